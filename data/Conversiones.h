@@ -1,0 +1,63 @@
+// Number and text conversions shared by the reader, the sorts and the windows.
+//
+// The decimal separator is a process-wide setting, like the number format settings a
+// desktop program takes from the user's locale at start. The program sets it once from
+// the locale; tests set it to '.' or ',' to run every behaviour under both.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace crisolan {
+
+// A text that should hold a number does not. The message is the text the user sees.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const std::string& mensaje) : std::runtime_error(mensaje) {}
+};
+
+// Opening or reading a file failed.
+class EInOutError : public std::runtime_error {
+public:
+    EInOutError(const std::string& mensaje, int codigo)
+        : std::runtime_error(mensaje), codigo_(codigo) {}
+    int codigo() const { return codigo_; }
+
+private:
+    int codigo_;
+};
+
+// A data file that is readable but not laid out as the reader needs (short line, short file).
+class EFormatoDatos : public std::runtime_error {
+public:
+    explicit EFormatoDatos(const std::string& mensaje) : std::runtime_error(mensaje) {}
+};
+
+char separadorDecimal();
+void fijarSeparadorDecimal(char separador);
+
+// Decimal integer, optional sign, leading blanks allowed, nothing after the digits.
+// Throws EConvertError "'<text>' is not a valid integer value".
+int StrToInt(const std::string& texto);
+
+// Whether StrToInt would accept the text; stores the value when it does.
+bool TryStrToInt(const std::string& texto, int& valor);
+
+// Decimal number with the process's decimal separator and an optional exponent; blanks
+// around it are allowed. Throws EConvertError "'<text>' is not a valid floating point value".
+double StrToFloat(const std::string& texto);
+
+// General format with at most 15 significant digits, no trailing zeros, the process's
+// decimal separator.
+std::string FloatToStr(double valor);
+
+// Leading and trailing characters of code 32 or less removed.
+std::string Trim(const std::string& texto);
+std::u16string Trim(const std::u16string& texto);
+
+// The data file's single-byte code page is Windows-1252.
+std::u16string ansiAUtf16(const std::string& texto);
+// Characters outside Windows-1252 become '?'.
+std::string utf16AAnsi(const std::u16string& texto);
+
+} // namespace crisolan

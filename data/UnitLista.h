@@ -1,0 +1,129 @@
+// The element record, the 112-record element table, the data file reader, and the sorts
+// and lookups over a table.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace crisolan {
+
+// One element as the data file gives it. Measured values stay texts (with the process's
+// decimal separator) until something sorts, lists or plots them.
+struct TElemento {
+    int Numero = 0;
+    std::string Nombre;
+    std::string Simbolo;
+    std::string Agno;
+    std::u16string Personaje;
+    std::u16string TextoExtra1;
+    std::u16string TextoExtra2;
+    std::u16string Descripcion;
+    std::u16string Obtencion;
+    std::u16string Aplicacion;
+    std::u16string OrigenNom;
+    int Periodo = 0;
+    int Grupo = 0;
+    std::string TipoElemento;
+    std::string Estado;
+    std::string Peso;
+    std::string PtoFusion;
+    std::string PtoEbull;
+    std::string Electroneg;
+    std::string Densidad;
+    std::string Estructura;
+    std::string DatoExtra1;
+    std::string Valencia;
+    std::string Shells;
+    std::string EstrElect;
+    std::string EI1;
+    std::string EI2;
+    std::string EI3;
+    std::string Ratomico;
+    std::string RCovalente;
+    std::string Rionico;
+    std::string Volumen;
+    std::string CEspecific;
+    std::string CVaporiza;
+    std::string CFusion;
+    std::string CElectrica;
+    std::string CTermica;
+    std::string DatoExtra2;
+    std::string DatoExtra3;
+    std::string DatoExtra4;
+    std::string CExpansion;
+    std::string ModElas;
+    std::string DatoExtra5;
+    std::string DatoExtra6;
+    std::string DatoExtra7;
+    std::string DatoExtra8;
+    std::string DatoExtra9;
+    std::string DatoExtra10;
+    std::string DatoExtra11;
+    std::string Gravedad;
+    std::string ValorExtra1;
+    std::string AcidoBase;
+    std::u16string TextoExtra3;
+    std::u16string TextoExtra4;
+};
+
+// Exactly 112 records, indexed 1 to 112. An index outside that range throws
+// std::out_of_range rather than touching memory that is not the table's.
+class TipoLista {
+public:
+    static constexpr int kElementos = 112;
+
+    TElemento& operator[](int i) { return registros_.at(static_cast<std::size_t>(i - 1)); }
+    const TElemento& operator[](int i) const {
+        return registros_.at(static_cast<std::size_t>(i - 1));
+    }
+
+private:
+    std::array<TElemento, kElementos> registros_{};
+};
+
+constexpr int kColumnas = 53;
+
+// Fills positions 1 to 112 from the first 112 lines of the file. Each record is stored
+// as soon as its line is read, so a failure leaves the earlier positions new and the
+// failing one and all after it as they were.
+void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo);
+
+// Builds a record from one line without its line end. `numeroLinea`, when not 0, names
+// the line in the failure text of a line with too few fields.
+TElemento obtenerElemento(const std::string& linea, int numeroLinea = 0);
+
+// Every '.' becomes the process's decimal separator.
+void separadorNacional(std::string& texto);
+
+// The 21 property sorts: ascending order of their key over positions first to last,
+// in place. The numeric ones store their cleaned key texts back into the table.
+void QsortNumero(TipoLista& t, int primero, int ultimo);
+void QsortNombre(TipoLista& t, int primero, int ultimo);
+void QsortSimbolo(TipoLista& t, int primero, int ultimo);
+void QsortPeso(TipoLista& t, int primero, int ultimo);
+void QsortPtoFusion(TipoLista& t, int primero, int ultimo);
+void QsortPtoEbull(TipoLista& t, int primero, int ultimo);
+void QsortElectroneg(TipoLista& t, int primero, int ultimo);
+void QsortDensidad(TipoLista& t, int primero, int ultimo);
+void QsortEI1(TipoLista& t, int primero, int ultimo);
+void QsortEI2(TipoLista& t, int primero, int ultimo);
+void QsortEI3(TipoLista& t, int primero, int ultimo);
+void QsortRatomico(TipoLista& t, int primero, int ultimo);
+void QsortRcovalente(TipoLista& t, int primero, int ultimo);
+void QsortVolumen(TipoLista& t, int primero, int ultimo);
+void QsortCEspecific(TipoLista& t, int primero, int ultimo);
+void QsortCVaporiza(TipoLista& t, int primero, int ultimo);
+void QsortCFusion(TipoLista& t, int primero, int ultimo);
+void QsortCElectrica(TipoLista& t, int primero, int ultimo);
+void QsortCTermica(TipoLista& t, int primero, int ultimo);
+void QsortCExpansion(TipoLista& t, int primero, int ultimo);
+void QsortModElas(TipoLista& t, int primero, int ultimo);
+
+using RutinaOrden = void (*)(TipoLista&, int, int);
+
+// The Numero of the first record (position 1 to 112) whose name or symbol equals the text,
+// both trimmed of blanks and control characters, case-sensitively; 0 when none does.
+int BuscarNombre(const TipoLista& t, const std::string& texto);
+int BuscarSimbolo(const TipoLista& t, const std::string& texto);
+
+} // namespace crisolan

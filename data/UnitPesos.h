@@ -1,0 +1,25 @@
+// Operations that reduce a stored value text to something the number conversion reads.
+// None of them fails.
+#pragma once
+
+#include <string>
+
+namespace crisolan {
+
+// Every '(' and ')' removed, in place.
+void quitarParantesis(std::string& texto);
+
+// The same, returned as a new text.
+std::string quitarParentesisFuncion(std::string texto);
+
+// In place: "--" (blanks and control characters around it ignored) becomes "-999999";
+// otherwise the text becomes its first run of digits, minus signs and the process's
+// decimal separator, or the empty text when it has none.
+void quitarGrados(std::string& texto);
+
+// The weight shown beside the symbol: parentheses removed, read as a number, rounded to
+// three decimals (an exact half to the even neighbour) and written in general format.
+// Throws EConvertError when the text without parentheses is not a number.
+std::string pesoRedondeado(const std::string& peso);
+
+} // namespace crisolan

@@ -1,0 +1,82 @@
+#include "Fixtures.h"
+
+#include "data/Conversiones.h"
+
+using namespace crisolan;
+
+TEST(StrToInt, AcceptsDecimalIntegersWithLeadingBlanksAndSign) {
+    const std::pair<const char*, int> casos[] = {
+        {"7", 7},
+        {"  12", 12},
+        {"-3", -3},
+        {"+4", 4},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto& [texto, valor] : casos)
+        EXPECT_EQ(StrToInt(texto), valor) << texto;
+}
+
+TEST(StrToInt, RejectsEverythingElseNamingTheText) {
+    for (const char* texto : {"", " ", "1x", "12 ", "x", "-", "1.5", "2147483648", "0x10"}) {
+        try {
+            StrToInt(texto);
+            ADD_FAILURE() << "accepted '" << texto << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(texto) + "' is not a valid integer value");
+        }
+    }
+}
+
+class StrToFloatTest : public fixtures::ConSeparador {};
+
+TEST_P(StrToFloatTest, ReadsNumbersWrittenWithTheProcessSeparator) {
+    const std::pair<std::string, double> casos[] = {
+        {"2.7", 2.7},         {"-38.8", -38.8}, {" 1.5E-6 ", 1.5e-6}, {"1.", 1.0}, {".5", 0.5},
+        {"-999999", -999999}, {"+5", 5},        {"1538", 1538},
+    };
+    for (const auto& [texto, valor] : casos)
+        EXPECT_DOUBLE_EQ(StrToFloat(loc(texto)), valor) << loc(texto);
+}
+
+TEST_P(StrToFloatTest, RejectsTextsThatAreNotPlainNumbers) {
+    const char otro = GetParam() == '.' ? ',' : '.';
+    const std::string malos[] = {"",    "-",     "1-2", "1.2.3",
+                                 "abc", "1 234", "1E",  "2" + std::string(1, otro) + "7"};
+    for (const std::string& m : malos) {
+        const std::string texto = m == malos[7] ? m : loc(m);
+        try {
+            StrToFloat(texto);
+            ADD_FAILURE() << "accepted '" << texto << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + texto + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST_P(StrToFloatTest, FloatToStrWritesGeneralFormatWithTheSeparator) {
+    EXPECT_EQ(FloatToStr(1.008), loc("1.008"));
+    EXPECT_EQ(FloatToStr(209), "209");
+    EXPECT_EQ(FloatToStr(-0.5), loc("-0.5"));
+    EXPECT_EQ(FloatToStr(1e20), "1E20");
+    EXPECT_EQ(FloatToStr(0.1 + 0.2), loc("0.3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, StrToFloatTest, testing::Values('.', ','),
+                         fixtures::nombreSeparador);
+
+TEST(Textos, TrimRemovesBlanksAndControlCharactersOnly) {
+    EXPECT_EQ(Trim(std::string(" \t\r\n x y \x01")), "x y");
+    EXPECT_EQ(Trim(std::string("   ")), "");
+    EXPECT_EQ(Trim(std::u16string(u"\u00a0a ")), u"\u00a0a"); // no-break space is kept
+}
+
+TEST(Textos, Windows1252RoundTripsThroughUtf16) {
+    const std::string ansi = "Ca\xe9\x80\x9c\x81";
+    const std::u16string ancho = ansiAUtf16(ansi);
+    EXPECT_EQ(ancho, u"Ca\u00e9\u20ac\u0153\u0081");
+    EXPECT_EQ(utf16AAnsi(ancho), ansi);
+    EXPECT_EQ(utf16AAnsi(u"\u4e2d"), "?");
+}

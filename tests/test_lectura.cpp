@@ -1,0 +1,173 @@
+#include "Fixtures.h"
+
+#include "data/UnitLista.h"
+
+#include <filesystem>
+
+using namespace crisolan;
+using fixtures::lineaElemento;
+
+class Lectura : public fixtures::ConSeparador {};
+
+TEST_P(Lectura, ConvertsEachColumnByItsRule) {
+    const TElemento r = obtenerElemento(lineaElemento(7, {{2, "Ni.trogen"},
+                                                          {5, "Dani\xe9l"},
+                                                          {12, "1"},
+                                                          {13, "14"},
+                                                          {16, "14.007"},
+                                                          {17, "--"},
+                                                          {20, "1.25 g/cm3"},
+                                                          {22, "2.5"},
+                                                          {31, ""},
+                                                          {51, "3.5"},
+                                                          {53, "\x80"}}));
+    EXPECT_EQ(r.Numero, 7);
+    EXPECT_EQ(r.Periodo, 2);
+    EXPECT_EQ(r.Grupo, 15);
+    EXPECT_EQ(r.Nombre, "Ni.trogen"); // not a value column
+    EXPECT_EQ(r.Peso, loc("14.007"));
+    EXPECT_EQ(r.PtoFusion, "--");
+    EXPECT_EQ(r.Densidad, loc("1.25 g/cm3"));
+    EXPECT_EQ(r.DatoExtra1, "2.5"); // stored as is
+    EXPECT_EQ(r.Rionico, "");
+    EXPECT_EQ(r.ValorExtra1, loc("3.5"));
+    EXPECT_EQ(r.Personaje, u"Dani\u00e9l");
+    EXPECT_EQ(r.TextoExtra3, u"\u20ac");
+    EXPECT_EQ(r.TextoExtra4, u"");
+    EXPECT_EQ(r.Descripcion, u"x8");
+    EXPECT_EQ(r.AcidoBase, "x52");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, Lectura, testing::Values('.', ','),
+                         fixtures::nombreSeparador);
+
+TEST(ObtenerElemento, IgnoresWhatFollowsThe53rdTab) {
+    const TElemento r = obtenerElemento(lineaElemento(9) + "extra\tmore\t");
+    EXPECT_EQ(r.TextoExtra3, u"x53");
+}
+
+TEST(ObtenerElemento, BadIntegerColumnsFailWithTheirText) {
+    const std::pair<int, std::string> casos[] = {{1, "A"}, {1, ""}, {12, "1.0"}, {13, " 2x"}};
+    for (const auto& [columna, texto] : casos) {
+        try {
+            obtenerElemento(lineaElemento(3, {{columna, texto}}));
+            ADD_FAILURE() << "column " << columna << " accepted '" << texto << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + texto + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(ObtenerElemento, ShortLineFailsNamingTheLineAndNeverReadsPastIt) {
+    std::string linea = lineaElemento(4);
+    linea.erase(linea.rfind('\t')); // the 53rd field loses its TAB
+    try {
+        obtenerElemento(linea, 17);
+        FAIL();
+    } catch (const EFormatoDatos& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Line 17 of the data file has only 52 of its 53 tab-terminated fields");
+    }
+    EXPECT_THROW(obtenerElemento(""), EFormatoDatos);
+    EXPECT_THROW(obtenerElemento("1\tName\tSym"), EFormatoDatos);
+}
+
+// A table whose every record says it was not read, to see what a failed read leaves.
+static TipoLista tablaMarcada() {
+    TipoLista t;
+    for (int i = 1; i <= 112; ++i) {
+        t[i].Numero = -i;
+        t[i].Nombre = "old";
+    }
+    return t;
+}
+
+TEST(LlenarLista, ReadsThe112LinesInFileOrder) {
+    std::string contenido;
+    for (int n = 1; n <= 112; ++n) {
+        const int numero = n <= 103 ? 104 - n : n; // 1..103 reversed, as the format allows
+        contenido += lineaElemento(numero) + (n % 2 ? "\r\n" : "\n");
+    }
+    contenido += "garbage line 113\r\n";
+    fixtures::escribir("crisolan.dat", contenido);
+    TipoLista t = tablaMarcada();
+    LlenarLista(t, "crisolan.dat");
+    EXPECT_EQ(t[1].Numero, 103);
+    EXPECT_EQ(t[103].Numero, 1);
+    EXPECT_EQ(t[112].Numero, 112);
+    EXPECT_EQ(t[112].Nombre, "Name112");
+    for (int i = 1; i <= 112; ++i)
+        EXPECT_TRUE(t[i].TextoExtra4.empty());
+}
+
+TEST(LlenarLista, AFailureKeepsEarlierRecordsNewAndLaterOnesOld) {
+    std::string contenido;
+    for (int n = 1; n <= 112; ++n)
+        contenido += (n == 40 ? lineaElemento(n, {{1, "X"}}) : lineaElemento(n)) + "\r\n";
+    fixtures::escribir("bad.dat", contenido);
+    TipoLista t = tablaMarcada();
+    try {
+        LlenarLista(t, "bad.dat");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'X' is not a valid integer value");
+    }
+    EXPECT_EQ(t[39].Numero, 39);
+    EXPECT_EQ(t[40].Numero, -40);
+    EXPECT_EQ(t[112].Nombre, "old");
+}
+
+TEST(LlenarLista, ShortFilesAndShortLinesFailNamingTheLine) {
+    const std::pair<std::string, std::string> casos[] = {
+        {fixtures::archivoCompleto(56), "Line 57 of the data file is missing: the file ends "
+                                        "after 56 of the 112 element lines"},
+        {"", "Line 1 of the data file is missing: the file ends after 0 of the 112 element lines"},
+        {fixtures::archivoCompleto(9) + "\r\n" + fixtures::archivoCompleto(3),
+         "Line 10 of the data file has only 0 of its 53 tab-terminated fields"},
+        {fixtures::archivoCompleto(2) + "3\tLi\r\n",
+         "Line 3 of the data file has only 1 of its 53 tab-terminated fields"},
+    };
+    for (const auto& [contenido, texto] : casos) {
+        fixtures::escribir("short.dat", contenido);
+        TipoLista t = tablaMarcada();
+        try {
+            LlenarLista(t, "short.dat");
+            ADD_FAILURE() << texto;
+        } catch (const EFormatoDatos& e) {
+            EXPECT_EQ(std::string(e.what()), texto);
+        }
+    }
+}
+
+TEST(LlenarLista, OpeningFailuresUseTheSystemTexts) {
+    std::filesystem::create_directories("a_folder");
+    const std::pair<std::string, std::string> casos[] = {
+        {"does-not-exist.dat", "File not found"},     {"", "Invalid filename"},
+        {std::string(5000, 'n'), "Invalid filename"}, {"a_folder", "I/O error 21"},
+        {"crisolan.dat/inside", "I/O error 20"},
+    };
+    fixtures::escribir("crisolan.dat", fixtures::archivoCompleto());
+    for (const auto& [nombre, texto] : casos) {
+        TipoLista t;
+        try {
+            LlenarLista(t, nombre);
+            ADD_FAILURE() << nombre;
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()), texto) << nombre;
+        }
+    }
+}
+
+TEST(SeparadorNacional, ReplacesEveryPointAndNothingElse) {
+    fijarSeparadorDecimal(',');
+    std::string a = "1.2.3 ,x";
+    separadorNacional(a);
+    EXPECT_EQ(a, "1,2,3 ,x");
+    std::string vacio;
+    separadorNacional(vacio);
+    EXPECT_EQ(vacio, "");
+    fijarSeparadorDecimal('.');
+    std::string b = "1.5,2";
+    separadorNacional(b);
+    EXPECT_EQ(b, "1.5,2");
+}
