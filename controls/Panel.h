@@ -1,0 +1,88 @@
+// A framed box with a caption: the element tiles, the selection marker, the value boxes.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace crisolan {
+
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bisel { Ninguno, Elevado, Hundido };
+
+    explicit TPanel(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& color);
+
+    // The caption's colour, kept apart from the palette so that it can be copied from one
+    // box to another with the font.
+    QColor ColorFuente() const { return colorFuente_; }
+    void SetColorFuente(const QColor& color);
+
+    // A one-pixel dark line around everything.
+    void SetBordeSimple(bool borde);
+    void SetBiselExterior(Bisel bisel, int ancho = 1);
+    // Room, in the box's colour, between the outer bevel and the content.
+    void SetMargenInterior(int margen);
+    void SetAlineacion(Qt::Alignment alineacion);
+    // Long captions break into lines instead of being cut.
+    void SetAjusteLineas(bool ajuste);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor color_{192, 192, 192};
+    QColor colorFuente_{Qt::black};
+    bool bordeSimple_ = false;
+    Bisel biselExterior_ = Bisel::Elevado;
+    int anchoBisel_ = 1;
+    int margenInterior_ = 0;
+    Qt::Alignment alineacion_ = Qt::AlignCenter;
+    bool ajusteLineas_ = false;
+    bool pulsado_ = false;
+};
+
+// A label that reports clicks, for the star marks and the group labels.
+class TEtiqueta : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEtiqueta(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QColor ColorFuente() const { return colorFuente_; }
+    void SetColorFuente(const QColor& color);
+    void SetAlineacion(Qt::Alignment alineacion);
+    void SetSubrayado(bool subrayado);
+    // Grows to its caption's size, as the strip labels above the table do.
+    void AjustarTamano();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor colorFuente_{Qt::black};
+    Qt::Alignment alineacion_ = Qt::AlignLeft | Qt::AlignTop;
+    bool pulsado_ = false;
+};
+
+} // namespace crisolan

@@ -1,0 +1,8 @@
+// Program start: command line, splash window, main window, event loop.
+#pragma once
+
+namespace crisolan {
+
+int ejecutarPrograma(int argc, char** argv);
+
+} // namespace crisolan

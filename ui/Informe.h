@@ -1,0 +1,38 @@
+// The one error report of the program. Every event handler runs its body through
+// `protegido`, so no exception ever crosses the toolkit's event loop: the failure's text is
+// shown in an error box and the program goes on with whatever was already done.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace crisolan {
+
+inline constexpr const char* kTituloAplicacion = "Crisolan 1.0 FreeWare";
+
+// The failure's text as the user sees it: a period is added when the last character
+// sorts after ".".
+QString textoDeError(const QString& mensaje);
+QString textoDeError(const std::exception& e);
+
+// Shows the text in a modal error box (error icon, one OK button, the application title).
+void informarError(const QString& texto);
+
+// Tests replace the box by a recorder; an empty function restores the box.
+using Informador = std::function<void(const QString&)>;
+void fijarInformador(Informador informador);
+
+template <class F> void protegido(F&& cuerpo) noexcept {
+    try {
+        cuerpo();
+    } catch (const std::exception& e) {
+        informarError(textoDeError(e));
+    } catch (...) {
+        informarError(textoDeError(QStringLiteral("Unknown error")));
+    }
+}
+
+} // namespace crisolan

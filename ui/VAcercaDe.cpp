@@ -1,0 +1,232 @@
+#include "VAcercaDe.h"
+
+#include "Informe.h"
+#include "Jpeg.h"
+#include "PaginaInicio.h"
+#include "controls/Panel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace crisolan {
+
+namespace {
+
+const char* const kCreditos[] = {
+    "Crisolan 1.0",
+    "Periodic Table",
+    "of the Elements",
+    "",
+    "Programming",
+    "The Crisolan team",
+    "",
+    "Element data",
+    "Open data sets:",
+    "BODR, pymatgen,",
+    "periodictable",
+    "",
+    "Element texts",
+    "Written for Crisolan",
+    "",
+    "Pictures",
+    "Drawn for Crisolan",
+    "",
+    "Built with",
+    "Qt, libjpeg",
+    "",
+    "Free for everyone",
+    "who learns and",
+    "teaches chemistry",
+};
+
+QLabel* imagen(QWidget* padre, const QString& recurso, const QRect& donde) {
+    auto* marco = new TPanel(padre);
+    marco->SetBiselExterior(TPanel::Bisel::Hundido);
+    marco->setGeometry(donde);
+    auto* dibujo = new QLabel(marco);
+    dibujo->setPixmap(QPixmap::fromImage(cargarJpeg(recurso)));
+    dibujo->setGeometry(2, 2, donde.width() - 4, donde.height() - 4);
+    dibujo->setScaledContents(true);
+    return dibujo;
+}
+
+// A label that reports clicks, for the banner picture.
+class TImagenPulsable : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> alPulsar;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override {
+        if (alPulsar)
+            alPulsar();
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+TPanelCreditos::TPanelCreditos(QWidget* parent) : QWidget(parent), reloj_(new QTimer(this)) {
+    reloj_->setInterval(kIntervalo);
+    connect(reloj_, &QTimer::timeout, this, &TPanelCreditos::Avanzar);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(9);
+    setFont(f);
+}
+
+void TPanelCreditos::SetLineas(const QStringList& lineas) {
+    lineas_ = lineas;
+    desplazamiento_ = 0;
+    update();
+}
+
+void TPanelCreditos::Reiniciar() {
+    reloj_->stop();
+    desplazamiento_ = 0;
+    update();
+    reloj_->start();
+}
+
+void TPanelCreditos::Detener() {
+    reloj_->stop();
+}
+
+bool TPanelCreditos::Activo() const {
+    return reloj_->isActive();
+}
+
+int TPanelCreditos::altoLinea() const {
+    return QFontMetrics(font()).height() + 2;
+}
+
+void TPanelCreditos::Avanzar() {
+    // A full cycle runs the whole text from below the bottom edge to above the top one.
+    const int ciclo = height() + altoLinea() * static_cast<int>(lineas_.size());
+    desplazamiento_ = ciclo > 0 ? (desplazamiento_ + 1) % ciclo : 0;
+    update();
+}
+
+void TPanelCreditos::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    const int alto = altoLinea();
+    int y = height() - desplazamiento_;
+    for (const QString& linea : lineas_) {
+        if (y + alto >= 0 && y <= height()) {
+            const QRect r(0, y, width(), alto);
+            // Engraved: a light copy one pixel below and right of the dark text.
+            p.setPen(Qt::white);
+            p.drawText(r.translated(1, 1), Qt::AlignHCenter | Qt::AlignVCenter, linea);
+            p.setPen(QColor(128, 128, 128));
+            p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter, linea);
+        }
+        y += alto;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
+    setObjectName("AcercaDe");
+    setWindowTitle("About Crisolan");
+    setFixedSize(416, 377);
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    imagen(this, ":/ui/resources/logo.jpg", {8, 8, 397, 153})->setObjectName("Image1");
+
+    auto* info = new QGroupBox("Info", this);
+    info->setObjectName("glGroupBox1");
+    info->setGeometry(7, 169, 401, 168);
+    info->setStyleSheet("QGroupBox { border: 1px solid #808080; margin-top: 14px; "
+                        "background: #d4d0c8; }"
+                        "QGroupBox::title { subcontrol-origin: margin; left: 0; right: 0; "
+                        "padding: 1px 6px; background: #0a246a; color: white; }");
+
+    auto* visita = new QLabel("For Free Chemistry Software visit:", info);
+    visita->setObjectName("Label7");
+    QFont negrita = base;
+    negrita.setBold(true);
+    visita->setFont(negrita);
+    visita->move(30, 32);
+    visita->adjustSize();
+
+    auto* marcoBanner = new TPanel(info);
+    marcoBanner->setObjectName("Panel2");
+    marcoBanner->SetBiselExterior(TPanel::Bisel::Hundido);
+    marcoBanner->setGeometry(16, 48, 221, 90);
+    auto* banner = new TImagenPulsable(marcoBanner);
+    banner->setObjectName("Image2");
+    banner->setPixmap(QPixmap::fromImage(cargarJpeg(":/ui/resources/banner.jpg")));
+    banner->setGeometry(2, 2, 217, 89);
+    banner->setScaledContents(true);
+    banner->setCursor(Qt::PointingHandCursor);
+    banner->setToolTip(direccionPaginaInicio());
+    banner->alPulsar = [this] { protegido([this] { Image2Click(); }); };
+
+    auto* enlace = new TEtiqueta(info);
+    enlace->setObjectName("Label1");
+    enlace->setFont(negrita);
+    enlace->SetSubrayado(true);
+    enlace->SetColorFuente(QColor(0, 0, 128));
+    enlace->SetCaption(direccionPaginaInicio());
+    enlace->setToolTip(direccionPaginaInicio());
+    enlace->setCursor(Qt::PointingHandCursor);
+    enlace->move(16, 144);
+    enlace->AjustarTamano();
+    connect(enlace, &TEtiqueta::clicked, this,
+            [this, enlace] { protegido([this, enlace] { Label8Click(enlace); }); });
+
+    auto* autores = new QGroupBox("Authors", info);
+    autores->setObjectName("glGroupBox2");
+    autores->setGeometry(248, 8, 149, 153);
+    autores->setStyleSheet("QGroupBox { background: #d4d0c8; }");
+    creditos_ = new TPanelCreditos(autores);
+    creditos_->setObjectName("Panel");
+    creditos_->setGeometry(2, 16, 145, 133);
+    QStringList lineas;
+    for (const char* linea : kCreditos)
+        lineas << QString::fromLatin1(linea);
+    creditos_->SetLineas(lineas);
+
+    auto* cerrar = new QToolButton(this);
+    cerrar->setObjectName("RxSpeedButton1");
+    cerrar->setText("&Close");
+    cerrar->setIcon(QIcon(":/ui/resources/close.png"));
+    cerrar->setIconSize(QSize(16, 16));
+    cerrar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cerrar->setGeometry(336, 344, 73, 25);
+    connect(cerrar, &QToolButton::clicked, this,
+            [this] { protegido([this] { RxSpeedButton1Click(); }); });
+}
+
+bool TAcercaDe::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        protegido([this] { FormActivate(); });
+    return QDialog::event(e);
+}
+
+void TAcercaDe::FormActivate() {
+    creditos_->Reiniciar();
+}
+
+void TAcercaDe::RxSpeedButton1Click() {
+    close();
+}
+
+void TAcercaDe::Label8Click(QObject* sender) {
+    if (auto* etiqueta = qobject_cast<TEtiqueta*>(sender))
+        abrirDireccion(etiqueta->toolTip());
+}
+
+void TAcercaDe::Image2Click() {
+    abrirDireccion(direccionPaginaInicio());
+}
+
+} // namespace crisolan

@@ -1,0 +1,279 @@
+// Creation of the main window, its start-up sequence and its frame: menus, tool bar,
+// caption panels shown and hidden, the home page and the About window.
+#include "VMadre.h"
+
+#include "Informe.h"
+#include "PaginaInicio.h"
+#include "Texto.h"
+#include "VAcercaDe.h"
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace crisolan {
+
+namespace {
+
+const char* const kArchivoDatos = "crisolan.dat";
+
+QFont fuente(const char* familia, int pixeles, bool negrita = false) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    return f;
+}
+
+} // namespace
+
+TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Madre");
+    setWindowTitle(QString::fromLatin1(kTituloAplicacion) + " - " + direccionPaginaInicio());
+    setFont(fuente("MS Sans Serif", 11));
+    cliente_ = new QWidget(this);
+    cliente_->setObjectName("ClientArea");
+    cliente_->setAutoFillBackground(true);
+    QPalette gris = cliente_->palette();
+    gris.setColor(QPalette::Window, QColor(128, 128, 128));
+    cliente_->setPalette(gris);
+    setCentralWidget(cliente_);
+
+    crearMarco();
+    crearTabla();
+    crearBuscador();
+    crearPropiedades();
+    PanelTablaPeriodica->raise();
+    PanelPropiedades->raise();
+    conectarSalidas();
+
+    // The frame's first place and size, as designed: not centred.
+    resize(809, 581);
+    move(277, 119);
+
+    protegido([this] { FormCreate(); });
+}
+
+TMadre::~TMadre() = default;
+
+void TMadre::FormCreate() {
+    LlenarLista(ListaOrden, kArchivoDatos);
+    LlenarLista(ListaNumero, kArchivoDatos);
+    QsortNumero(ListaNumero, 1, 103);
+
+    QsortNombre(ListaOrden, 1, 103);
+    QsortNombre(ListaOrden, 1, 112);
+    // Emptying a selector's list leaves the text it shows.
+    const auto llenar = [this](QComboBox* lista, const std::function<QString(int)>& texto) {
+        const QString visible = lista->currentText();
+        lista->clear();
+        for (int i = 1; i <= TipoLista::kElementos; ++i)
+            lista->addItem(texto(i));
+        lista->setEditText(visible);
+    };
+    llenar(PNombrePrincipal, [this](int i) { return desdeAnsi(ListaOrden[i].Nombre); });
+    QsortNumero(ListaOrden, 1, 112);
+    llenar(PNumeroPrincipal, [this](int i) { return QString::number(ListaOrden[i].Numero); });
+    QsortSimbolo(ListaOrden, 1, 112);
+    llenar(PSimboloPrincipal, [this](int i) { return desdeAnsi(ListaOrden[i].Simbolo); });
+
+    {
+        const QSignalBlocker bloqueo(Combolistar);
+        Combolistar->setCurrentIndex(1);
+    }
+    CombolistarChange();
+    CambiarSeleccionado();
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        if (auto* ficha = cliente_->findChild<TPanel*>(QStringLiteral("e%1").arg(n)))
+            ficha->setToolTip(QString::number(n) + ' ' + desdeAnsi(ListaNumero[n].Nombre) + ' ' +
+                              desdeAnsi(ListaNumero[n].Simbolo));
+    }
+    {
+        const QSignalBlocker bloqueo(Combolistar);
+        Combolistar->setCurrentIndex(13);
+    }
+    CombolistarChange();
+    MostrarDatos(1);
+    CambiarSeleccionado();
+}
+
+// ---------------------------------------------------------------------------------------
+// Frame
+
+void TMadre::crearMarco() {
+    auto* menu = menuBar();
+    menu->setObjectName("MainMenu");
+    const auto accion = [this](QMenu* m, const char* nombre, const char* texto, auto manejador) {
+        QAction* a = m->addAction(QString::fromLatin1(texto));
+        a->setObjectName(QString::fromLatin1(nombre));
+        connect(a, &QAction::triggered, this,
+                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
+        return a;
+    };
+    QMenu* principal = menu->addMenu("Main");
+    principal->setObjectName("Main1");
+    accion(principal, "WebApplication1", "Web Application", &TMadre::WebApplication1Click);
+    accion(principal, "Exit1", "Exit", &TMadre::Exit1Click);
+    QMenu* ver = menu->addMenu("View");
+    ver->setObjectName("View1");
+    accion(ver, "Elementproperties1", "Element properties", &TMadre::Elementproperties1Click);
+    accion(ver, "Propertiesfinder1", "Properties finder", &TMadre::Propertiesfinder1Click);
+    ver->addSeparator();
+    accion(ver, "Periodictable1", "Periodic table", &TMadre::Periodictable1Click);
+    QMenu* ayuda = menu->addMenu("Help");
+    ayuda->setObjectName("Help1");
+    accion(ayuda, "OnlineInformation1", "Crisolan Home Page", &TMadre::OnlineInformation1Click);
+    QAction* acerca =
+        accion(ayuda, "AboutCrisolan1", "About Crisolan...", &TMadre::AboutCrisolan1Click);
+    acerca->setIcon(QIcon(":/ui/resources/aboutmenu.png"));
+
+    // The tool strip across the top of the client area.
+    auto* barra = new TPanel(cliente_);
+    barra->setObjectName("JvCoolBar1");
+    barra->SetColor(QColor(192, 192, 192));
+    barra->SetBiselExterior(TPanel::Bisel::Elevado);
+    barra->setGeometry(0, 0, 809, 33);
+    auto* botones = new QWidget(barra);
+    botones->setObjectName("JvSpeedBar3");
+    botones->setGeometry(9, 2, 792, 29);
+    botones->setFont(fuente("Tahoma", 11));
+    const auto boton = [this, botones](const char* nombre, int izquierda, const char* pista,
+                                       const char* dibujo, auto manejador) {
+        auto* b = new QToolButton(botones);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(izquierda, 3, 24, 23);
+        b->setToolTip(QString::fromLatin1(pista));
+        b->setIcon(QIcon(QString::fromLatin1(dibujo)));
+        b->setIconSize(QSize(18, 18));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this,
+                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
+    };
+    boton("JvSpeedItem1", 3, "Visit the Crisolan home page", ":/ui/resources/home.png",
+          &TMadre::JvSpeedItem1Click0);
+    boton("bacercade", 27, "About", ":/ui/resources/about.png", &TMadre::bacercadeClick);
+    boton("bsalir", 51, "Exit", ":/ui/resources/exit.png", &TMadre::bsalirClick);
+
+    auto* visita = new TPanel(botones);
+    visita->setObjectName("PanelVisita");
+    visita->SetColor(QColor(192, 192, 192));
+    visita->SetBiselExterior(TPanel::Bisel::Ninguno);
+    visita->setGeometry(88, 4, 369, 22);
+    auto* texto = new TEtiqueta(visita);
+    texto->setObjectName("LabelVisita");
+    texto->setFont(fuente("MS Sans Serif", 11, true));
+    texto->SetCaption("More Free Chemistry Software, visit:");
+    texto->move(9, 4);
+    texto->AjustarTamano();
+    Label25 = new TEtiqueta(visita);
+    Label25->setObjectName("Label25");
+    Label25->setFont(fuente("MS Sans Serif", 11, true));
+    Label25->SetSubrayado(true);
+    Label25->SetColorFuente(QColor(0, 0, 128));
+    Label25->SetCaption(direccionPaginaInicio());
+    Label25->setToolTip(direccionPaginaInicio());
+    Label25->setCursor(Qt::PointingHandCursor);
+    // The link follows the text before it, so that a wider stand-in font cannot overlap them.
+    Label25->move(std::max(219, texto->x() + texto->width() + 4), 4);
+    Label25->AjustarTamano();
+    visita->resize(std::max(369, Label25->x() + Label25->width() + 4), 22);
+    connect(Label25, &TEtiqueta::clicked, this, [this] { protegido([this] { Label25Click(); }); });
+}
+
+void TMadre::Exit1Click() {
+    close();
+}
+void TMadre::bsalirClick() {
+    close();
+}
+void TMadre::WebApplication1Click() {
+    abrirPaginaInicio();
+}
+void TMadre::OnlineInformation1Click() {
+    abrirPaginaInicio();
+}
+void TMadre::JvSpeedItem1Click0() {
+    abrirPaginaInicio();
+}
+void TMadre::Label25Click() {
+    abrirPaginaInicio();
+}
+void TMadre::AboutCrisolan1Click() {
+    mostrarAcercaDe();
+}
+void TMadre::bacercadeClick() {
+    mostrarAcercaDe();
+}
+
+void TMadre::abrirPaginaInicio() {
+    abrirDireccion(direccionPaginaInicio());
+}
+
+void TMadre::fijarMostradorAcercaDe(MostradorAcercaDe mostrador) {
+    mostradorAcercaDe_ = std::move(mostrador);
+}
+
+void TMadre::mostrarAcercaDe() {
+    if (mostradorAcercaDe_) {
+        mostradorAcercaDe_(this);
+        return;
+    }
+    // Built for each showing and released when it closes: nothing of it is kept.
+    TAcercaDe acercaDe(this);
+    acercaDe.exec();
+}
+
+void TMadre::Elementproperties1Click() {
+    PanelPropiedades->show();
+    PanelPropiedades->raise();
+}
+
+void TMadre::Propertiesfinder1Click() {
+    PanelBuscadorPropiedades->show();
+    PanelBuscadorPropiedades->raise();
+}
+
+void TMadre::Periodictable1Click() {
+    PanelTablaPeriodica->show();
+    PanelTablaPeriodica->raise();
+}
+
+void TMadre::PanelTablaPeriodicaButtonClick(int) {
+    PanelTablaPeriodica->hide();
+}
+void TMadre::PanelPropiedadesButtonClick(int) {
+    PanelPropiedades->hide();
+}
+void TMadre::PanelBuscadorPropiedadesButtonClick(int) {
+    PanelBuscadorPropiedades->hide();
+}
+
+// ---------------------------------------------------------------------------------------
+// Leaving the selectors and the periodic-table panel
+
+void TMadre::conectarSalidas() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* anterior, QWidget* actual) {
+        protegido([&] { enfocoCambiado(anterior, actual); });
+    });
+}
+
+void TMadre::enfocoCambiado(QWidget* anterior, QWidget* actual) {
+    // Opening a selector's drop-down list, or leaving the program's window, does not
+    // leave the control.
+    if (!anterior || !actual || actual->window() != window())
+        return;
+    const auto dentro = [](QWidget* w, QWidget* contenedor) {
+        return w == contenedor || contenedor->isAncestorOf(w);
+    };
+    if (dentro(anterior, PSimboloPrincipal) && !dentro(actual, PSimboloPrincipal))
+        PSimboloPrincipalExit();
+    else if (dentro(anterior, PNombrePrincipal) && !dentro(actual, PNombrePrincipal))
+        PNombrePrincipalExit();
+    if (dentro(anterior, PanelTablaPeriodica) && !dentro(actual, PanelTablaPeriodica))
+        PanelTablaPeriodicaExit();
+}
+
+} // namespace crisolan

@@ -1,0 +1,188 @@
+// The main window: three caption panels (periodic table, element properties, finder) on a
+// gray client area under a menu and a tool bar. Its implementation is split by panel:
+// VMadre.cpp (creation, start-up, frame), VMadreTabla.cpp, VMadrePropiedades.cpp and
+// VMadreBuscador.cpp.
+#pragma once
+
+#include "data/UnitLista.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QListWidget;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QValueAxis;
+
+namespace crisolan {
+
+class TALabel;
+class TEtiqueta;
+class TPanel;
+class TPanelTitulo;
+
+class TMadre : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs FormCreate; a failure there is reported in the error box
+    // and the window opens with what was done.
+    explicit TMadre(QWidget* parent = nullptr);
+    ~TMadre() override;
+
+    // The two element tables. ListaNumero keeps atomic-number order after start-up;
+    // ListaOrden is the finder's working table, re-sorted by every finder choice.
+    TipoLista ListaOrden;
+    TipoLista ListaNumero;
+
+    void FormCreate();
+
+    // Periodic table and selection.
+    void ElementoClick(QObject* sender);
+    void CambiarSeleccionado();
+    void CambiarSel(TPanel* ficha);
+    void PSimboloPrincipalChange();
+    void PNombrePrincipalChange();
+    void PNumeroPrincipalChange();
+    void PSimboloPrincipalExit();
+    void PNombrePrincipalExit();
+    void PanelTablaPeriodicaExit();
+    void patrasClick();
+    void atrasClick();
+    void alanteClick();
+    void palanteClick();
+    void PanelTablaPeriodicaClick();
+    void PMasaPrincipalClick();
+    void PEstrElectPrincipalClick();
+    void ListaPesosChange();
+    void cas2Click();
+    void cas4Click();
+    void cas5Click();
+    void CAS1Click();
+
+    // Element properties.
+    void MostrarDatos(int n);
+    void SpeedButton1Click();
+
+    // Finder.
+    void CombolistarChange();
+    void ListaEnOrdenChange(int anterior, int nuevo);
+    // The pause after a pick in the ranked list, 200 ms; tests shorten it.
+    void fijarEsperaBuscador(int milisegundos) { esperaBuscador_ = milisegundos; }
+
+    // Frame: menus and tool bar.
+    void Exit1Click();
+    void bsalirClick();
+    void WebApplication1Click();
+    void OnlineInformation1Click();
+    void JvSpeedItem1Click0();
+    void Label25Click();
+    void AboutCrisolan1Click();
+    void bacercadeClick();
+    void Elementproperties1Click();
+    void Propertiesfinder1Click();
+    void Periodictable1Click();
+    void PanelTablaPeriodicaButtonClick(int boton);
+    void PanelPropiedadesButtonClick(int boton);
+    void PanelBuscadorPropiedadesButtonClick(int boton);
+
+    // The About window is modal; tests replace how it is shown.
+    using MostradorAcercaDe = std::function<void(QWidget* propietario)>;
+    void fijarMostradorAcercaDe(MostradorAcercaDe mostrador);
+
+private:
+    void crearMarco();
+    void crearTabla();
+    void crearPropiedades();
+    void crearBuscador();
+    void conectarSalidas();
+    void traerTablaAlFrente();
+    void abrirPaginaInicio();
+    void mostrarAcercaDe();
+    void enfocoCambiado(QWidget* anterior, QWidget* actual);
+
+    QWidget* cliente_ = nullptr;
+    TPanelTitulo* PanelTablaPeriodica = nullptr;
+    TPanelTitulo* PanelPropiedades = nullptr;
+    TPanelTitulo* PanelBuscadorPropiedades = nullptr;
+
+    // Periodic table.
+    std::array<TPanel*, 113> fichas_{}; // e1..e112; index 0 unused
+    TPanel* Sel = nullptr;
+    TEtiqueta* I57 = nullptr;
+    TEtiqueta* I58 = nullptr;
+    TEtiqueta* I89 = nullptr;
+    TEtiqueta* I90 = nullptr;
+    TEtiqueta* cas1 = nullptr;
+    TEtiqueta* cas2 = nullptr;
+    TEtiqueta* cas3 = nullptr;
+    TEtiqueta* cas4 = nullptr;
+    TEtiqueta* cas5 = nullptr;
+    std::array<QWidget*, 4> lineasCorchete_{};
+    QComboBox* PSimboloPrincipal = nullptr;
+    QComboBox* PNombrePrincipal = nullptr;
+    QComboBox* PNumeroPrincipal = nullptr;
+    TPanel* PMasaPrincipal = nullptr;
+    TPanel* PEstrElectPrincipal = nullptr;
+    QComboBox* ListaPesos = nullptr;
+
+    // Element properties.
+    TPanel* Panel = nullptr;
+    TPanel* PNumero = nullptr;
+    TPanel* Psimbolo = nullptr;
+    TPanel* PNombre = nullptr;
+    TPanel* PMasa2 = nullptr;
+    QLabel* Dibujo = nullptr;
+    QLabel* PDescripcion = nullptr;
+    TPanel* TituloPropiedades = nullptr;
+    QToolButton* patras = nullptr;
+    QToolButton* atras = nullptr;
+    QToolButton* alante = nullptr;
+    QToolButton* palante = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QTabWidget* glPageControl1 = nullptr;
+    TPanel* Ptipoelemento = nullptr;
+    TPanel* pestado = nullptr;
+    QTextEdit* PPersonaje = nullptr;
+    QTextEdit* POrigenNom = nullptr;
+    QTextEdit* PAplicacion = nullptr;
+    QTextEdit* PObtencion = nullptr;
+    QTextEdit* mconfeleccompleta = nullptr;
+    std::array<std::array<TPanel*, 4>, 7> celdas_{}; // [shell][s, p, d, f]
+    std::array<TPanel*, 7> totales_{};
+    QWidget* Panel1 = nullptr; // holds the crystal pictures
+    TPanel* PPeriodo = nullptr;
+    TPanel* PGrupo = nullptr;
+    // The value boxes that show one field of the record as stored.
+    std::vector<std::pair<TPanel*, std::string TElemento::*>> cajasValor_;
+
+    // Finder.
+    QComboBox* Combolistar = nullptr;
+    TPanel* PListar = nullptr;
+    QListWidget* ListaEnOrden = nullptr;
+    TPanel* PUnidades = nullptr;
+    TALabel* LUnidades = nullptr;
+    TPanel* nografico = nullptr;
+    QChartView* Chart2 = nullptr;
+    QLineSeries* Series1 = nullptr;
+    QValueAxis* ejeX_ = nullptr;
+    QValueAxis* ejeY_ = nullptr;
+    int esperaBuscador_ = 200;
+    int filaBuscador_ = -1;
+
+    // Frame.
+    TEtiqueta* Label25 = nullptr;
+    MostradorAcercaDe mostradorAcercaDe_;
+};
+
+} // namespace crisolan

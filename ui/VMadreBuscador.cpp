@@ -1,0 +1,375 @@
+// The finder: rank every element by one of 21 properties, show the unit on a turned caption
+// and plot the property against atomic number.
+#include "VMadre.h"
+
+#include "Informe.h"
+#include "Texto.h"
+#include "controls/ALabel.h"
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+#include "data/Conversiones.h"
+#include "data/UnitPesos.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGraphicsLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QThread>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace crisolan {
+
+namespace {
+
+QFont fuente(const char* familia, int pixeles, bool negrita = false) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    return f;
+}
+
+enum class ReglaLista { Numero, Nombre, Simbolo, Valor };
+enum class ReglaPuntos { Ninguno, Diagonal, Peso, Valor };
+
+// One finder item: how it sorts, lists, labels and plots. The key field is the one its
+// routine sorts on; list and chart read that same field.
+struct ItemBuscador {
+    const char* texto;
+    RutinaOrden rutina;
+    std::string TElemento::*campo;
+    ReglaLista lista;
+    const char* unidad; // nullptr: the unit caption stays hidden
+    const char* titulo; // nullptr: no chart
+    ReglaPuntos puntos;
+};
+
+const ItemBuscador kItems[] = {
+    {"Atomic number", QsortNumero, nullptr, ReglaLista::Numero, nullptr,
+     "Atomic number / Atomic number", ReglaPuntos::Diagonal},
+    {"Name", QsortNombre, &TElemento::Nombre, ReglaLista::Nombre, nullptr, nullptr,
+     ReglaPuntos::Ninguno},
+    {"Symbol", QsortSimbolo, &TElemento::Simbolo, ReglaLista::Simbolo, nullptr, nullptr,
+     ReglaPuntos::Ninguno},
+    {"Atomic weight", QsortPeso, &TElemento::Peso, ReglaLista::Valor, "g/mol",
+     "Atomic weight / Atomic number", ReglaPuntos::Peso},
+    {"Melting point", QsortPtoFusion, &TElemento::PtoFusion, ReglaLista::Valor,
+     "\xb0"
+     "C",
+     "Melting point / Atomic number", ReglaPuntos::Valor},
+    {"Boiling point", QsortPtoEbull, &TElemento::PtoEbull, ReglaLista::Valor,
+     "\xb0"
+     "C",
+     "Boiling point / Atomic number", ReglaPuntos::Valor},
+    {"Electronegativity", QsortElectroneg, &TElemento::Electroneg, ReglaLista::Valor, "Pauling",
+     "Electronegativity / Atomic number", ReglaPuntos::Valor},
+    {"Density", QsortDensidad, &TElemento::Densidad, ReglaLista::Valor, "g/cm\xb3",
+     "Density / Atomic number", ReglaPuntos::Valor},
+    {"1\xb0 Ionization Potential", QsortEI1, &TElemento::EI1, ReglaLista::Valor, "V",
+     "First Ionization Potential / Atomic number", ReglaPuntos::Valor},
+    {"2\xb0 Ionization Potential", QsortEI2, &TElemento::EI2, ReglaLista::Valor, "V",
+     "Second Ionization Potential / Atomic number", ReglaPuntos::Valor},
+    {"3\xb0 Ionization Potential", QsortEI3, &TElemento::EI3, ReglaLista::Valor, "V",
+     "Third Ionization Potential / Atomic number", ReglaPuntos::Valor},
+    {"Atomic radius", QsortRatomico, &TElemento::Ratomico, ReglaLista::Valor, "\xc5",
+     "Atomic radius / Atomic number", ReglaPuntos::Valor},
+    {"Covalent radius", QsortRcovalente, &TElemento::RCovalente, ReglaLista::Valor, "\xc5",
+     "Covalent radius / Atomic number", ReglaPuntos::Valor},
+    {"Atomic volume", QsortVolumen, &TElemento::Volumen, ReglaLista::Valor, "cm\xb3/mol",
+     "Atomic volume / Atomic number", ReglaPuntos::Valor},
+    {"Specific heat capacity", QsortCEspecific, &TElemento::CEspecific, ReglaLista::Valor, "J/gK",
+     "Specific heat capacity / Atomic number", ReglaPuntos::Valor},
+    {"Heat of vaporization", QsortCVaporiza, &TElemento::CVaporiza, ReglaLista::Valor, "kJ/mol",
+     "Heat of vaporization / Atomic number", ReglaPuntos::Valor},
+    {"Heat of fusion", QsortCFusion, &TElemento::CFusion, ReglaLista::Valor, "kJ/mol",
+     "Heat of fusion / Atomic number", ReglaPuntos::Valor},
+    {"Electrical conductivity", QsortCElectrica, &TElemento::CElectrica, ReglaLista::Valor, "MS/m",
+     "Electrical conductivity / Atomic number", ReglaPuntos::Valor},
+    {"Thermal conductivity", QsortCTermica, &TElemento::CTermica, ReglaLista::Valor, "W/cmK",
+     "Thermal conductivity / Atomic number", ReglaPuntos::Valor},
+    {"Coefficient of expansion", QsortCExpansion, &TElemento::CExpansion, ReglaLista::Valor,
+     "10E-6/K", "Coefficient of expansion / Atomic number", ReglaPuntos::Valor},
+    {"Modulus of elasticity", QsortModElas, &TElemento::ModElas, ReglaLista::Valor, "10\xb3 MPa",
+     "Modulus of elasticity / Atomic number", ReglaPuntos::Valor},
+};
+
+// White entries; the selected one shaded from white to blue, top to bottom; the one under
+// the mouse lit; long entries wrapped onto further lines.
+class TDibujanteLista : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
+        const QRect r = opcion.rect;
+        p->save();
+        if (opcion.state & QStyle::State_Selected) {
+            QLinearGradient degradado(r.topLeft(), r.bottomLeft());
+            degradado.setColorAt(0, Qt::white);
+            degradado.setColorAt(1, QColor(64, 112, 224));
+            p->fillRect(r, degradado);
+        } else if (opcion.state & QStyle::State_MouseOver) {
+            p->fillRect(r, QColor(224, 236, 255));
+        } else {
+            p->fillRect(r, Qt::white);
+        }
+        p->setPen(Qt::black);
+        p->setFont(opcion.font);
+        p->drawText(r.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                    indice.data().toString());
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        const QFontMetrics fm(opcion.font);
+        const int ancho = std::max(20, opcion.rect.width() > 0 ? opcion.rect.width() - 6 : 120);
+        const QRect r =
+            fm.boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, indice.data().toString());
+        return {ancho + 6, r.height() + 2};
+    }
+};
+
+// Point y of element i by the item's rule; false when it has no point.
+bool punto(const ItemBuscador& item, const TElemento& r, int i, double& y) {
+    switch (item.puntos) {
+    case ReglaPuntos::Ninguno:
+        return false;
+    case ReglaPuntos::Diagonal:
+        y = i;
+        return true;
+    case ReglaPuntos::Peso:
+        y = StrToFloat(quitarParentesisFuncion(r.Peso));
+        return true;
+    case ReglaPuntos::Valor: {
+        std::string texto = r.*item.campo;
+        if (Trim(texto) == "--")
+            return false;
+        quitarGrados(texto);
+        y = StrToFloat(texto);
+        return true;
+    }
+    }
+    return false;
+}
+
+// Scales an axis to the plotted values with a little room, on round numbers.
+void escalar(QValueAxis* eje, double minimo, double maximo) {
+    if (!(minimo <= maximo)) {
+        minimo = 0;
+        maximo = 1;
+    }
+    if (minimo == maximo) {
+        const double margen = minimo == 0 ? 1 : std::fabs(minimo) * 0.1;
+        minimo -= margen;
+        maximo += margen;
+    }
+    eje->setRange(minimo, maximo);
+    eje->applyNiceNumbers();
+}
+
+constexpr int kNumeroItems = static_cast<int>(std::size(kItems));
+
+} // namespace
+
+void TMadre::crearBuscador() {
+    PanelBuscadorPropiedades = new TPanelTitulo(TPanelTitulo::Barra::Izquierda, cliente_);
+    PanelBuscadorPropiedades->setObjectName("PanelBuscadorPropiedades");
+    PanelBuscadorPropiedades->SetCaption("Finder");
+    PanelBuscadorPropiedades->SetFuenteTitulo(fuente("MS Sans Serif", 13, true));
+    PanelBuscadorPropiedades->SetColorFondo(QColor(212, 208, 200));
+    PanelBuscadorPropiedades->setGeometry(0, 310, 449, 148);
+    connect(PanelBuscadorPropiedades, &TPanelTitulo::ButtonClick, this,
+            [this](int b) { protegido([this, b] { PanelBuscadorPropiedadesButtonClick(b); }); });
+    QWidget* panel = PanelBuscadorPropiedades;
+
+    auto* grafico = new QChart;
+    grafico->legend()->hide();
+    grafico->setBackgroundRoundness(0);
+    grafico->setMargins(QMargins(2, 0, 4, 0));
+    grafico->layout()->setContentsMargins(0, 0, 0, 0);
+    grafico->setTitleFont(fuente("Arial", 10, true));
+    Series1 = new QLineSeries;
+    Series1->setObjectName("Series1");
+    Series1->setPen(QPen(Qt::red, 1));
+    Series1->setPointsVisible(false);
+    grafico->addSeries(Series1);
+    ejeX_ = new QValueAxis;
+    ejeY_ = new QValueAxis;
+    for (QValueAxis* eje : {ejeX_, ejeY_}) {
+        eje->setLabelsFont(fuente("Arial", 9));
+        eje->setLabelFormat("%g");
+        eje->setTickCount(5);
+        eje->setGridLinePen(QPen(QColor(220, 220, 220)));
+    }
+    ejeX_->setRange(0, 112);
+    grafico->addAxis(ejeX_, Qt::AlignBottom);
+    grafico->addAxis(ejeY_, Qt::AlignLeft);
+    Series1->attachAxis(ejeX_);
+    Series1->attachAxis(ejeY_);
+    Chart2 = new QChartView(grafico, panel);
+    Chart2->setObjectName("Chart2");
+    Chart2->setRenderHint(QPainter::Antialiasing);
+    Chart2->setGeometry(163, -5, 281, 148);
+    Chart2->setFrameShape(QFrame::NoFrame);
+
+    Combolistar = new QComboBox(panel);
+    Combolistar->setObjectName("Combolistar");
+    Combolistar->setFont(fuente("Arial", 9));
+    Combolistar->setGeometry(26, 0, 145, 20);
+    Combolistar->setMaxVisibleItems(21);
+    for (const ItemBuscador& item : kItems)
+        Combolistar->addItem(desdeAnsi(item.texto));
+    connect(Combolistar, &QComboBox::currentIndexChanged, this,
+            [this] { protegido([this] { CombolistarChange(); }); });
+
+    auto* panel5 = new TPanel(panel);
+    panel5->setObjectName("Panel5");
+    panel5->SetColor(QColor(212, 208, 200));
+    panel5->SetBiselExterior(TPanel::Bisel::Hundido);
+    panel5->setGeometry(27, 21, 144, 120);
+
+    ListaEnOrden = new QListWidget(panel);
+    ListaEnOrden->setObjectName("ListaEnOrden");
+    ListaEnOrden->setGeometry(29, 23, 139, 117);
+    ListaEnOrden->setFont(fuente("Arial", 11));
+    ListaEnOrden->setFrameShape(QFrame::NoFrame);
+    ListaEnOrden->setWordWrap(true);
+    ListaEnOrden->setUniformItemSizes(false);
+    ListaEnOrden->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListaEnOrden->setMouseTracking(true);
+    ListaEnOrden->viewport()->setAttribute(Qt::WA_Hover);
+    ListaEnOrden->setItemDelegate(new TDibujanteLista(ListaEnOrden));
+    connect(ListaEnOrden, &QListWidget::currentRowChanged, this, [this](int nueva) {
+        const int anterior = filaBuscador_;
+        filaBuscador_ = nueva;
+        protegido([this, anterior, nueva] { ListaEnOrdenChange(anterior, nueva); });
+    });
+
+    PUnidades = new TPanel(panel);
+    PUnidades->setObjectName("PUnidades");
+    PUnidades->SetColor(Qt::white);
+    PUnidades->SetBiselExterior(TPanel::Bisel::Ninguno);
+    PUnidades->setGeometry(136, 23, 16, 117);
+    LUnidades = new TALabel(PUnidades);
+    LUnidades->setObjectName("LUnidades");
+    LUnidades->SetAngle(2700);
+    LUnidades->setFont(fuente("Arial", 9));
+    LUnidades->SetTransparent(true);
+    LUnidades->SetAutoSize(false);
+    LUnidades->SetCaption("Unidades");
+    LUnidades->setGeometry(0, 2, 16, 113);
+
+    PListar = new TPanel(panel);
+    PListar->setObjectName("PListar");
+    PListar->SetColor(Qt::white);
+    PListar->SetBiselExterior(TPanel::Bisel::Hundido);
+    PListar->SetAlineacion(Qt::AlignLeft | Qt::AlignVCenter);
+    PListar->setFont(fuente("Arial", 9, true));
+    PListar->SetCaption("Name");
+    PListar->setGeometry(28, 1, 125, 17);
+    // The caption box covers the combo's text field: a click on it opens the list.
+    connect(PListar, &TPanel::clicked, Combolistar, &QComboBox::showPopup);
+
+    nografico = new TPanel(panel);
+    nografico->setObjectName("nografico");
+    nografico->SetColor(QColor(212, 208, 200));
+    nografico->SetBiselExterior(TPanel::Bisel::Ninguno);
+    nografico->setFont(fuente("Arial", 11, true));
+    nografico->SetColorFuente(QColor(96, 96, 96));
+    nografico->SetCaption("No graph");
+    nografico->setGeometry(173, 0, 268, 140);
+    auto* imagen = new QLabel(nografico);
+    imagen->setObjectName("Image11");
+    imagen->setPixmap(QPixmap(":/ui/resources/nograph.png"));
+    imagen->setGeometry(118, 28, 32, 32);
+    nografico->hide();
+}
+
+void TMadre::CombolistarChange() {
+    const int indice = Combolistar->currentIndex();
+    // The combo is a pick list; with no item chosen there is nothing to rank.
+    if (indice < 0 || indice >= kNumeroItems)
+        return;
+    const ItemBuscador& item = kItems[indice];
+    nografico->hide();
+    Series1->clear();
+    PUnidades->hide();
+    PListar->SetCaption(Combolistar->itemText(indice));
+    Chart2->chart()->setTitle(QString());
+
+    if (item.unidad) {
+        LUnidades->SetCaption(desdeAnsi(item.unidad));
+        PUnidades->show();
+    }
+    item.rutina(ListaOrden, 1, TipoLista::kElementos);
+    ListaEnOrden->clear();
+    QStringList entradas;
+    for (int i = 1; i <= TipoLista::kElementos; ++i) {
+        const TElemento& r = ListaOrden[i];
+        switch (item.lista) {
+        case ReglaLista::Numero:
+            entradas << QString::number(r.Numero);
+            break;
+        case ReglaLista::Nombre:
+        case ReglaLista::Simbolo:
+            entradas << desdeAnsi(r.*item.campo);
+            break;
+        case ReglaLista::Valor:
+            if (r.*item.campo != "-999999")
+                entradas << desdeAnsi(r.*item.campo);
+            break;
+        }
+    }
+    {
+        // Filling is not a pick by the user.
+        const QSignalBlocker bloqueo(ListaEnOrden);
+        ListaEnOrden->addItems(entradas);
+        filaBuscador_ = ListaEnOrden->currentRow();
+    }
+
+    if (item.titulo) {
+        Chart2->chart()->setTitle(desdeAnsi(item.titulo));
+        QList<QPointF> puntos;
+        puntos.reserve(TipoLista::kElementos);
+        for (int i = 1; i <= TipoLista::kElementos; ++i) {
+            double y = 0;
+            if (punto(item, ListaNumero[i], i, y))
+                puntos.append({static_cast<double>(i), y});
+        }
+        double minX = 1, maxX = 112, minY = 0, maxY = 1;
+        if (!puntos.isEmpty()) {
+            minX = maxX = puntos.front().x();
+            minY = maxY = puntos.front().y();
+            for (const QPointF& p : puntos) {
+                minX = std::min(minX, p.x());
+                maxX = std::max(maxX, p.x());
+                minY = std::min(minY, p.y());
+                maxY = std::max(maxY, p.y());
+            }
+        }
+        escalar(ejeX_, minX, maxX);
+        escalar(ejeY_, minY, maxY);
+        Series1->replace(puntos);
+    } else {
+        nografico->show();
+    }
+    CambiarSeleccionado();
+}
+
+void TMadre::ListaEnOrdenChange(int, int) {
+    const int e = ListaEnOrden->currentRow();
+    if (e < 0)
+        return;
+    QThread::msleep(static_cast<unsigned long>(esperaBuscador_));
+    const int cuenta = ListaEnOrden->count();
+    MostrarDatos(ListaOrden[113 - cuenta + e].Numero);
+    CambiarSeleccionado();
+}
+
+} // namespace crisolan

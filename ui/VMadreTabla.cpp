@@ -1,0 +1,443 @@
+// The periodic-table panel: the 112 tiles, the selectors, and the selection that every way
+// of choosing an element ends in.
+#include "VMadre.h"
+
+#include "Informe.h"
+#include "Texto.h"
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+#include "data/Conversiones.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace crisolan {
+
+namespace {
+
+// The captions are part of the layout, not of the data file.
+const char* const kSimbolos[113] = {
+    "",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
+    "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
+    "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
+    "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr",
+    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
+    "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
+    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf",
+    "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn"};
+
+const QColor kPlata(192, 192, 192);
+const QColor kMarino(0, 0, 128);
+const QColor kPurpura(64, 0, 64);
+const QColor kCaraBoton(212, 208, 200);
+
+bool esTierraRara(int n) {
+    return (n >= 58 && n <= 71) || (n >= 90 && n <= 103);
+}
+
+// Where tile n stands: the main table is 18 columns by 7 periods with a 24-pixel pitch, the
+// lanthanides and actinides in two rows below it.
+QPoint lugarFicha(int n) {
+    if (n >= 58 && n <= 71)
+        return {80 + 24 * (n - 58), 222};
+    if (n >= 90 && n <= 103)
+        return {80 + 24 * (n - 90), 246};
+    int periodo, columna;
+    if (n <= 2) {
+        periodo = 1;
+        columna = n == 1 ? 1 : 18;
+    } else if (n <= 18) {
+        periodo = n <= 10 ? 2 : 3;
+        const int k = n - (periodo == 2 ? 3 : 11); // 0..7 within the period
+        columna = k < 2 ? k + 1 : k + 11;
+    } else if (n <= 54) {
+        periodo = n <= 36 ? 4 : 5;
+        columna = n - (periodo == 4 ? 18 : 36);
+    } else if (n <= 86) {
+        periodo = 6;
+        columna = n <= 57 ? n - 54 : n - 68;
+    } else {
+        periodo = 7;
+        columna = n <= 89 ? n - 86 : n - 100;
+    }
+    return {8 + 24 * (columna - 1), 38 + 24 * (periodo - 1)};
+}
+
+QFont fuente(const char* familia, int pixeles, bool negrita = false) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    return f;
+}
+
+TEtiqueta* estrella(QWidget* padre, const char* nombre, const char* texto, const QColor& color,
+                    int izquierda) {
+    auto* e = new TEtiqueta(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->SetCaption(QString::fromLatin1(texto));
+    e->SetColorFuente(color);
+    e->setFont(fuente("Times New Roman", 11));
+    e->setGeometry(izquierda, -2, 17, 13);
+    return e;
+}
+
+QComboBox* selector(QWidget* padre, const char* nombre, const QRect& donde) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Completion would write into the box while the user types, and the box must only
+    // ever hold what was typed or picked.
+    c->setCompleter(nullptr);
+    c->setFont(fuente("Verdana", 12, true));
+    c->setGeometry(donde);
+    c->setMaxVisibleItems(16);
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::Base, kCaraBoton);
+    c->setPalette(pal);
+    return c;
+}
+
+TPanel* cajaBlanca(QWidget* padre, const char* nombre, const QRect& donde, int pixeles) {
+    auto* p = new TPanel(padre);
+    p->setObjectName(QString::fromLatin1(nombre));
+    p->SetColor(Qt::white);
+    p->SetBordeSimple(true);
+    p->SetBiselExterior(TPanel::Bisel::Ninguno);
+    p->SetAlineacion(Qt::AlignLeft | Qt::AlignVCenter);
+    p->setFont(fuente("Verdana", pixeles));
+    p->setGeometry(donde);
+    return p;
+}
+
+} // namespace
+
+void TMadre::crearTabla() {
+    PanelTablaPeriodica = new TPanelTitulo(TPanelTitulo::Barra::Arriba, cliente_);
+    PanelTablaPeriodica->setObjectName("PanelTablaPeriodica");
+    PanelTablaPeriodica->SetCaption("Periodic Table");
+    PanelTablaPeriodica->SetFuenteTitulo(fuente("MS Sans Serif", 11, true));
+    PanelTablaPeriodica->SetColorFondo(kCaraBoton);
+    PanelTablaPeriodica->setGeometry(0, 32, 449, 279);
+    connect(PanelTablaPeriodica, &TPanelTitulo::ButtonClick, this,
+            [this](int b) { protegido([this, b] { PanelTablaPeriodicaButtonClick(b); }); });
+    connect(PanelTablaPeriodica, &TPanelTitulo::clicked, this,
+            [this] { protegido([this] { PanelTablaPeriodicaClick(); }); });
+    QWidget* tabla = PanelTablaPeriodica;
+
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        auto* ficha = new TPanel(tabla);
+        ficha->setObjectName(QStringLiteral("e%1").arg(n));
+        ficha->setGeometry(QRect(lugarFicha(n), QSize(25, 25)));
+        ficha->SetBordeSimple(true);
+        ficha->SetBiselExterior(TPanel::Bisel::Elevado, 1);
+        ficha->SetColor(kPlata);
+        ficha->SetCaption(QString::fromLatin1(kSimbolos[n]));
+        ficha->setFont(fuente("Times New Roman", 11, n < 110));
+        ficha->SetColorFuente(esTierraRara(n) ? kPurpura : palette().color(QPalette::WindowText));
+        if (n == 3)
+            ficha->SetColorFuente(Qt::black);
+        if (esTierraRara(n))
+            ficha->SetMargenInterior(1);
+        connect(ficha, &TPanel::clicked, this,
+                [this, ficha] { protegido([this, ficha] { ElementoClick(ficha); }); });
+        fichas_[static_cast<std::size_t>(n)] = ficha;
+    }
+    const auto marcaFicha = [this](int n, const char* nombre, const char* texto,
+                                   const QColor& color, int izquierda) {
+        TEtiqueta* e =
+            estrella(fichas_[static_cast<std::size_t>(n)], nombre, texto, color, izquierda);
+        connect(e, &TEtiqueta::clicked, this,
+                [this, e] { protegido([this, e] { ElementoClick(e); }); });
+    };
+    marcaFicha(57, "ast57", "*", kMarino, 13);
+    marcaFicha(89, "ast89", "**", kMarino, 8);
+    marcaFicha(58, "ast58", "*", Qt::white, 13);
+    marcaFicha(90, "ast90", "**", Qt::white, 8);
+
+    const auto grupo = [this, tabla](const char* nombre, const char* texto, QPoint donde,
+                                     bool ajustar) {
+        auto* e = new TEtiqueta(tabla);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setFont(fuente("Arial", 11));
+        e->SetColorFuente(kMarino);
+        e->SetCaption(QString::fromLatin1(texto));
+        e->move(donde);
+        if (ajustar) {
+            e->AjustarTamano();
+        } else {
+            e->resize(25, 14);
+            e->SetAlineacion(Qt::AlignCenter);
+        }
+        return e;
+    };
+    cas1 = grupo("cas1", "IA", {8, 24}, false);
+    cas2 = grupo("cas2", "IIA", {32, 48}, false);
+    cas3 = grupo("cas3", "  IIIB   IVB   VB  VIB    VIIB         VIII            IB     IIB",
+                 {56, 96}, true);
+    cas4 = grupo("cas4", "  IIIA   IVA  VA  VIA  VIIA", {296, 48}, true);
+    cas5 = grupo("cas5", "VIIIA", {416, 24}, false);
+    const auto pulsar = [this](TEtiqueta* e, void (TMadre::*manejador)()) {
+        connect(e, &TEtiqueta::clicked, this,
+                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
+    };
+    pulsar(cas1, &TMadre::CAS1Click);
+    pulsar(cas2, &TMadre::cas2Click);
+    pulsar(cas4, &TMadre::cas4Click);
+    pulsar(cas5, &TMadre::cas5Click);
+
+    // The bracket under "VIII" spanning its three columns.
+    const QRect corchete[4] = {
+        {184, 102, 2, 9}, {184, 100, 17, 2}, {224, 100, 17, 2}, {240, 102, 2, 9}};
+    for (int k = 0; k < 4; ++k) {
+        auto* linea = new QFrame(tabla);
+        linea->setObjectName(QStringLiteral("NL%1").arg(k + 1));
+        linea->setFrameShape(corchete[k].width() > corchete[k].height() ? QFrame::HLine
+                                                                        : QFrame::VLine);
+        linea->setFrameShadow(QFrame::Raised);
+        linea->setGeometry(corchete[k]);
+        lineasCorchete_[static_cast<std::size_t>(k)] = linea;
+    }
+    for (int p = 1; p <= 7; ++p) {
+        auto* e = new TEtiqueta(tabla);
+        e->setObjectName(QStringLiteral("periodo%1").arg(p));
+        e->setFont(fuente("Arial", 11, true));
+        e->SetColorFuente(kMarino);
+        e->SetCaption(QString::number(p));
+        e->setGeometry(0, 42 + 24 * (p - 1), 7, 14);
+    }
+
+    auto* grupoSelectores = new QWidget(tabla);
+    grupoSelectores->setObjectName("PanelSelectores");
+    grupoSelectores->setGeometry(64, 25, 225, 65);
+    ListaPesos = new QComboBox(grupoSelectores);
+    ListaPesos->setObjectName("ListaPesos");
+    ListaPesos->setGeometry(0, 32, 85, 21);
+    ListaPesos->setFocusPolicy(Qt::NoFocus);
+    connect(ListaPesos, &QComboBox::currentIndexChanged, this,
+            [this] { protegido([this] { ListaPesosChange(); }); });
+    connect(ListaPesos, &QComboBox::activated, this,
+            [this] { protegido([this] { ListaPesosChange(); }); });
+    PSimboloPrincipal = selector(grupoSelectores, "PSimboloPrincipal", {0, 4, 49, 22});
+    PNombrePrincipal = selector(grupoSelectores, "PNombrePrincipal", {56, 4, 113, 22});
+    PNumeroPrincipal = selector(grupoSelectores, "PNumeroPrincipal", {176, 4, 49, 22});
+    // The number selector's text is the record of the element shown; before the first
+    // element is shown it reads the layout's "112".
+    PNumeroPrincipal->setEditText("112");
+    PSimboloPrincipal->setEditText("H");
+    PNombrePrincipal->setEditText("Hydrogen");
+    const auto cambio = [this](QComboBox* c, void (TMadre::*manejador)()) {
+        const auto correr = [this, manejador] {
+            protegido([this, manejador] { (this->*manejador)(); });
+        };
+        // Only the user's typing and picking reach the handler; texts set from code do not.
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, correr);
+        connect(c, &QComboBox::activated, this, correr);
+    };
+    cambio(PSimboloPrincipal, &TMadre::PSimboloPrincipalChange);
+    cambio(PNombrePrincipal, &TMadre::PNombrePrincipalChange);
+    cambio(PNumeroPrincipal, &TMadre::PNumeroPrincipalChange);
+
+    PMasaPrincipal = cajaBlanca(grupoSelectores, "PMasaPrincipal", {0, 32, 67, 21}, 11);
+    PEstrElectPrincipal = cajaBlanca(grupoSelectores, "PEstrElectPrincipal", {88, 32, 137, 20}, 9);
+    connect(PMasaPrincipal, &TPanel::clicked, this,
+            [this] { protegido([this] { PMasaPrincipalClick(); }); });
+    connect(PEstrElectPrincipal, &TPanel::clicked, this,
+            [this] { protegido([this] { PEstrElectPrincipalClick(); }); });
+    auto* rotulo = new TEtiqueta(grupoSelectores);
+    rotulo->setObjectName("LabelSelectores");
+    rotulo->setFont(fuente("Verdana", 11));
+    rotulo->SetCaption("Atomic weight   Electron configuration");
+    rotulo->move(0, 52);
+    rotulo->AjustarTamano();
+
+    Sel = new TPanel(tabla);
+    Sel->setObjectName("Sel");
+    Sel->SetBordeSimple(true);
+    Sel->SetBiselExterior(TPanel::Bisel::Hundido, 3);
+    Sel->SetColor(kPlata);
+    Sel->SetCaption("H");
+    Sel->setFont(fuente("Times New Roman", 11, true));
+    Sel->setGeometry(312, 22, 25, 25);
+    I57 = estrella(Sel, "I57", "*", kMarino, 13);
+    I58 = estrella(Sel, "I58", "*", Qt::white, 13);
+    I89 = estrella(Sel, "I89", "**", kMarino, 8);
+    I90 = estrella(Sel, "I90", "**", Qt::white, 8);
+    for (TEtiqueta* e : {I57, I58, I89, I90})
+        e->hide();
+    Sel->raise();
+}
+
+// ---------------------------------------------------------------------------------------
+
+void TMadre::ElementoClick(QObject* sender) {
+    // The digits of the control's name, in their order: "e57" and "ast57" both give 57.
+    const QString nombre = sender->objectName();
+    QString digitos;
+    for (auto i = nombre.size(); i-- > 0;)
+        if (nombre[i].isDigit())
+            digitos.prepend(nombre[i]);
+    MostrarDatos(StrToInt(aAnsi(digitos)));
+    CambiarSeleccionado();
+}
+
+void TMadre::CambiarSeleccionado() {
+    const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
+    for (TEtiqueta* e : {I57, I58, I89, I90})
+        e->hide();
+    if (n == 57)
+        I57->show();
+    if (n == 58)
+        I58->show();
+    if (n == 89)
+        I89->show();
+    if (n == 90)
+        I90->show();
+    if (TPanel* ficha = PanelTablaPeriodica->findChild<TPanel*>(QStringLiteral("e%1").arg(n)))
+        CambiarSel(ficha);
+    patras->setEnabled(n > 1);
+    atras->setEnabled(n > 1);
+    palante->setEnabled(n < 112);
+    alante->setEnabled(n < 112);
+
+    int posicion = 0;
+    for (int i = 1; i <= TipoLista::kElementos; ++i)
+        if (ListaOrden[i].Numero == n) {
+            posicion = i;
+            break;
+        }
+    const int cuenta = ListaEnOrden->count();
+    // Selecting from here is no pick by the user: the list keeps quiet about it.
+    const QSignalBlocker bloqueo(ListaEnOrden);
+    if (posicion == 0 || posicion < 113 - cuenta) {
+        ListaEnOrden->setCurrentRow(-1);
+        ListaEnOrden->clearSelection();
+    } else {
+        ListaEnOrden->setCurrentRow(posicion + cuenta - 113);
+    }
+    filaBuscador_ = ListaEnOrden->currentRow();
+    ListaEnOrden->viewport()->update();
+}
+
+void TMadre::CambiarSel(TPanel* ficha) {
+    Sel->hide();
+    Sel->setFont(ficha->font());
+    Sel->SetColorFuente(ficha->ColorFuente());
+    Sel->move(ficha->pos());
+    Sel->SetCaption(ficha->Caption());
+    Sel->SetColor(ficha->Color());
+    Sel->setToolTip(ficha->toolTip());
+    Sel->show();
+    Sel->raise();
+    Panel->SetColor(ficha->Color());
+    for (TPanel* etiqueta : {PNombre, Psimbolo, PNumero})
+        etiqueta->SetColorFuente(ficha->ColorFuente());
+}
+
+void TMadre::PSimboloPrincipalChange() {
+    traerTablaAlFrente();
+    const int n = BuscarSimbolo(ListaNumero, aAnsi(PSimboloPrincipal->currentText()));
+    if (n != 0) {
+        MostrarDatos(n);
+        CambiarSeleccionado();
+    }
+}
+
+void TMadre::PNombrePrincipalChange() {
+    const int n = BuscarNombre(ListaNumero, aAnsi(PNombrePrincipal->currentText()));
+    if (n != 0) {
+        MostrarDatos(n);
+        CambiarSeleccionado();
+    }
+    traerTablaAlFrente();
+}
+
+void TMadre::PNumeroPrincipalChange() {
+    int v = 0;
+    if (TryStrToInt(aAnsi(PNumeroPrincipal->currentText()), v) && v > 0 && v < 113) {
+        MostrarDatos(v);
+        CambiarSeleccionado();
+    }
+    traerTablaAlFrente();
+}
+
+void TMadre::PNombrePrincipalExit() {
+    const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
+    // A number typed outside the table has no record to restore from.
+    if (n >= 1 && n <= TipoLista::kElementos)
+        PNombrePrincipal->setEditText(desdeAnsi(ListaNumero[n].Nombre));
+}
+
+void TMadre::PSimboloPrincipalExit() {
+    const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
+    if (n >= 1 && n <= TipoLista::kElementos)
+        PSimboloPrincipal->setEditText(desdeAnsi(ListaNumero[n].Simbolo));
+}
+
+void TMadre::PanelTablaPeriodicaExit() {
+    const int n = BuscarNombre(ListaNumero, aAnsi(PNombrePrincipal->currentText()));
+    if (n != 0)
+        PNumeroPrincipal->setEditText(QString::number(n));
+}
+
+void TMadre::patrasClick() {
+    MostrarDatos(1);
+    CambiarSeleccionado();
+}
+
+void TMadre::palanteClick() {
+    MostrarDatos(112);
+    CambiarSeleccionado();
+}
+
+void TMadre::atrasClick() {
+    MostrarDatos(StrToInt(aAnsi(PNumero->Caption())) - 1);
+    CambiarSeleccionado();
+}
+
+void TMadre::alanteClick() {
+    MostrarDatos(StrToInt(aAnsi(PNumero->Caption())) + 1);
+    CambiarSeleccionado();
+}
+
+void TMadre::traerTablaAlFrente() {
+    PanelTablaPeriodica->raise();
+}
+
+void TMadre::PanelTablaPeriodicaClick() {
+    traerTablaAlFrente();
+}
+void TMadre::PMasaPrincipalClick() {
+    traerTablaAlFrente();
+}
+void TMadre::PEstrElectPrincipalClick() {
+    traerTablaAlFrente();
+}
+void TMadre::ListaPesosChange() {
+    traerTablaAlFrente();
+}
+void TMadre::cas2Click() {
+    traerTablaAlFrente();
+}
+void TMadre::cas4Click() {
+    traerTablaAlFrente();
+}
+void TMadre::cas5Click() {
+    traerTablaAlFrente();
+}
+
+void TMadre::CAS1Click() {
+    traerTablaAlFrente();
+    cas1->SetCaption("IA");
+    cas2->SetCaption("IIA");
+    cas5->SetCaption("VIIIA");
+    cas3->SetCaption("  IIIB   IVB   VB  VIB    VIIB         VIII            IB     IIB");
+    cas4->SetCaption("  IIIA   IVA  VA  VIA  VIIA");
+    for (QWidget* linea : lineasCorchete_)
+        linea->show();
+}
+
+} // namespace crisolan
