@@ -56,7 +56,14 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     protegido([this] { FormCreate(); });
 }
 
-TMadre::~TMadre() = default;
+TMadre::~TMadre() {
+    // Destroying the children moves the focus and empties lists; none of that may reach a
+    // handler once the tables are gone, so the children go first, silenced.
+    disconnect(conexionEnfoque_);
+    for (QObject* hijo : findChildren<QObject*>())
+        hijo->blockSignals(true);
+    delete cliente_;
+}
 
 void TMadre::FormCreate() {
     LlenarLista(ListaOrden, kArchivoDatos);
@@ -255,9 +262,10 @@ void TMadre::PanelBuscadorPropiedadesButtonClick(int) {
 // Leaving the selectors and the periodic-table panel
 
 void TMadre::conectarSalidas() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* anterior, QWidget* actual) {
-        protegido([&] { enfocoCambiado(anterior, actual); });
-    });
+    conexionEnfoque_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget* anterior, QWidget* actual) {
+                                   protegido([&] { enfocoCambiado(anterior, actual); });
+                               });
 }
 
 void TMadre::enfocoCambiado(QWidget* anterior, QWidget* actual) {

@@ -183,6 +183,7 @@ private:
     // Frame.
     TEtiqueta* Label25 = nullptr;
     MostradorAcercaDe mostradorAcercaDe_;
+    QMetaObject::Connection conexionEnfoque_;
 };
 
 } // namespace crisolan

@@ -308,6 +308,8 @@ void TMadre::CombolistarChange() {
         PUnidades->show();
     }
     item.rutina(ListaOrden, 1, TipoLista::kElementos);
+    // Emptying and filling the list is no pick by the user.
+    const QSignalBlocker bloqueo(ListaEnOrden);
     ListaEnOrden->clear();
     QStringList entradas;
     for (int i = 1; i <= TipoLista::kElementos; ++i) {
@@ -326,12 +328,8 @@ void TMadre::CombolistarChange() {
             break;
         }
     }
-    {
-        // Filling is not a pick by the user.
-        const QSignalBlocker bloqueo(ListaEnOrden);
-        ListaEnOrden->addItems(entradas);
-        filaBuscador_ = ListaEnOrden->currentRow();
-    }
+    ListaEnOrden->addItems(entradas);
+    filaBuscador_ = ListaEnOrden->currentRow();
 
     if (item.titulo) {
         Chart2->chart()->setTitle(desdeAnsi(item.titulo));

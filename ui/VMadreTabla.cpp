@@ -92,6 +92,9 @@ QComboBox* selector(QWidget* padre, const char* nombre, const QRect& donde) {
     // Completion would write into the box while the user types, and the box must only
     // ever hold what was typed or picked.
     c->setCompleter(nullptr);
+    // Nor may leaving the box pick the item that matches its text: only the user's typing
+    // and picking choose an element.
+    QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
     c->setFont(fuente("Verdana", 12, true));
     c->setGeometry(donde);
     c->setMaxVisibleItems(16);

@@ -1,0 +1,52 @@
+// A main window over a data file written for the test, with the error box replaced by a
+// recorder and the finder's pause shortened.
+#pragma once
+
+#include "ui/Informe.h"
+#include "ui/VMadre.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace fixtures {
+
+extern const char* const kNombres[113];
+extern const char* const kSimbolos[113];
+
+// Changes to the written file: (element, column) -> text.
+using Cambios = std::map<std::pair<int, int>, std::string>;
+
+// One line of the test file for element n: real names and symbols, made-up values that
+// are easy to reason about.
+std::string lineaMadre(int n, const Cambios& cambios = {});
+
+// Writes crisolan.dat into the working folder.
+void escribirDatos(const Cambios& cambios = {});
+
+class ConMadre : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window over the file as written (call escribirDatos first to change it).
+    void crear();
+
+    template <class T> T* control(const char* nombre) const {
+        T* c = madre->findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    QString caption(const char* nombre) const;
+    // Clicks a control the way the user does.
+    void pulsar(const char* nombre) const;
+
+    std::unique_ptr<crisolan::TMadre> madre;
+    QStringList errores;
+};
+
+} // namespace fixtures

@@ -1,0 +1,87 @@
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "ui/Texto.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QToolButton>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Arranque : public ConMadre {};
+
+TEST_F(Arranque, OpensOnElementOneWithEverythingFilled) {
+    crear();
+    ASSERT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();
+    EXPECT_EQ(caption("PNumero"), "1");
+    EXPECT_EQ(caption("TituloPropiedades"), "1 - Hydrogen - H");
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "1");
+    EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->currentText(), "Hydrogen");
+    EXPECT_EQ(control<QComboBox>("PSimboloPrincipal")->currentText(), "H");
+    for (int n = 1; n <= 112; ++n)
+        ASSERT_EQ(madre->ListaNumero[n].Numero, n);
+
+    // Hints name each tile's element from the data file.
+    EXPECT_EQ(control<QWidget>("e1")->toolTip(), "1 Hydrogen H");
+    EXPECT_EQ(control<QWidget>("e112")->toolTip(), "112 Copernicium Cn");
+    EXPECT_EQ(control<QWidget>("Sel")->toolTip(), "1 Hydrogen H");
+    EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>("e1")->pos());
+
+    auto* numeros = control<QComboBox>("PNumeroPrincipal");
+    ASSERT_EQ(numeros->count(), 112);
+    for (int i = 0; i < 112; ++i)
+        EXPECT_EQ(numeros->itemText(i), QString::number(i + 1));
+    // Names and symbols in byte order of the sorted table.
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    auto* simbolos = control<QComboBox>("PSimboloPrincipal");
+    ASSERT_EQ(nombres->count(), 112);
+    ASSERT_EQ(simbolos->count(), 112);
+    for (int i = 1; i < 112; ++i) {
+        EXPECT_LT(aAnsi(nombres->itemText(i - 1)), aAnsi(nombres->itemText(i)));
+        EXPECT_LT(aAnsi(simbolos->itemText(i - 1)), aAnsi(simbolos->itemText(i)));
+    }
+    EXPECT_EQ(nombres->itemText(0), "Actinium");
+    EXPECT_EQ(simbolos->itemText(0), "Ac");
+
+    // The finder opens on the atomic volume, sorted in ListaOrden.
+    EXPECT_EQ(caption("PListar"), "Atomic volume");
+    EXPECT_EQ(control<QListWidget>("ListaEnOrden")->count(), 109);
+    EXPECT_EQ(madre->ListaOrden[112].Numero, 109);
+
+    EXPECT_FALSE(control<QToolButton>("patras")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>("atras")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("alante")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("palante")->isEnabled());
+    EXPECT_EQ(control<QToolButton>("palante")->toolTip(), "Copernicium");
+}
+
+TEST_F(Arranque, AMissingFileIsReportedOnceAndTheWindowOpensEmpty) {
+    std::remove("crisolan.dat");
+    crear();
+    EXPECT_EQ(errores, QStringList{"File not found."});
+    EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->count(), 0);
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "112");
+    EXPECT_EQ(madre->ListaNumero[1].Numero, 0);
+    EXPECT_TRUE(madre->isVisible());
+}
+
+TEST_F(Arranque, ABadIntegerStopsStartUpAfterTheFirstTableKeptWhatItRead) {
+    fixtures::escribirDatos({{{30, 1}, "3O"}});
+    crear();
+    EXPECT_EQ(errores, QStringList{"'3O' is not a valid integer value."});
+    EXPECT_EQ(madre->ListaOrden[29].Numero, 29);
+    EXPECT_EQ(madre->ListaOrden[30].Numero, 0);
+    EXPECT_EQ(madre->ListaNumero[1].Numero, 0); // the second read never happened
+}
+
+TEST(Informe, APeriodIsAddedWhenTheLastCharacterSortsAfterIt) {
+    EXPECT_EQ(textoDeError(QString("File not found")), "File not found.");
+    EXPECT_EQ(textoDeError(QString("'x' is not a valid integer value")),
+              "'x' is not a valid integer value.");
+    EXPECT_EQ(textoDeError(QString("Done.")), "Done.");
+    EXPECT_EQ(textoDeError(QString("Why?")), "Why?.");
+    EXPECT_EQ(textoDeError(QString("I/O error 5 -")), "I/O error 5 -");
+    EXPECT_EQ(textoDeError(QString()), "");
+}

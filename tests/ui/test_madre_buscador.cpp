@@ -1,0 +1,217 @@
+#include "FixtureMadre.h"
+
+#include "controls/ALabel.h"
+#include "controls/Panel.h"
+#include "data/Conversiones.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QValueAxis>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Buscador : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        crear();
+        ASSERT_TRUE(errores.isEmpty());
+        lista = control<QListWidget>("ListaEnOrden");
+        combo = control<QComboBox>("Combolistar");
+    }
+    void elegir(const QString& item) {
+        const int i = combo->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        combo->setCurrentIndex(i);
+    }
+    QStringList entradas() const {
+        QStringList r;
+        for (int i = 0; i < lista->count(); ++i)
+            r << lista->item(i)->text();
+        return r;
+    }
+    QLineSeries* serie() const {
+        return madre->findChild<QChartView*>("Chart2")->chart()->findChild<QLineSeries*>();
+    }
+    QList<QPointF> puntos() const {
+        const auto series = madre->findChild<QChartView*>("Chart2")->chart()->series();
+        return qobject_cast<QLineSeries*>(series.front())->points();
+    }
+    QString titulo() const { return madre->findChild<QChartView*>("Chart2")->chart()->title(); }
+    bool unidadVisible() const { return control<QWidget>("PUnidades")->isVisible(); }
+    QString unidad() const { return control<TALabel>("LUnidades")->Caption(); }
+    bool sinGrafico() const { return control<QWidget>("nografico")->isVisible(); }
+
+    QListWidget* lista = nullptr;
+    QComboBox* combo = nullptr;
+};
+
+TEST_F(Buscador, HasTheTwentyOneItemsInOrder) {
+    ASSERT_EQ(combo->count(), 21);
+    EXPECT_EQ(combo->itemText(0), "Atomic number");
+    EXPECT_EQ(combo->itemText(8), "1\u00b0 Ionization Potential");
+    EXPECT_EQ(combo->itemText(13), "Atomic volume");
+    EXPECT_EQ(combo->itemText(20), "Modulus of elasticity");
+    EXPECT_EQ(combo->currentIndex(), 13);
+}
+
+TEST_F(Buscador, NameListsEveryNameWithoutUnitOrChart) {
+    elegir("Name");
+    ASSERT_EQ(lista->count(), 112);
+    EXPECT_EQ(lista->item(0)->text(), "Actinium");
+    EXPECT_EQ(lista->item(111)->text(), "Zirconium");
+    EXPECT_FALSE(unidadVisible());
+    EXPECT_TRUE(sinGrafico());
+    EXPECT_TRUE(titulo().isEmpty());
+    EXPECT_TRUE(puntos().isEmpty());
+    EXPECT_EQ(caption("PListar"), "Name");
+    elegir("Symbol");
+    EXPECT_EQ(lista->item(0)->text(), "Ac");
+    EXPECT_TRUE(sinGrafico());
+}
+
+TEST_F(Buscador, AtomicNumberDrawsTheDiagonal) {
+    elegir("Atomic number");
+    ASSERT_EQ(lista->count(), 112);
+    for (int i = 0; i < 112; ++i)
+        ASSERT_EQ(lista->item(i)->text(), QString::number(i + 1));
+    EXPECT_FALSE(sinGrafico());
+    EXPECT_FALSE(unidadVisible());
+    EXPECT_EQ(titulo(), "Atomic number / Atomic number");
+    const auto p = puntos();
+    ASSERT_EQ(p.size(), 112);
+    for (int i = 0; i < 112; ++i)
+        EXPECT_EQ(p[i], QPointF(i + 1, i + 1));
+}
+
+TEST_F(Buscador, WeightsAreListedAndPlottedWithoutParentheses) {
+    elegir("Atomic weight");
+    EXPECT_TRUE(unidadVisible());
+    EXPECT_EQ(unidad(), "g/mol");
+    ASSERT_EQ(lista->count(), 112);
+    EXPECT_EQ(lista->item(0)->text(), "2.0123");
+    EXPECT_EQ(lista->item(111)->text(), "264"); // (264) for element 112
+    const auto p = puntos();
+    ASSERT_EQ(p.size(), 112);
+    EXPECT_DOUBLE_EQ(p[83].y(), 208); // (208) for element 84
+    EXPECT_EQ(titulo(), "Atomic weight / Atomic number");
+}
+
+TEST_F(Buscador, MissingValuesAreLeftOutOfListAndChart) {
+    elegir("Melting point");
+    EXPECT_EQ(unidad(), "\u00b0C");
+    ASSERT_EQ(lista->count(), 100);
+    // Falling with the number: the smallest is element 100's, listed as the number only.
+    EXPECT_EQ(lista->item(0)->text(), "1000");
+    EXPECT_EQ(lista->item(99)->text(), "1990");
+    EXPECT_EQ(madre->ListaOrden[13].Numero, 100);
+    const auto p = puntos();
+    ASSERT_EQ(p.size(), 100);
+    EXPECT_EQ(p.back(), QPointF(100, 1000));
+    // Picking the first entry shows the element with the smallest value.
+    lista->setCurrentRow(0);
+    EXPECT_EQ(caption("PNumero"), "100");
+    EXPECT_EQ(lista->currentRow(), 0);
+}
+
+TEST_F(Buscador, UnitsAreThoseOfTheShippedData) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Heat of fusion", "kJ/mol"},        {"Heat of vaporization", "kJ/mol"},
+        {"Electrical conductivity", "MS/m"}, {"Modulus of elasticity", "10\u00b3 MPa"},
+        {"Atomic radius", "\u00c5"},         {"Coefficient of expansion", "10E-6/K"}};
+    for (const auto& [item, texto] : casos) {
+        elegir(item);
+        EXPECT_EQ(unidad(), QString(texto)) << item;
+        EXPECT_TRUE(unidadVisible());
+    }
+}
+
+TEST_F(Buscador, PickingAnEntryShowsItsElementAndTheListFollowsTheSelection) {
+    elegir("Atomic volume");
+    ASSERT_EQ(lista->count(), 109);
+    // Entry e stands for position 113 - count + e of ListaOrden.
+    lista->setCurrentRow(108);
+    EXPECT_EQ(caption("PNumero"), "109");
+    lista->setCurrentRow(0);
+    EXPECT_EQ(caption("PNumero"), "1");
+    pulsar("e50");
+    EXPECT_EQ(lista->currentRow(), 49);
+    pulsar("e111"); // no atomic volume: not ranked
+    EXPECT_EQ(lista->currentRow(), -1);
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    EXPECT_EQ(caption("PNumero"), "111");
+    // A finder choice selects the shown element's entry when it has one.
+    elegir("Atomic number");
+    EXPECT_EQ(lista->currentRow(), 110);
+}
+
+TEST_F(Buscador, SelectionFromTheProgramIsNotReportedAsAPick) {
+    QSignalSpy cambios(lista, &QListWidget::currentRowChanged);
+    pulsar("e20");
+    elegir("Density");
+    pulsar("e7");
+    EXPECT_EQ(cambios.count(), 0);
+}
+
+TEST_F(Buscador, SortedTextsAccumulateInTheWorkingTableOnly) {
+    elegir("Melting point");
+    elegir("Density");
+    for (int i = 1; i <= 112; ++i) {
+        const TElemento& r = madre->ListaOrden[i];
+        EXPECT_EQ(r.PtoFusion.find("\xb0"), std::string::npos) << r.Numero;
+        EXPECT_EQ(r.Densidad.find('~'), std::string::npos) << r.Numero;
+        if (r.Numero > 100) {
+            EXPECT_EQ(r.PtoFusion, "-999999");
+        }
+    }
+    EXPECT_EQ(madre->ListaNumero[101].PtoFusion, "--");
+    EXPECT_EQ(madre->ListaNumero[26].PtoFusion, "1740 \xb0"
+                                                "C");
+    EXPECT_EQ(madre->ListaNumero[26].Densidad, "~0.26");
+}
+
+TEST_F(Buscador, AValueThatDoesNotConvertKeepsWhatWasDone) {
+    madre.reset();
+    fixtures::escribirDatos({{{40, 37}, "1-2"}});
+    crear();
+    lista = control<QListWidget>("ListaEnOrden");
+    combo = control<QComboBox>("Combolistar");
+    elegir("Name");
+    ASSERT_EQ(lista->count(), 112);
+    pulsar("e3");
+    elegir("Thermal conductivity");
+    EXPECT_EQ(errores, QStringList{"'1-2' is not a valid floating point value."});
+    EXPECT_EQ(caption("PListar"), "Thermal conductivity");
+    EXPECT_TRUE(puntos().isEmpty()); // the chart was emptied before the sort failed
+    EXPECT_TRUE(unidadVisible());
+    EXPECT_FALSE(sinGrafico());
+    EXPECT_EQ(lista->count(), 112); // the sort failed before the list was rebuilt
+}
+
+TEST_F(Buscador, ThePickWaitsBeforeShowing) {
+    madre->fijarEsperaBuscador(200);
+    elegir("Atomic number");
+    QElapsedTimer reloj;
+    reloj.start();
+    lista->setCurrentRow(40);
+    EXPECT_GE(reloj.elapsed(), 190);
+    EXPECT_EQ(caption("PNumero"), "41");
+}
+
+TEST_F(Buscador, AxesFitThePlottedPoints) {
+    elegir("Melting point");
+    auto* grafico = madre->findChild<QChartView*>("Chart2")->chart();
+    auto* ejeY = qobject_cast<QValueAxis*>(grafico->axes(Qt::Vertical).front());
+    auto* ejeX = qobject_cast<QValueAxis*>(grafico->axes(Qt::Horizontal).front());
+    EXPECT_LE(ejeY->min(), 1000);
+    EXPECT_GE(ejeY->max(), 1990);
+    EXPECT_LT(ejeY->max() - ejeY->min(), 2 * 990);
+    EXPECT_LE(ejeX->min(), 1);
+    EXPECT_GE(ejeX->max(), 100);
+}

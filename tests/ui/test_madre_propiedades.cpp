@@ -1,0 +1,144 @@
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Propiedades : public ConMadre {
+protected:
+    void crearCon(const fixtures::Cambios& cambios) {
+        fixtures::escribirDatos(cambios);
+        crear();
+        ASSERT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();
+    }
+    QString memo(const char* nombre) const { return control<QTextEdit>(nombre)->toPlainText(); }
+    QStringList celdas(int capa) const {
+        QStringList r;
+        for (const char* s : {"s", "p", "d", "f", "total"})
+            r << caption(QStringLiteral("ce%1%2").arg(capa).arg(s).toLatin1().constData());
+        return r;
+    }
+};
+
+TEST_F(Propiedades, ShowsEveryFieldOfTheRecord) {
+    crearCon({{{26, 16}, "55.845"}, {{26, 21}, "2"}, {{26, 14}, "2"}, {{26, 15}, "15"}});
+    madre->MostrarDatos(26);
+    EXPECT_EQ(caption("PMasa"), "55.845");
+    EXPECT_EQ(caption("PMasa2"), "55.845");
+    EXPECT_EQ(control<TPanel>("PMasaPrincipal")->Caption(), "55.845");
+    EXPECT_EQ(caption("PPeriodo"), "4");
+    EXPECT_EQ(caption("PGrupo"), "8");
+    EXPECT_EQ(caption("Ptipoelemento"), "Transition Metal");
+    EXPECT_EQ(caption("pestado"), "Metalloid");
+    EXPECT_FALSE(control<QWidget>("pestado")->isVisible());
+    EXPECT_EQ(caption("PPtoFusion"), "1740 \u00b0C");
+    EXPECT_EQ(caption("PDensidad"), "~0.26");
+    EXPECT_EQ(caption("PIP1"), "286.25");
+    EXPECT_EQ(caption("pcexpansion"), "(26)");
+    EXPECT_EQ(caption("PAgno"), "Year26");
+    EXPECT_EQ(caption("PEstrElect"), "[Ar] 3d6 4s2");
+    EXPECT_EQ(control<TPanel>("PEstrElectPrincipal")->Caption(), "[Ar] 3d6 4s2");
+    EXPECT_EQ(control<QLabel>("PDescripcion")->text(), "Description of Iron"); // trimmed
+    EXPECT_EQ(memo("PPersonaje"), "Discoverer 26");
+    EXPECT_EQ(memo("PAplicacion"), "Uses 26");
+    EXPECT_EQ(memo("mconfeleccompleta"), "1s2 2s2 2p6 3s2 3p6 3d6 4s2");
+    EXPECT_EQ(celdas(3), (QStringList{"2", "6", "6", "", "14"}));
+    EXPECT_EQ(celdas(4), (QStringList{"2", "", "", "", "2"}));
+    EXPECT_EQ(celdas(7), (QStringList{"", "", "", "", "0"}));
+    EXPECT_EQ(control<QLabel>("Dibujo")->toolTip(), "Cubic: Body centered");
+    EXPECT_TRUE(control<QLabel>("Dibujo")->isVisible());
+    EXPECT_FALSE(control<QLabel>("Dibujo")->pixmap().isNull());
+}
+
+TEST_F(Propiedades, RoundedWeightKeepsParenthesesOutOnlyBesideTheSymbol) {
+    crearCon({{{84, 16}, "(209)"}, {{1, 16}, "1.00794"}, {{28, 16}, "58.6934"}});
+    madre->MostrarDatos(84);
+    EXPECT_EQ(caption("PMasa"), "(209)");
+    EXPECT_EQ(caption("PMasa2"), "209");
+    madre->MostrarDatos(1);
+    EXPECT_EQ(caption("PMasa2"), "1.008");
+    madre->MostrarDatos(28);
+    EXPECT_EQ(caption("PMasa2"), "58.693");
+}
+
+TEST_F(Propiedades, CodesOutsideTheTablesKeepThePreviousElementsTexts) {
+    crearCon({{{10, 21}, "8"},
+              {{11, 21}, "0"},
+              {{12, 21}, "99"},
+              {{10, 14}, "16"},
+              {{11, 14}, "42"},
+              {{12, 14}, "3"}});
+    auto* dibujo = control<QLabel>("Dibujo");
+    madre->MostrarDatos(10);
+    EXPECT_FALSE(dibujo->isVisible());
+    EXPECT_EQ(caption("Ptipoelemento"), "--");
+    madre->MostrarDatos(11);
+    EXPECT_TRUE(dibujo->isVisible());
+    EXPECT_EQ(dibujo->toolTip(), "Cubic");
+    EXPECT_EQ(caption("Ptipoelemento"), "--"); // 42 is no type code
+    const QImage cubico = dibujo->pixmap().toImage();
+    madre->MostrarDatos(12);
+    EXPECT_TRUE(dibujo->isVisible()); // an unknown code keeps the old picture, visible
+    EXPECT_EQ(dibujo->toolTip(), "Cubic");
+    EXPECT_EQ(dibujo->pixmap().toImage(), cubico);
+    EXPECT_EQ(caption("Ptipoelemento"), "Alkali Metal");
+}
+
+TEST_F(Propiedades, UnknownCoresGiveEmptyCellsAndZeroTotals) {
+    crearCon({{{5, 25}, "[Fe] 4s2"}, {{6, 25}, "  [He] 2s2 2p2 "}, {{7, 25}, ""}});
+    madre->MostrarDatos(6);
+    EXPECT_EQ(memo("mconfeleccompleta"), "1s2 2s2 2p2"); // trimmed before expanding
+    EXPECT_EQ(celdas(2), (QStringList{"2", "2", "", "", "4"}));
+    for (int n : {5, 7}) {
+        madre->MostrarDatos(n);
+        EXPECT_EQ(memo("mconfeleccompleta"), "");
+        for (int capa = 1; capa <= 7; ++capa)
+            EXPECT_EQ(celdas(capa), (QStringList{"", "", "", "", "0"})) << n << " " << capa;
+    }
+}
+
+TEST_F(Propiedades, ABadWeightStopsHalfWayAndIsReported) {
+    fixtures::escribirDatos({{{30, 16}, "6x.38"}});
+    crear();
+    pulsar("e29");
+    pulsar("e30");
+    EXPECT_EQ(errores, QStringList{"'6x.38' is not a valid floating point value."});
+    // Title, selectors and the weight box show zinc; the rest still shows copper.
+    EXPECT_EQ(caption("TituloPropiedades"), "30 - Zinc - Zn");
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "30");
+    EXPECT_EQ(control<TPanel>("PMasaPrincipal")->Caption(), "6x.38");
+    EXPECT_EQ(caption("PNumero"), "29");
+    EXPECT_EQ(caption("PNombre"), "Copper");
+    EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>("e29")->pos());
+}
+
+TEST_F(Propiedades, ABadCountStopsTheCellsWhereItIs) {
+    fixtures::escribirDatos({{{8, 25}, "[He] 2s2 2p4 3dx"}});
+    crear();
+    pulsar("e26");
+    pulsar("e8");
+    EXPECT_EQ(errores, QStringList{"'x' is not a valid integer value."});
+    // s cells were written, then d of shells 1 and 2; from 3d on the cells keep iron's.
+    EXPECT_EQ(caption("ce2s"), "2");
+    EXPECT_EQ(caption("ce4s"), "");
+    EXPECT_EQ(caption("ce3d"), "6");
+    EXPECT_EQ(caption("ce3p"), "6");
+    EXPECT_EQ(caption("ce3total"), "14");
+}
+
+TEST_F(Propiedades, TheShellsButtonOpensTheElectronPage) {
+    crearCon({});
+    auto* paginas = control<QTabWidget>("glPageControl1");
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_EQ(paginas->tabText(0), "General");
+    EXPECT_EQ(paginas->tabText(4), "Others");
+    pulsar("SpeedButton1");
+    EXPECT_EQ(paginas->currentIndex(), 2);
+    EXPECT_EQ(paginas->currentWidget()->objectName(), "TabSheet9");
+}

@@ -1,0 +1,182 @@
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Tabla : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        crear();
+        ASSERT_TRUE(errores.isEmpty());
+    }
+    QString mostrado() const { return caption("PNumero"); }
+    // Types into a selector key by key, as the user does.
+    void teclear(const char* selector, const QString& texto) {
+        auto* c = control<QComboBox>(selector);
+        c->setFocus();
+        c->lineEdit()->selectAll();
+        QTest::keyClick(c->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(c->lineEdit(), texto);
+    }
+    bool visible(const char* nombre) const { return control<QWidget>(nombre)->isVisible(); }
+};
+
+TEST_F(Tabla, ClickingATileShowsItsElementAndMovesTheMarker) {
+    pulsar("e26");
+    EXPECT_EQ(mostrado(), "26");
+    EXPECT_EQ(caption("TituloPropiedades"), "26 - Iron - Fe");
+    EXPECT_EQ(control<QComboBox>("PSimboloPrincipal")->currentText(), "Fe");
+    auto* sel = control<TPanel>("Sel");
+    EXPECT_EQ(sel->pos(), control<QWidget>("e26")->pos());
+    EXPECT_EQ(sel->Caption(), "Fe");
+    EXPECT_EQ(sel->toolTip(), "26 Iron Fe");
+    EXPECT_TRUE(sel->isVisible());
+    for (const char* b : {"patras", "atras", "alante", "palante"})
+        EXPECT_TRUE(control<QToolButton>(b)->isEnabled()) << b;
+}
+
+TEST_F(Tabla, StarMarksCountAsTheirTileAndFollowTheMarker) {
+    pulsar("ast57");
+    EXPECT_EQ(mostrado(), "57");
+    EXPECT_TRUE(visible("I57"));
+    pulsar("e58");
+    EXPECT_EQ(mostrado(), "58");
+    EXPECT_FALSE(visible("I57"));
+    EXPECT_TRUE(visible("I58"));
+    pulsar("ast90");
+    EXPECT_TRUE(visible("I90"));
+    EXPECT_FALSE(visible("I58"));
+    pulsar("e1");
+    for (const char* i : {"I57", "I58", "I89", "I90"})
+        EXPECT_FALSE(visible(i)) << i;
+}
+
+TEST_F(Tabla, TheMarkerTakesTheTilesLook) {
+    const QColor purpura(64, 0, 64);
+    pulsar("e60");
+    EXPECT_EQ(control<TPanel>("Sel")->ColorFuente(), purpura);
+    for (const char* e : {"PNombre", "Psimbolo", "PNumero"})
+        EXPECT_EQ(control<TPanel>(e)->ColorFuente(), purpura) << e;
+    EXPECT_TRUE(control<TPanel>("Sel")->font().bold());
+    pulsar("e111");
+    EXPECT_FALSE(control<TPanel>("Sel")->font().bold());
+    EXPECT_NE(control<TPanel>("PNombre")->ColorFuente(), purpura);
+    pulsar("e95");
+    EXPECT_EQ(control<TPanel>("Psimbolo")->ColorFuente(), purpura);
+    EXPECT_EQ(control<TPanel>("Panel")->Color(), QColor(192, 192, 192));
+}
+
+TEST_F(Tabla, NavigationButtonsStepAndStopAtBothEnds) {
+    pulsar("alante");
+    EXPECT_EQ(mostrado(), "2");
+    pulsar("palante");
+    EXPECT_EQ(mostrado(), "112");
+    EXPECT_FALSE(control<QToolButton>("alante")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>("palante")->isEnabled());
+    pulsar("atras");
+    EXPECT_EQ(mostrado(), "111");
+    pulsar("alante");
+    EXPECT_EQ(mostrado(), "112");
+    pulsar("alante"); // disabled: nothing happens
+    EXPECT_EQ(mostrado(), "112");
+    pulsar("patras");
+    EXPECT_EQ(mostrado(), "1");
+    EXPECT_FALSE(control<QToolButton>("atras")->isEnabled());
+    pulsar("atras");
+    EXPECT_EQ(mostrado(), "1");
+}
+
+TEST_F(Tabla, TypingANumberSelectsAtEveryKey) {
+    teclear("PNumeroPrincipal", "1");
+    EXPECT_EQ(mostrado(), "1");
+    QTest::keyClick(control<QComboBox>("PNumeroPrincipal")->lineEdit(), Qt::Key_1);
+    EXPECT_EQ(mostrado(), "11");
+    QTest::keyClick(control<QComboBox>("PNumeroPrincipal")->lineEdit(), Qt::Key_3);
+    EXPECT_EQ(mostrado(), "11"); // 113 is no element
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "113");
+    // What the typed prefix named stays shown.
+    const std::pair<const char*, const char*> casos[] = {
+        {"0", "11"}, {"1x", "1"}, {"-5", "1"}, {"20", "20"}, {" 7", "7"}};
+    for (const auto& [texto, elemento] : casos) {
+        teclear("PNumeroPrincipal", texto);
+        EXPECT_EQ(mostrado(), elemento) << texto;
+    }
+    teclear("PNumeroPrincipal", "112");
+    EXPECT_EQ(mostrado(), "112");
+    EXPECT_EQ(caption("TituloPropiedades"), "112 - Copernicium - Cn");
+}
+
+TEST_F(Tabla, TypingASymbolOrNameSelectsAsSoonAsItMatches) {
+    teclear("PSimboloPrincipal", "C");
+    EXPECT_EQ(mostrado(), "6");
+    QTest::keyClick(control<QComboBox>("PSimboloPrincipal")->lineEdit(), Qt::Key_A);
+    EXPECT_EQ(mostrado(), "20");
+    teclear("PSimboloPrincipal", "fe"); // case matters
+    EXPECT_EQ(mostrado(), "20");
+    teclear("PNombrePrincipal", "Iro");
+    EXPECT_EQ(mostrado(), "20");
+    QTest::keyClick(control<QComboBox>("PNombrePrincipal")->lineEdit(), Qt::Key_N);
+    EXPECT_EQ(mostrado(), "26");
+}
+
+TEST_F(Tabla, PickingFromASelectorsListSelects) {
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    const int fila = nombres->findText("Gold");
+    ASSERT_GE(fila, 0);
+    nombres->setCurrentIndex(fila);
+    emit nombres->activated(fila);
+    EXPECT_EQ(mostrado(), "79");
+}
+
+TEST_F(Tabla, LeavingRestoresHalfTypedTextsAndTheNumber) {
+    pulsar("e26");
+    teclear("PNombrePrincipal", "Xyz");
+    teclear("PSimboloPrincipal", "Qq");
+    // Leaving the symbol box restores it; the name box was restored when it was left.
+    control<QComboBox>("Combolistar")->setFocus();
+    EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->currentText(), "Iron");
+    EXPECT_EQ(control<QComboBox>("PSimboloPrincipal")->currentText(), "Fe");
+
+    // Leaving the panel writes back the number of the element named in the name box.
+    control<QComboBox>("PNumeroPrincipal")->setFocus();
+    control<QComboBox>("PNumeroPrincipal")->setEditText("7");
+    control<QComboBox>("Combolistar")->setFocus();
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "26");
+}
+
+TEST_F(Tabla, ANumberBoxThatIsNoNumberIsReportedWhenTheNameBoxIsLeft) {
+    control<QComboBox>("PNombrePrincipal")->setFocus();
+    control<QComboBox>("PNumeroPrincipal")->setEditText("abc");
+    control<QComboBox>("PNombrePrincipal")->setEditText("Xe");
+    control<QComboBox>("PSimboloPrincipal")->setFocus();
+    EXPECT_EQ(errores, QStringList{"'abc' is not a valid integer value."});
+    EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->currentText(), "Xe");
+}
+
+TEST_F(Tabla, BringToFrontHandlersRaiseThePeriodicTable) {
+    auto* tabla = control<QWidget>("PanelTablaPeriodica");
+    auto* propiedades = control<QWidget>("PanelPropiedades");
+    const auto delante = [&] {
+        const auto hijos = tabla->parentWidget()->children();
+        return hijos.indexOf(tabla) > hijos.indexOf(propiedades);
+    };
+    for (const char* c :
+         {"cas2", "cas4", "cas5", "cas1", "PMasaPrincipal", "PEstrElectPrincipal"}) {
+        propiedades->raise();
+        ASSERT_FALSE(delante());
+        pulsar(c);
+        EXPECT_TRUE(delante()) << c;
+    }
+    propiedades->raise();
+    pulsar("e30"); // a tile click does not raise the panel
+    EXPECT_FALSE(delante());
+}
