@@ -27,12 +27,11 @@ struct ErrorJpeg {
 
 // Warnings are what libjpeg says when it patches over damaged or missing data (it pads a
 // truncated file with gray); a half-gray picture is worse than none, so they end decoding.
+// Trace messages are dropped: with both handlers replaced nothing reaches stderr.
 void avisar(j_common_ptr info, int nivel) {
     if (nivel < 0)
         abandonar(info);
 }
-
-void callar(j_common_ptr) {}
 
 // Adobe's programs, which write nearly all CMYK JPEG files, store the inks inverted and
 // mark the file with their APP14 segment.
@@ -58,7 +57,6 @@ bool leer(jpeg_decompress_struct& info, ErrorJpeg& error, const uchar* datos, un
     info.err = jpeg_std_error(&error.base);
     error.base.error_exit = abandonar;
     error.base.emit_message = avisar;
-    error.base.output_message = callar;
     if (setjmp(error.salto))
         return false;
 

@@ -191,7 +191,9 @@ void TMadre::crearBuscador() {
     auto* grafico = new QChart;
     grafico->legend()->hide();
     grafico->setBackgroundRoundness(0);
-    grafico->setMargins(QMargins(2, 0, 4, 0));
+    // The chart's left edge lies under the list and its top edge above the panel: the
+    // margins keep the axis labels and the title clear of both.
+    grafico->setMargins(QMargins(10, 6, 4, 0));
     grafico->layout()->setContentsMargins(0, 0, 0, 0);
     grafico->setTitleFont(fuente("Arial", 10, true));
     Series1 = new QLineSeries;

@@ -1,0 +1,327 @@
+// Checks on the shipped element data file, read as the program reads it, under both
+// decimal separators: it loads, every finder sort and chart conversion goes through,
+// configurations add up to the atomic number, each element sits in its place of the table,
+// and well-known values are what the handbooks say.
+#include "Fixtures.h"
+
+#include "chemistry/UUtils.h"
+#include "data/Conversiones.h"
+#include "data/UnitLista.h"
+#include "data/UnitPesos.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace crisolan;
+
+namespace {
+
+const std::string kArchivo = CRISOLAN_DAT_PATH;
+
+struct Propiedad {
+    const char* nombre;
+    RutinaOrden rutina;
+    std::string TElemento::*campo;
+};
+
+// The 17 measured properties that the finder sorts, lists and plots.
+const Propiedad kMedidas[] = {
+    {"PtoFusion", QsortPtoFusion, &TElemento::PtoFusion},
+    {"PtoEbull", QsortPtoEbull, &TElemento::PtoEbull},
+    {"Electroneg", QsortElectroneg, &TElemento::Electroneg},
+    {"Densidad", QsortDensidad, &TElemento::Densidad},
+    {"EI1", QsortEI1, &TElemento::EI1},
+    {"EI2", QsortEI2, &TElemento::EI2},
+    {"EI3", QsortEI3, &TElemento::EI3},
+    {"Ratomico", QsortRatomico, &TElemento::Ratomico},
+    {"RCovalente", QsortRcovalente, &TElemento::RCovalente},
+    {"Volumen", QsortVolumen, &TElemento::Volumen},
+    {"CEspecific", QsortCEspecific, &TElemento::CEspecific},
+    {"CVaporiza", QsortCVaporiza, &TElemento::CVaporiza},
+    {"CFusion", QsortCFusion, &TElemento::CFusion},
+    {"CElectrica", QsortCElectrica, &TElemento::CElectrica},
+    {"CTermica", QsortCTermica, &TElemento::CTermica},
+    {"CExpansion", QsortCExpansion, &TElemento::CExpansion},
+    {"ModElas", QsortModElas, &TElemento::ModElas},
+};
+
+// The value a chart plots for a value text, as the finder computes it.
+double valorGrafico(std::string texto) {
+    quitarGrados(texto);
+    return StrToFloat(texto);
+}
+
+// The periodic table as the program lays it out: seven rows of 18 groups, 0 for an empty
+// place; lanthanides and actinides stand in group 3 of periods 6 and 7.
+const int kTabla[7][18] = {
+    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+    {3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 6, 7, 8, 9, 10},
+    {11, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13, 14, 15, 16, 17, 18},
+    {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36},
+    {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54},
+    {55, 56, 57, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86},
+    {87, 88, 89, 104, 105, 106, 107, 108, 109, 110, 111, 112, 0, 0, 0, 0, 0, 0},
+};
+
+void lugarEnTabla(int n, int& periodo, int& grupo) {
+    if (n >= 58 && n <= 71) {
+        periodo = 6;
+        grupo = 3;
+        return;
+    }
+    if (n >= 90 && n <= 103) {
+        periodo = 7;
+        grupo = 3;
+        return;
+    }
+    for (int p = 0; p < 7; ++p)
+        for (int g = 0; g < 18; ++g)
+            if (kTabla[p][g] == n) {
+                periodo = p + 1;
+                grupo = g + 1;
+                return;
+            }
+    periodo = grupo = 0;
+}
+
+class DatosReales : public fixtures::ConSeparador {
+protected:
+    void SetUp() override {
+        fixtures::ConSeparador::SetUp();
+        LlenarLista(tabla, kArchivo);
+    }
+    TipoLista tabla;
+};
+
+TEST_P(DatosReales, LoadsOneCompleteRecordPerElementInOrder) {
+    for (int n = 1; n <= 112; ++n) {
+        SCOPED_TRACE(n);
+        const TElemento& e = tabla[n];
+        EXPECT_EQ(e.Numero, n);
+        EXPECT_FALSE(e.Nombre.empty());
+        EXPECT_FALSE(e.Simbolo.empty());
+        EXPECT_FALSE(e.Agno.empty());
+        EXPECT_FALSE(e.Personaje.empty());
+        for (const std::u16string* texto :
+             {&e.Descripcion, &e.Obtencion, &e.Aplicacion, &e.OrigenNom}) {
+            // a real sentence, not the placeholder written while texts are missing
+            EXPECT_GT(Trim(*texto).size(), 20u);
+        }
+        EXPECT_TRUE(e.TextoExtra4.empty());
+        // the reader localised every decimal point of the value columns
+        if (GetParam() == ',') {
+            EXPECT_EQ(e.Peso.find('.'), std::string::npos) << e.Peso;
+        }
+    }
+    // names and symbols are unique, so the selector lookups find each element
+    for (int n = 1; n <= 112; ++n) {
+        EXPECT_EQ(BuscarNombre(tabla, tabla[n].Nombre), n);
+        EXPECT_EQ(BuscarSimbolo(tabla, tabla[n].Simbolo), n);
+    }
+}
+
+TEST_P(DatosReales, EveryFinderSortOrdersTheWholeTable) {
+    for (RutinaOrden r : {QsortNumero, QsortNombre, QsortSimbolo}) {
+        TipoLista t = tabla;
+        ASSERT_NO_THROW(r(t, 1, 112));
+    }
+    {
+        TipoLista t = tabla;
+        ASSERT_NO_THROW(QsortPeso(t, 1, 112));
+        for (int i = 2; i <= 112; ++i)
+            EXPECT_LE(StrToFloat(t[i - 1].Peso), StrToFloat(t[i].Peso));
+    }
+    for (const Propiedad& p : kMedidas) {
+        SCOPED_TRACE(p.nombre);
+        int faltan = 0;
+        for (int n = 1; n <= 112; ++n)
+            faltan += Trim(tabla[n].*p.campo) == "--";
+        TipoLista t = tabla;
+        ASSERT_NO_THROW(p.rutina(t, 1, 112));
+        // elements without a value come first; the rest rise, each by the number the
+        // chart plots for it
+        for (int i = 1; i <= faltan; ++i)
+            EXPECT_EQ(t[i].*p.campo, "-999999");
+        for (int i = faltan + 1; i <= 112; ++i) {
+            const TElemento& e = t[i];
+            EXPECT_EQ(StrToFloat(e.*p.campo), valorGrafico(tabla[e.Numero].*p.campo));
+            if (i > faltan + 1) {
+                EXPECT_LE(StrToFloat(t[i - 1].*p.campo), StrToFloat(e.*p.campo));
+            }
+        }
+    }
+}
+
+TEST_P(DatosReales, EveryChartPointConverts) {
+    for (int n = 1; n <= 112; ++n) {
+        SCOPED_TRACE(tabla[n].Simbolo);
+        // weights: no missing-value test, so every one must convert
+        EXPECT_GT(StrToFloat(quitarParentesisFuncion(tabla[n].Peso)), n);
+        EXPECT_NO_THROW(pesoRedondeado(tabla[n].Peso));
+        for (const Propiedad& p : kMedidas) {
+            const std::string& texto = tabla[n].*p.campo;
+            if (Trim(texto) == "--")
+                continue;
+            EXPECT_TRUE(std::isfinite(valorGrafico(texto))) << p.nombre << " " << texto;
+        }
+        for (const std::string* texto : {&tabla[n].Rionico, &tabla[n].Gravedad}) {
+            if (Trim(*texto) != "--") {
+                EXPECT_NO_THROW(valorGrafico(*texto)) << *texto;
+            }
+        }
+    }
+}
+
+TEST_P(DatosReales, ConfigurationsExpandAndCountTheAtomicNumber) {
+    const std::string capas = "1234567";
+    const std::string subcapas = "spdf";
+    for (int n = 1; n <= 112; ++n) {
+        const TElemento& e = tabla[n];
+        SCOPED_TRACE(e.Simbolo + " " + e.EstrElect);
+        const std::string completa = obtenerConfiguracionElectronicaCompleta(Trim(e.EstrElect));
+        ASSERT_FALSE(completa.empty());
+        EXPECT_EQ(completa.find('['), std::string::npos);
+        int total = 0;
+        std::string porCapa;
+        int ultima = 0;
+        std::vector<int> sumas;
+        for (char c : capas) {
+            int suma = 0;
+            for (char s : subcapas) {
+                const std::string cuenta = obtenerNumeroElectrones(c, s, completa);
+                if (!cuenta.empty())
+                    suma += StrToInt(cuenta);
+            }
+            sumas.push_back(suma);
+            if (suma > 0)
+                ultima = static_cast<int>(sumas.size());
+            total += suma;
+        }
+        EXPECT_EQ(total, n);
+        for (int k = 0; k < ultima; ++k)
+            porCapa += (k ? ", " : "") + std::to_string(sumas[k]);
+        EXPECT_EQ(e.Shells, porCapa);
+    }
+}
+
+TEST_P(DatosReales, PeriodAndGroupAreThePlaceInTheTable) {
+    for (int n = 1; n <= 112; ++n) {
+        int periodo = 0, grupo = 0;
+        lugarEnTabla(n, periodo, grupo);
+        EXPECT_EQ(tabla[n].Periodo, periodo) << tabla[n].Simbolo;
+        EXPECT_EQ(tabla[n].Grupo, grupo) << tabla[n].Simbolo;
+    }
+}
+
+struct Medida {
+    int numero;
+    std::string TElemento::*campo;
+    double valor;
+    double tolerancia;
+};
+
+// Handbook values (CRC Handbook of Chemistry and Physics; IUPAC weights; NIST ionization
+// energies), in the file's units.
+const Medida kReferencias[] = {
+    {26, &TElemento::PtoFusion, 1538, 2}, // iron, °C
+    {26, &TElemento::PtoEbull, 2861, 3},
+    {26, &TElemento::Densidad, 7.874, 0.005},  // g/cm³
+    {26, &TElemento::EI1, 7.9025, 0.001},      // V
+    {26, &TElemento::ModElas, 211, 5},         // GPa
+    {26, &TElemento::CFusion, 13.81, 0.3},     // kJ/mol
+    {80, &TElemento::PtoFusion, -38.83, 0.02}, // mercury
+    {80, &TElemento::Densidad, 13.546, 0.01},
+    {74, &TElemento::PtoFusion, 3422, 3},       // tungsten
+    {29, &TElemento::CElectrica, 59.6, 0.5},    // copper, MS/m
+    {29, &TElemento::CTermica, 4.01, 0.03},     // W/cmK
+    {29, &TElemento::CEspecific, 0.385, 0.005}, // J/gK
+    {29, &TElemento::CExpansion, 16.5, 0.5},    // 10^-6/K
+    {47, &TElemento::CTermica, 4.29, 0.03},     // silver
+    {79, &TElemento::Densidad, 19.3, 0.05},     // gold
+    {13, &TElemento::PtoFusion, 660.32, 0.1},   // aluminium
+    {13, &TElemento::Volumen, 10.0, 0.1},       // cm³/mol
+    {82, &TElemento::Densidad, 11.34, 0.02},    // lead
+    {82, &TElemento::CEspecific, 0.129, 0.003},
+    {31, &TElemento::PtoFusion, 29.76, 0.05},      // gallium melts in the hand
+    {7, &TElemento::PtoEbull, -195.79, 0.05},      // nitrogen
+    {8, &TElemento::Electroneg, 3.44, 0.005},      // oxygen
+    {9, &TElemento::Electroneg, 3.98, 0.005},      // fluorine
+    {2, &TElemento::EI1, 24.587, 0.002},           // helium
+    {1, &TElemento::EI1, 13.598, 0.002},           // hydrogen
+    {11, &TElemento::EI1, 5.139, 0.002},           // sodium
+    {14, &TElemento::RCovalente, 1.11, 0.01},      // silicon, Å
+    {55, &TElemento::PtoFusion, 28.44, 0.2},       // caesium
+    {92, &TElemento::Densidad, 19.05, 0.1},        // uranium
+    {18, &TElemento::Densidad, 0.001784, 0.00001}, // argon, a gas at 0 °C
+};
+
+TEST_P(DatosReales, WellKnownValuesMatchTheHandbooks) {
+    for (const Medida& m : kReferencias) {
+        const TElemento& e = tabla[m.numero];
+        const std::string texto = e.*m.campo;
+        SCOPED_TRACE(e.Nombre + " " + texto);
+        EXPECT_NEAR(valorGrafico(texto), m.valor, m.tolerancia);
+    }
+    const std::pair<int, double> pesos[] = {
+        {1, 1.008}, {6, 12.011}, {26, 55.845}, {80, 200.59}, {92, 238.03}};
+    for (const auto& [n, peso] : pesos)
+        EXPECT_NEAR(StrToFloat(tabla[n].Peso), peso, 0.0005) << tabla[n].Nombre;
+}
+
+TEST_P(DatosReales, NamesSymbolsCodesAndTextsOfWellKnownElements) {
+    struct Fila {
+        int n;
+        const char* nombre;
+        const char* simbolo;
+        const char* tipo;
+        const char* estado;
+        const char* estructura;
+    };
+    // type: 0 noble gas, 1 metal, 2 transition metal, 3 alkali, 4 halogen, 5 actinide,
+    // 6 non-metal, 7 alkaline earth; character: 1 metal, 6 non-metal, 15 metalloid;
+    // structure: 1 fcc, 2 bcc, 3 orthorhombic, 4 rhombohedral, 6 tetragonal,
+    // 7 hexagonal, 8 none known
+    const Fila filas[] = {
+        {1, "Hydrogen", "H", "6", "6", "7"},       {10, "Neon", "Ne", "0", "6", "1"},
+        {11, "Sodium", "Na", "3", "1", "2"},       {13, "Aluminium", "Al", "1", "1", "1"},
+        {14, "Silicon", "Si", "6", "15", "1"},     {17, "Chlorine", "Cl", "4", "6", "3"},
+        {20, "Calcium", "Ca", "7", "1", "1"},      {26, "Iron", "Fe", "2", "1", "2"},
+        {29, "Copper", "Cu", "2", "1", "1"},       {50, "Tin", "Sn", "1", "1", "6"},
+        {55, "Caesium", "Cs", "3", "1", "2"},      {80, "Mercury", "Hg", "2", "1", "4"},
+        {83, "Bismuth", "Bi", "1", "1", "4"},      {92, "Uranium", "U", "5", "1", "3"},
+        {103, "Lawrencium", "Lr", "5", "1", "8"},  {110, "Darmstadtium", "Ds", "2", "1", "8"},
+        {111, "Roentgenium", "Rg", "2", "1", "8"}, {112, "Copernicium", "Cn", "2", "1", "8"},
+    };
+    for (const Fila& f : filas) {
+        const TElemento& e = tabla[f.n];
+        SCOPED_TRACE(f.nombre);
+        EXPECT_EQ(e.Nombre, f.nombre);
+        EXPECT_EQ(e.Simbolo, f.simbolo);
+        EXPECT_EQ(e.TipoElemento, f.tipo);
+        EXPECT_EQ(e.Estado, f.estado);
+        EXPECT_EQ(e.Estructura, f.estructura);
+    }
+    EXPECT_EQ(tabla[26].EstrElect, "[Ar] 3d6 4s2");
+    EXPECT_EQ(tabla[26].Shells, "2, 8, 14, 2");
+    EXPECT_EQ(tabla[29].EstrElect, "[Ar] 3d10 4s1");
+    EXPECT_EQ(tabla[24].EstrElect, "[Ar] 3d5 4s1");
+    EXPECT_EQ(tabla[46].EstrElect, "[Kr] 4d10");
+    EXPECT_EQ(tabla[103].EstrElect, "[Rn] 5f14 7s2 7p1");
+    // no standard atomic weight: the mass number of the longest-lived isotope
+    EXPECT_EQ(tabla[84].Peso, "(209)");
+    EXPECT_EQ(tabla[88].Peso, "(226)");
+    EXPECT_EQ(pesoRedondeado(tabla[84].Peso), "209");
+    EXPECT_EQ(tabla[26].Agno, "Ancient");
+    EXPECT_EQ(tabla[79].AcidoBase, "Amphoteric");
+    EXPECT_EQ(tabla[11].AcidoBase, "Basic");
+    EXPECT_EQ(tabla[16].AcidoBase, "Acidic");
+    // gases have no specific gravity; solids and liquids have their density's
+    EXPECT_EQ(tabla[7].Gravedad, "--");
+    EXPECT_EQ(tabla[80].Gravedad, tabla[80].Densidad);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, DatosReales, testing::Values('.', ','),
+                         fixtures::nombreSeparador);
+
+} // namespace
