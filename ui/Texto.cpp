@@ -17,4 +17,12 @@ std::string aAnsi(const QString& texto) {
                                      static_cast<std::size_t>(texto.size())));
 }
 
+QFont fuente(const char* familia, int pixeles, bool negrita) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
 } // namespace crisolan

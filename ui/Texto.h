@@ -1,6 +1,7 @@
 // Between the core's single-byte Windows-1252 texts and the toolkit's strings.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <string>
 
@@ -9,5 +10,10 @@ namespace crisolan {
 QString desdeAnsi(const std::string& texto);
 QString desdeAncho(const std::u16string& texto);
 std::string aAnsi(const QString& texto);
+
+// A font asked for by family and pixel size. Glyph advances are rounded to whole pixels, as
+// on the desktop the layouts were drawn for, so that captions spaced with blanks line up
+// with the columns below them.
+QFont fuente(const char* familia, int pixeles, bool negrita = false);
 
 } // namespace crisolan

@@ -3,6 +3,7 @@
 #include "Informe.h"
 #include "Jpeg.h"
 #include "PaginaInicio.h"
+#include "Texto.h"
 #include "controls/Panel.h"
 
 #include <QEvent>
@@ -74,9 +75,7 @@ protected:
 TPanelCreditos::TPanelCreditos(QWidget* parent) : QWidget(parent), reloj_(new QTimer(this)) {
     reloj_->setInterval(kIntervalo);
     connect(reloj_, &QTimer::timeout, this, &TPanelCreditos::Avanzar);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(9);
-    setFont(f);
+    setFont(fuente("Verdana", 9));
 }
 
 void TPanelCreditos::SetLineas(const QStringList& lineas) {
@@ -135,8 +134,7 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     setObjectName("AcercaDe");
     setWindowTitle("About Crisolan");
     setFixedSize(416, 377);
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
+    const QFont base = fuente("MS Sans Serif", 11);
     setFont(base);
 
     imagen(this, ":/ui/resources/logo.jpg", {8, 8, 397, 153})->setObjectName("Image1");
@@ -151,8 +149,7 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
 
     auto* visita = new QLabel("For Free Chemistry Software visit:", info);
     visita->setObjectName("Label7");
-    QFont negrita = base;
-    negrita.setBold(true);
+    const QFont negrita = fuente("MS Sans Serif", 11, true);
     visita->setFont(negrita);
     visita->move(30, 32);
     visita->adjustSize();

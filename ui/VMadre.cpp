@@ -20,13 +20,6 @@ namespace {
 
 const char* const kArchivoDatos = "crisolan.dat";
 
-QFont fuente(const char* familia, int pixeles, bool negrita = false) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
 } // namespace
 
 TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {

@@ -28,13 +28,6 @@ namespace crisolan {
 
 namespace {
 
-QFont fuente(const char* familia, int pixeles, bool negrita = false) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
 enum class ReglaLista { Numero, Nombre, Simbolo, Valor };
 enum class ReglaPuntos { Ninguno, Diagonal, Peso, Valor };
 

@@ -22,13 +22,6 @@ namespace crisolan {
 
 namespace {
 
-QFont fuente(const char* familia, int pixeles, bool negrita = false) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
 enum Pagina { General, Fisica, Electronica, Historia, Otros, kPaginas };
 
 // One value box: the field it shows as stored, the caption beneath it and its place.
@@ -71,9 +64,9 @@ const CajaValor kCajas[] = {
      "Electrical conductivity\n(MS/m)"},
     {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho,
      "Coefficient of expansion\n(10E-6/K)"},
-    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 180, kAncho,
+    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho,
      "Modulus of elasticity\n(10\xb3 MPa)"},
-    {"Pgravedad", &TElemento::Gravedad, Fisica, kC1, 180, kAncho, "Specific gravity"},
+    {"Pgravedad", &TElemento::Gravedad, Fisica, kC1, 194, kAncho, "Specific gravity"},
     {"PEstrElect", &TElemento::EstrElect, Electronica, 4, 4, 302, "Electron configuration"},
     {"PAgno", &TElemento::Agno, Historia, 40, 92, 120, nullptr},
 };
@@ -262,7 +255,7 @@ void TMadre::crearPropiedades() {
         cajasValor_.emplace_back(p, c.campo);
         if (c.rotulo)
             rotulo(paginas[c.pagina], QString::fromLatin1(c.rotulo),
-                   {c.x - 3, c.y + 19, c.ancho + 6, 26});
+                   {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
     }
     const auto cajaGeneral = [&](const char* nombre, int x, int y, const char* texto) {
         TPanel* p = caja(paginas[General], QString::fromLatin1(nombre), {x, y, kAncho, 18});

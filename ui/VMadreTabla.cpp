@@ -66,13 +66,6 @@ QPoint lugarFicha(int n) {
     return {8 + 24 * (columna - 1), 38 + 24 * (periodo - 1)};
 }
 
-QFont fuente(const char* familia, int pixeles, bool negrita = false) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
 TEtiqueta* estrella(QWidget* padre, const char* nombre, const char* texto, const QColor& color,
                     int izquierda) {
     auto* e = new TEtiqueta(padre);
