@@ -12,7 +12,7 @@ paquetes=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-charts-dev libgl-dev
     libjpeg-dev libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core desktop-file-utils
 )
 
 instalar_faltantes() {
