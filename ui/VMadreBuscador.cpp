@@ -265,7 +265,7 @@ void TMadre::crearBuscador() {
     PListar->SetColor(Qt::white);
     PListar->SetBiselExterior(TPanel::Bisel::Hundido);
     PListar->SetAlineacion(Qt::AlignLeft | Qt::AlignVCenter);
-    PListar->setFont(fuente("Arial", 9, true));
+    PListar->setFont(fuente("Arial", 9));
     PListar->SetCaption("Name");
     PListar->setGeometry(28, 1, 125, 17);
     // The caption box covers the combo's text field: a click on it opens the list.
