@@ -29,7 +29,7 @@ void pintarBisel(QPainter& p, QRect r, TPanel::Bisel bisel, int ancho) {
 
 } // namespace
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+TPanel::TPanel(QWidget* parent) : TPulsable(parent) {}
 
 void TPanel::SetCaption(const QString& caption) {
     if (caption_ == caption)
@@ -94,19 +94,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     p.drawText(r, static_cast<int>(alineacion_) | (ajusteLineas_ ? Qt::TextWordWrap : 0), caption_);
 }
 
-void TPanel::mousePressEvent(QMouseEvent* event) {
-    pulsado_ = event->button() == Qt::LeftButton;
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pulsado_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pulsado_ = false;
-    if (click)
-        emit clicked();
-}
-
-TEtiqueta::TEtiqueta(QWidget* parent) : QWidget(parent) {}
+TEtiqueta::TEtiqueta(QWidget* parent) : TPulsable(parent) {}
 
 void TEtiqueta::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -141,11 +129,11 @@ void TEtiqueta::paintEvent(QPaintEvent*) {
     p.drawText(rect(), static_cast<int>(alineacion_) | Qt::TextSingleLine, caption_);
 }
 
-void TEtiqueta::mousePressEvent(QMouseEvent* event) {
+void TPulsable::mousePressEvent(QMouseEvent* event) {
     pulsado_ = event->button() == Qt::LeftButton;
 }
 
-void TEtiqueta::mouseReleaseEvent(QMouseEvent* event) {
+void TPulsable::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pulsado_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pulsado_ = false;

@@ -7,7 +7,24 @@
 
 namespace crisolan {
 
-class TPanel : public QWidget {
+// A control that reports a click: the left button pressed and released over it.
+class TPulsable : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pulsado_ = false;
+};
+
+class TPanel : public TPulsable {
     Q_OBJECT
 public:
     enum class Bisel { Ninguno, Elevado, Hundido };
@@ -34,13 +51,8 @@ public:
     // Long captions break into lines instead of being cut.
     void SetAjusteLineas(bool ajuste);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
@@ -52,11 +64,10 @@ private:
     int margenInterior_ = 0;
     Qt::Alignment alineacion_ = Qt::AlignCenter;
     bool ajusteLineas_ = false;
-    bool pulsado_ = false;
 };
 
 // A label that reports clicks, for the star marks and the group labels.
-class TEtiqueta : public QWidget {
+class TEtiqueta : public TPulsable {
     Q_OBJECT
 public:
     explicit TEtiqueta(QWidget* parent = nullptr);
@@ -70,19 +81,13 @@ public:
     // Grows to its caption's size, as the strip labels above the table do.
     void AjustarTamano();
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
     QColor colorFuente_{Qt::black};
     Qt::Alignment alineacion_ = Qt::AlignLeft | Qt::AlignTop;
-    bool pulsado_ = false;
 };
 
 } // namespace crisolan

@@ -46,6 +46,35 @@ inline std::string archivoCompleto(int lineas = 112) {
     return s;
 }
 
+// The 17 measured properties that the finder sorts, lists and plots, with their sorts.
+using namespace crisolan;
+
+struct Medida {
+    const char* nombre;
+    RutinaOrden rutina;
+    std::string TElemento::*campo;
+};
+
+inline const Medida kMedidas[] = {
+    {"PtoFusion", QsortPtoFusion, &TElemento::PtoFusion},
+    {"PtoEbull", QsortPtoEbull, &TElemento::PtoEbull},
+    {"Electroneg", QsortElectroneg, &TElemento::Electroneg},
+    {"Densidad", QsortDensidad, &TElemento::Densidad},
+    {"EI1", QsortEI1, &TElemento::EI1},
+    {"EI2", QsortEI2, &TElemento::EI2},
+    {"EI3", QsortEI3, &TElemento::EI3},
+    {"Ratomico", QsortRatomico, &TElemento::Ratomico},
+    {"RCovalente", QsortRcovalente, &TElemento::RCovalente},
+    {"Volumen", QsortVolumen, &TElemento::Volumen},
+    {"CEspecific", QsortCEspecific, &TElemento::CEspecific},
+    {"CVaporiza", QsortCVaporiza, &TElemento::CVaporiza},
+    {"CFusion", QsortCFusion, &TElemento::CFusion},
+    {"CElectrica", QsortCElectrica, &TElemento::CElectrica},
+    {"CTermica", QsortCTermica, &TElemento::CTermica},
+    {"CExpansion", QsortCExpansion, &TElemento::CExpansion},
+    {"ModElas", QsortModElas, &TElemento::ModElas},
+};
+
 // Runs each test of a suite under both decimal separators.
 class ConSeparador : public testing::TestWithParam<char> {
 protected:

@@ -19,33 +19,6 @@ namespace {
 
 const std::string kArchivo = CRISOLAN_DAT_PATH;
 
-struct Propiedad {
-    const char* nombre;
-    RutinaOrden rutina;
-    std::string TElemento::*campo;
-};
-
-// The 17 measured properties that the finder sorts, lists and plots.
-const Propiedad kMedidas[] = {
-    {"PtoFusion", QsortPtoFusion, &TElemento::PtoFusion},
-    {"PtoEbull", QsortPtoEbull, &TElemento::PtoEbull},
-    {"Electroneg", QsortElectroneg, &TElemento::Electroneg},
-    {"Densidad", QsortDensidad, &TElemento::Densidad},
-    {"EI1", QsortEI1, &TElemento::EI1},
-    {"EI2", QsortEI2, &TElemento::EI2},
-    {"EI3", QsortEI3, &TElemento::EI3},
-    {"Ratomico", QsortRatomico, &TElemento::Ratomico},
-    {"RCovalente", QsortRcovalente, &TElemento::RCovalente},
-    {"Volumen", QsortVolumen, &TElemento::Volumen},
-    {"CEspecific", QsortCEspecific, &TElemento::CEspecific},
-    {"CVaporiza", QsortCVaporiza, &TElemento::CVaporiza},
-    {"CFusion", QsortCFusion, &TElemento::CFusion},
-    {"CElectrica", QsortCElectrica, &TElemento::CElectrica},
-    {"CTermica", QsortCTermica, &TElemento::CTermica},
-    {"CExpansion", QsortCExpansion, &TElemento::CExpansion},
-    {"ModElas", QsortModElas, &TElemento::ModElas},
-};
-
 // The value a chart plots for a value text, as the finder computes it.
 double valorGrafico(std::string texto) {
     quitarGrados(texto);
@@ -132,7 +105,7 @@ TEST_P(DatosReales, EveryFinderSortOrdersTheWholeTable) {
         for (int i = 2; i <= 112; ++i)
             EXPECT_LE(StrToFloat(t[i - 1].Peso), StrToFloat(t[i].Peso));
     }
-    for (const Propiedad& p : kMedidas) {
+    for (const fixtures::Medida& p : fixtures::kMedidas) {
         SCOPED_TRACE(p.nombre);
         int faltan = 0;
         for (int n = 1; n <= 112; ++n)
@@ -159,7 +132,7 @@ TEST_P(DatosReales, EveryChartPointConverts) {
         // weights: no missing-value test, so every one must convert
         EXPECT_GT(StrToFloat(quitarParentesisFuncion(tabla[n].Peso)), n);
         EXPECT_NO_THROW(pesoRedondeado(tabla[n].Peso));
-        for (const Propiedad& p : kMedidas) {
+        for (const fixtures::Medida& p : fixtures::kMedidas) {
             const std::string& texto = tabla[n].*p.campo;
             if (Trim(texto) == "--")
                 continue;

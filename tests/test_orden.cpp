@@ -34,32 +34,6 @@ void mismosRegistros(const TipoLista& t) {
         ASSERT_EQ(v[i - 1], i) << "the table must hold the same 112 records";
 }
 
-struct Numerica {
-    const char* nombre;
-    RutinaOrden rutina;
-    std::string TElemento::*campo;
-};
-
-const Numerica kNumericas[] = {
-    {"PtoFusion", QsortPtoFusion, &TElemento::PtoFusion},
-    {"PtoEbull", QsortPtoEbull, &TElemento::PtoEbull},
-    {"Electroneg", QsortElectroneg, &TElemento::Electroneg},
-    {"Densidad", QsortDensidad, &TElemento::Densidad},
-    {"EI1", QsortEI1, &TElemento::EI1},
-    {"EI2", QsortEI2, &TElemento::EI2},
-    {"EI3", QsortEI3, &TElemento::EI3},
-    {"Ratomico", QsortRatomico, &TElemento::Ratomico},
-    {"RCovalente", QsortRcovalente, &TElemento::RCovalente},
-    {"Volumen", QsortVolumen, &TElemento::Volumen},
-    {"CEspecific", QsortCEspecific, &TElemento::CEspecific},
-    {"CVaporiza", QsortCVaporiza, &TElemento::CVaporiza},
-    {"CFusion", QsortCFusion, &TElemento::CFusion},
-    {"CElectrica", QsortCElectrica, &TElemento::CElectrica},
-    {"CTermica", QsortCTermica, &TElemento::CTermica},
-    {"CExpansion", QsortCExpansion, &TElemento::CExpansion},
-    {"ModElas", QsortModElas, &TElemento::ModElas},
-};
-
 } // namespace
 
 class OrdenNumerico : public fixtures::ConSeparador {};
@@ -67,7 +41,7 @@ class OrdenNumerico : public fixtures::ConSeparador {};
 // Every numeric sort orders by its own field, cleans it in place, puts the missing values
 // first, and touches no other field.
 TEST_P(OrdenNumerico, EachRoutineSortsCleansAndPutsMissingValuesFirst) {
-    for (const Numerica& r : kNumericas) {
+    for (const fixtures::Medida& r : fixtures::kMedidas) {
         SCOPED_TRACE(r.nombre);
         TipoLista t = tablaNumerada();
         int faltan = 0;

@@ -108,8 +108,7 @@ void TMadre::crearMarco() {
     const auto accion = [this](QMenu* m, const char* nombre, const char* texto, auto manejador) {
         QAction* a = m->addAction(QString::fromLatin1(texto));
         a->setObjectName(QString::fromLatin1(nombre));
-        connect(a, &QAction::triggered, this,
-                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
+        conectar(a, &QAction::triggered, manejador);
         return a;
     };
     QMenu* principal = menu->addMenu("Main");
@@ -149,8 +148,7 @@ void TMadre::crearMarco() {
         b->setIconSize(QSize(18, 18));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this,
-                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
+        conectar(b, &QToolButton::clicked, manejador);
     };
     boton("JvSpeedItem1", 3, "Visit the Crisolan home page", ":/ui/resources/home.png",
           &TMadre::JvSpeedItem1Click0);
@@ -180,7 +178,22 @@ void TMadre::crearMarco() {
     Label25->move(std::max(219, texto->x() + texto->width() + 4), 4);
     Label25->AjustarTamano();
     visita->resize(std::max(369, Label25->x() + Label25->width() + 4), 22);
-    connect(Label25, &TEtiqueta::clicked, this, [this] { protegido([this] { Label25Click(); }); });
+    conectar(Label25, &TEtiqueta::clicked, &TMadre::Label25Click);
+}
+
+TPanelTitulo* TMadre::crearPanelTitulo(TPanelTitulo::Barra barra, const char* nombre,
+                                       const char* caption, int pixelesTitulo, const QRect& lugar,
+                                       void (TMadre::*alCerrar)(int)) {
+    auto* panel = new TPanelTitulo(barra, cliente_);
+    panel->setObjectName(QString::fromLatin1(nombre));
+    panel->SetCaption(QString::fromLatin1(caption));
+    panel->SetFuenteTitulo(fuente("MS Sans Serif", pixelesTitulo, true));
+    panel->SetColorFondo(QColor(212, 208, 200));
+    panel->setGeometry(lugar);
+    connect(panel, &TPanelTitulo::ButtonClick, this, [this, alCerrar](int boton) {
+        protegido([this, alCerrar, boton] { (this->*alCerrar)(boton); });
+    });
+    return panel;
 }
 
 void TMadre::Exit1Click() {

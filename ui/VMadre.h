@@ -4,7 +4,9 @@
 // VMadreBuscador.cpp.
 #pragma once
 
+#include "controls/PanelTitulo.h"
 #include "data/UnitLista.h"
+#include "ui/Informe.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -30,7 +32,6 @@ namespace crisolan {
 class TALabel;
 class TEtiqueta;
 class TPanel;
-class TPanelTitulo;
 
 class TMadre : public QMainWindow {
     Q_OBJECT
@@ -101,6 +102,15 @@ public:
     void fijarMostradorAcercaDe(MostradorAcercaDe mostrador);
 
 private:
+    // Every signal reaches its handler through the one error report.
+    template <class Emisor, class Senal>
+    void conectar(Emisor* emisor, Senal senal, void (TMadre::*manejador)()) {
+        connect(emisor, senal, this,
+                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
+    }
+    TPanelTitulo* crearPanelTitulo(TPanelTitulo::Barra barra, const char* nombre,
+                                   const char* caption, int pixelesTitulo, const QRect& lugar,
+                                   void (TMadre::*alCerrar)(int));
     void crearMarco();
     void crearTabla();
     void crearPropiedades();

@@ -171,14 +171,9 @@ constexpr int kNumeroItems = static_cast<int>(std::size(kItems));
 } // namespace
 
 void TMadre::crearBuscador() {
-    PanelBuscadorPropiedades = new TPanelTitulo(TPanelTitulo::Barra::Izquierda, cliente_);
-    PanelBuscadorPropiedades->setObjectName("PanelBuscadorPropiedades");
-    PanelBuscadorPropiedades->SetCaption("Finder");
-    PanelBuscadorPropiedades->SetFuenteTitulo(fuente("MS Sans Serif", 13, true));
-    PanelBuscadorPropiedades->SetColorFondo(QColor(212, 208, 200));
-    PanelBuscadorPropiedades->setGeometry(0, 310, 449, 148);
-    connect(PanelBuscadorPropiedades, &TPanelTitulo::ButtonClick, this,
-            [this](int b) { protegido([this, b] { PanelBuscadorPropiedadesButtonClick(b); }); });
+    PanelBuscadorPropiedades =
+        crearPanelTitulo(TPanelTitulo::Barra::Izquierda, "PanelBuscadorPropiedades", "Finder", 13,
+                         {0, 310, 449, 148}, &TMadre::PanelBuscadorPropiedadesButtonClick);
     QWidget* panel = PanelBuscadorPropiedades;
 
     auto* grafico = new QChart;
@@ -220,8 +215,7 @@ void TMadre::crearBuscador() {
     Combolistar->setMaxVisibleItems(21);
     for (const ItemBuscador& item : kItems)
         Combolistar->addItem(desdeAnsi(item.texto));
-    connect(Combolistar, &QComboBox::currentIndexChanged, this,
-            [this] { protegido([this] { CombolistarChange(); }); });
+    conectar(Combolistar, &QComboBox::currentIndexChanged, &TMadre::CombolistarChange);
 
     auto* panel5 = new TPanel(panel);
     panel5->setObjectName("Panel5");

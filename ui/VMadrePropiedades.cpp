@@ -153,14 +153,9 @@ QToolButton* botonTitulo(QWidget* padre, const char* nombre, const char* pista, 
 } // namespace
 
 void TMadre::crearPropiedades() {
-    PanelPropiedades = new TPanelTitulo(TPanelTitulo::Barra::Arriba, cliente_);
-    PanelPropiedades->setObjectName("PanelPropiedades");
-    PanelPropiedades->SetCaption("Element properties");
-    PanelPropiedades->SetFuenteTitulo(fuente("MS Sans Serif", 11, true));
-    PanelPropiedades->SetColorFondo(QColor(212, 208, 200));
-    PanelPropiedades->setGeometry(448, 32, 322, 426);
-    connect(PanelPropiedades, &TPanelTitulo::ButtonClick, this,
-            [this](int b) { protegido([this, b] { PanelPropiedadesButtonClick(b); }); });
+    PanelPropiedades =
+        crearPanelTitulo(TPanelTitulo::Barra::Arriba, "PanelPropiedades", "Element properties", 11,
+                         {448, 32, 322, 426}, &TMadre::PanelPropiedadesButtonClick);
     QWidget* panel = PanelPropiedades;
 
     // Symbol box.
@@ -224,14 +219,10 @@ void TMadre::crearPropiedades() {
         botonTitulo(TituloPropiedades, "palante", "Copernicium", ":/ui/resources/last.png", 294);
     patras->setEnabled(false);
     atras->setEnabled(false);
-    const auto navegar = [this](QToolButton* b, void (TMadre::*manejador)()) {
-        connect(b, &QToolButton::clicked, this,
-                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
-    };
-    navegar(patras, &TMadre::patrasClick);
-    navegar(atras, &TMadre::atrasClick);
-    navegar(alante, &TMadre::alanteClick);
-    navegar(palante, &TMadre::palanteClick);
+    conectar(patras, &QToolButton::clicked, &TMadre::patrasClick);
+    conectar(atras, &QToolButton::clicked, &TMadre::atrasClick);
+    conectar(alante, &QToolButton::clicked, &TMadre::alanteClick);
+    conectar(palante, &QToolButton::clicked, &TMadre::palanteClick);
 
     // The five pages.
     glPageControl1 = new QTabWidget(panel);
@@ -276,8 +267,7 @@ void TMadre::crearPropiedades() {
     SpeedButton1->setIconSize(QSize(12, 12));
     SpeedButton1->setGeometry(kC1 + kAncho - 16, 48, 17, 18);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { protegido([this] { SpeedButton1Click(); }); });
+    conectar(SpeedButton1, &QToolButton::clicked, &TMadre::SpeedButton1Click);
 
     rotulo(paginas[Fisica], "Ionization Potentials (V)", {4, 4, 150, 14},
            Qt::AlignLeft | Qt::AlignTop);

@@ -112,16 +112,10 @@ TPanel* cajaBlanca(QWidget* padre, const char* nombre, const QRect& donde, int p
 } // namespace
 
 void TMadre::crearTabla() {
-    PanelTablaPeriodica = new TPanelTitulo(TPanelTitulo::Barra::Arriba, cliente_);
-    PanelTablaPeriodica->setObjectName("PanelTablaPeriodica");
-    PanelTablaPeriodica->SetCaption("Periodic Table");
-    PanelTablaPeriodica->SetFuenteTitulo(fuente("MS Sans Serif", 11, true));
-    PanelTablaPeriodica->SetColorFondo(kCaraBoton);
-    PanelTablaPeriodica->setGeometry(0, 32, 449, 279);
-    connect(PanelTablaPeriodica, &TPanelTitulo::ButtonClick, this,
-            [this](int b) { protegido([this, b] { PanelTablaPeriodicaButtonClick(b); }); });
-    connect(PanelTablaPeriodica, &TPanelTitulo::clicked, this,
-            [this] { protegido([this] { PanelTablaPeriodicaClick(); }); });
+    PanelTablaPeriodica =
+        crearPanelTitulo(TPanelTitulo::Barra::Arriba, "PanelTablaPeriodica", "Periodic Table", 11,
+                         {0, 32, 449, 279}, &TMadre::PanelTablaPeriodicaButtonClick);
+    conectar(PanelTablaPeriodica, &TPanelTitulo::clicked, &TMadre::PanelTablaPeriodicaClick);
     QWidget* tabla = PanelTablaPeriodica;
 
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
@@ -176,14 +170,10 @@ void TMadre::crearTabla() {
                  {56, 96}, true);
     cas4 = grupo("cas4", "  IIIA   IVA  VA  VIA  VIIA", {296, 48}, true);
     cas5 = grupo("cas5", "VIIIA", {416, 24}, false);
-    const auto pulsar = [this](TEtiqueta* e, void (TMadre::*manejador)()) {
-        connect(e, &TEtiqueta::clicked, this,
-                [this, manejador] { protegido([this, manejador] { (this->*manejador)(); }); });
-    };
-    pulsar(cas1, &TMadre::CAS1Click);
-    pulsar(cas2, &TMadre::cas2Click);
-    pulsar(cas4, &TMadre::cas4Click);
-    pulsar(cas5, &TMadre::cas5Click);
+    conectar(cas1, &TEtiqueta::clicked, &TMadre::CAS1Click);
+    conectar(cas2, &TEtiqueta::clicked, &TMadre::cas2Click);
+    conectar(cas4, &TEtiqueta::clicked, &TMadre::cas4Click);
+    conectar(cas5, &TEtiqueta::clicked, &TMadre::cas5Click);
 
     // The bracket under "VIII" spanning its three columns.
     const QRect corchete[4] = {
@@ -213,10 +203,8 @@ void TMadre::crearTabla() {
     ListaPesos->setObjectName("ListaPesos");
     ListaPesos->setGeometry(0, 32, 85, 21);
     ListaPesos->setFocusPolicy(Qt::NoFocus);
-    connect(ListaPesos, &QComboBox::currentIndexChanged, this,
-            [this] { protegido([this] { ListaPesosChange(); }); });
-    connect(ListaPesos, &QComboBox::activated, this,
-            [this] { protegido([this] { ListaPesosChange(); }); });
+    conectar(ListaPesos, &QComboBox::currentIndexChanged, &TMadre::ListaPesosChange);
+    conectar(ListaPesos, &QComboBox::activated, &TMadre::ListaPesosChange);
     PSimboloPrincipal = selector(grupoSelectores, "PSimboloPrincipal", {0, 4, 49, 22});
     PNombrePrincipal = selector(grupoSelectores, "PNombrePrincipal", {56, 4, 113, 22});
     PNumeroPrincipal = selector(grupoSelectores, "PNumeroPrincipal", {176, 4, 49, 22});
@@ -226,12 +214,9 @@ void TMadre::crearTabla() {
     PSimboloPrincipal->setEditText("H");
     PNombrePrincipal->setEditText("Hydrogen");
     const auto cambio = [this](QComboBox* c, void (TMadre::*manejador)()) {
-        const auto correr = [this, manejador] {
-            protegido([this, manejador] { (this->*manejador)(); });
-        };
         // Only the user's typing and picking reach the handler; texts set from code do not.
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, correr);
-        connect(c, &QComboBox::activated, this, correr);
+        conectar(c->lineEdit(), &QLineEdit::textEdited, manejador);
+        conectar(c, &QComboBox::activated, manejador);
     };
     cambio(PSimboloPrincipal, &TMadre::PSimboloPrincipalChange);
     cambio(PNombrePrincipal, &TMadre::PNombrePrincipalChange);
@@ -239,10 +224,8 @@ void TMadre::crearTabla() {
 
     PMasaPrincipal = cajaBlanca(grupoSelectores, "PMasaPrincipal", {0, 32, 67, 21}, 11);
     PEstrElectPrincipal = cajaBlanca(grupoSelectores, "PEstrElectPrincipal", {88, 32, 137, 20}, 9);
-    connect(PMasaPrincipal, &TPanel::clicked, this,
-            [this] { protegido([this] { PMasaPrincipalClick(); }); });
-    connect(PEstrElectPrincipal, &TPanel::clicked, this,
-            [this] { protegido([this] { PEstrElectPrincipalClick(); }); });
+    conectar(PMasaPrincipal, &TPanel::clicked, &TMadre::PMasaPrincipalClick);
+    conectar(PEstrElectPrincipal, &TPanel::clicked, &TMadre::PEstrElectPrincipalClick);
     auto* rotulo = new TEtiqueta(grupoSelectores);
     rotulo->setObjectName("LabelSelectores");
     rotulo->setFont(fuente("Verdana", 11));
