@@ -17,6 +17,16 @@ bool esDigito(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The text quoted in a failure. The failure's text is read back as a C string, which a NUL
+// byte (a binary data file) would cut short, so a NUL is quoted as '?'.
+std::string citado(const std::string& texto) {
+    std::string r = "'" + texto + "'";
+    for (char& c : r)
+        if (c == '\0')
+            c = '?';
+    return r;
+}
+
 // Windows-1252 bytes 0x80 to 0x9F; the five unassigned bytes map to the same code point,
 // as the system conversion does.
 const char16_t kCp1252Altos[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -64,7 +74,7 @@ bool TryStrToInt(const std::string& texto, int& valor) {
 int StrToInt(const std::string& texto) {
     int valor = 0;
     if (!TryStrToInt(texto, valor))
-        throw EConvertError("'" + texto + "' is not a valid integer value");
+        throw EConvertError(citado(texto) + " is not a valid integer value");
     return valor;
 }
 
@@ -120,7 +130,7 @@ double StrToFloat(const std::string& texto) {
         }
     }
     if (!valido || i != n)
-        throw EConvertError("'" + texto + "' is not a valid floating point value");
+        throw EConvertError(citado(texto) + " is not a valid floating point value");
     return valor;
 }
 

@@ -144,16 +144,18 @@ struct CerrarArchivo {
 
 // Reads one line's text without its line end. CR LF, a lone LF and a lone CR all end a
 // line. Returns false at the end of the file when no character was read.
+// The file is read a character at a time by one thread only: the unlocked read spares a
+// lock per character, which was most of the reading time.
 bool leerLinea(std::FILE* f, std::string& linea) {
     linea.clear();
     int c;
     bool leido = false;
-    while ((c = std::getc(f)) != EOF) {
+    while ((c = getc_unlocked(f)) != EOF) {
         leido = true;
         if (c == '\n')
             return true;
         if (c == '\r') {
-            const int siguiente = std::getc(f);
+            const int siguiente = getc_unlocked(f);
             if (siguiente != '\n' && siguiente != EOF)
                 std::ungetc(siguiente, f);
             return true;
@@ -212,7 +214,11 @@ int comparar(const TElemento& a, const TElemento& b, const Clave& c) {
 void ordenar(TipoLista& t, int primero, int ultimo, const Clave& c) {
     const bool numerica = c.limpieza != Limpieza::Ninguna;
     const int m = (primero + ultimo) / 2;
-    TElemento pivote = t[m];
+    // Only the key is compared and cleaned, so the pivot copies the key alone: a whole record
+    // would copy its long texts at every partition.
+    TElemento pivote;
+    pivote.Numero = t[m].Numero;
+    pivote.*c.texto = t[m].*c.texto;
     int i = primero;
     int j = ultimo;
     do {

@@ -1,4 +1,6 @@
 // The window tests share one application object, drawn offscreen unless a display is asked for.
+#include "CarpetaPropia.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    const fixtures::CarpetaPropia carpeta;
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@ paquetes=(
     qt6-base-dev qt6-charts-dev libgl-dev
     libjpeg-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
+    clang libclang-rt-14-dev
 )
 
 instalar_faltantes() {
@@ -45,6 +46,17 @@ test)
     construir
     cd "$build"
     ctest --output-on-failure -j"$(nproc)"
+    # The same tests again with AddressSanitizer, LeakSanitizer and UBSan, each test
+    # failing at the first report.
+    cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+        -DCRISOLAN_SANITIZE=ON -DCRISOLAN_BENCHMARKS=OFF
+    cmake --build "$raiz/build-asan" -j"$(nproc)"
+    (cd "$raiz/build-asan" && ctest --output-on-failure -j"$(nproc)")
+    # The core's fuzz targets, a bounded number of inputs each (tools/fuzz.sh runs longer).
+    CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCRISOLAN_FUZZ=ON -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF
+    cmake --build "$raiz/build-fuzz" --target crisolan_fuzz -j"$(nproc)"
+    (cd "$raiz/build-fuzz" && ctest --output-on-failure -L fuzz -j"$(nproc)")
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -26,8 +26,8 @@ const char* const kAyuda = "Usage: crisolan [--help] [--version]\n"
                            "  --help     show this text and exit\n"
                            "  --version  show the version and exit\n";
 
-// The windows ask for the classic desktop families by name; these are the installed fonts
-// whose metrics come closest to them.
+} // namespace
+
 void sustituirFuentes() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
@@ -35,8 +35,6 @@ void sustituirFuentes() {
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
     QFont::insertSubstitution("Tahoma", "DejaVu Sans");
 }
-
-} // namespace
 
 int ejecutarPrograma(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

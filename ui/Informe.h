@@ -14,7 +14,7 @@ namespace crisolan {
 inline constexpr const char* kTituloAplicacion = "Crisolan 1.0 FreeWare";
 
 // The failure's text as the user sees it: a period is added when the last character
-// sorts after ".".
+// sorts after "."; a failure's text too long for a box is cut in its middle.
 QString textoDeError(const QString& mensaje);
 QString textoDeError(const std::exception& e);
 

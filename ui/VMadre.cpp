@@ -69,8 +69,12 @@ void TMadre::FormCreate() {
     const auto llenar = [this](QComboBox* lista, const std::function<QString(int)>& texto) {
         const QString visible = lista->currentText();
         lista->clear();
+        QStringList textos;
+        textos.reserve(TipoLista::kElementos);
         for (int i = 1; i <= TipoLista::kElementos; ++i)
-            lista->addItem(texto(i));
+            textos << texto(i);
+        // In one go: added one by one, the list would be told of 112 insertions.
+        lista->addItems(textos);
         lista->setEditText(visible);
     };
     llenar(PNombrePrincipal, [this](int i) { return desdeAnsi(ListaOrden[i].Nombre); });
@@ -85,8 +89,10 @@ void TMadre::FormCreate() {
     }
     CombolistarChange();
     CambiarSeleccionado();
+    // fichas_[n] is the control named "e<n>"; searching the window by name 112 times would
+    // walk all of its controls for each.
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
-        if (auto* ficha = cliente_->findChild<TPanel*>(QStringLiteral("e%1").arg(n)))
+        if (TPanel* ficha = fichas_[static_cast<std::size_t>(n)])
             ficha->setToolTip(QString::number(n) + ' ' + desdeAnsi(ListaNumero[n].Nombre) + ' ' +
                               desdeAnsi(ListaNumero[n].Simbolo));
     }

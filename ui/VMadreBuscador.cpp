@@ -128,6 +128,23 @@ public:
     }
 };
 
+// The ranked list. Taking the keyboard focus makes no entry current: only the user's pick
+// selects one, so a list left without a selected entry (the element on show is not ranked)
+// stays so, and the element on show does not change.
+class TListaOrdenada : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* evento) override {
+        const bool sinEntrada = currentRow() < 0;
+        const QSignalBlocker bloqueo(this);
+        QListWidget::focusInEvent(evento);
+        if (sinEntrada && currentRow() >= 0)
+            setCurrentRow(-1);
+    }
+};
+
 // Point y of element i by the item's rule; false when it has no point.
 bool punto(const ItemBuscador& item, const TElemento& r, int i, double& y) {
     switch (item.puntos) {
@@ -151,7 +168,10 @@ bool punto(const ItemBuscador& item, const TElemento& r, int i, double& y) {
     return false;
 }
 
-// Scales an axis to the plotted values with a little room, on round numbers.
+// Scales an axis to the plotted values with a little room, on round numbers. The round
+// numbers are worked out on a loose copy of the axis: every range given to the chart's own
+// axis lays the whole chart out again, and the copy spares the passing range (and the
+// range itself when it stays, as the atomic numbers' mostly do).
 void escalar(QValueAxis* eje, double minimo, double maximo) {
     if (!(minimo <= maximo)) {
         minimo = 0;
@@ -162,8 +182,13 @@ void escalar(QValueAxis* eje, double minimo, double maximo) {
         minimo -= margen;
         maximo += margen;
     }
-    eje->setRange(minimo, maximo);
-    eje->applyNiceNumbers();
+    QValueAxis copia;
+    copia.setRange(eje->min(), eje->max());
+    copia.setTickCount(eje->tickCount());
+    copia.setRange(minimo, maximo);
+    copia.applyNiceNumbers();
+    eje->setRange(copia.min(), copia.max());
+    eje->setTickCount(copia.tickCount());
 }
 
 constexpr int kNumeroItems = static_cast<int>(std::size(kItems));
@@ -223,7 +248,7 @@ void TMadre::crearBuscador() {
     panel5->SetBiselExterior(TPanel::Bisel::Hundido);
     panel5->setGeometry(27, 21, 144, 120);
 
-    ListaEnOrden = new QListWidget(panel);
+    ListaEnOrden = new TListaOrdenada(panel);
     ListaEnOrden->setObjectName("ListaEnOrden");
     ListaEnOrden->setGeometry(29, 23, 139, 117);
     ListaEnOrden->setFont(fuente("Arial", 11));

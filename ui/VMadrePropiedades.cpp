@@ -312,14 +312,14 @@ void TMadre::crearPropiedades() {
     rotulo(paginas[Otros], "Sources", {4, 124, 302, 14}, Qt::AlignLeft | Qt::AlignTop);
     PObtencion = memo(paginas[Otros], "PObtencion", {4, 139, 302, 104});
 
-    // The crystal pictures live on a hidden holder; the one shown is copied from it.
+    // The crystal pictures live on a hidden holder; the one shown is copied from it. Each is
+    // read the first time it is shown: start-up needs one of the eight.
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
     Panel1->hide();
     for (const Cristal& c : kCristales) {
         auto* imagen = new QLabel(Panel1);
         imagen->setObjectName(QString::fromLatin1(c.imagen));
-        imagen->setPixmap(QPixmap(QStringLiteral(":/ui/resources/%1.png").arg(c.imagen)));
     }
 }
 
@@ -341,8 +341,8 @@ void TMadre::MostrarDatos(int n) {
     for (const auto& [caja, campo] : cajasValor_)
         caja->SetCaption(desdeAnsi(r.*campo));
 
+    // Setting a memo's text empties it first; emptying it apart would lay it out once more.
     const auto llenarMemo = [](QTextEdit* m, const std::u16string& texto) {
-        m->clear();
         m->setPlainText(desdeAncho(Trim(texto)));
     };
     llenarMemo(PPersonaje, r.Personaje);
@@ -353,8 +353,12 @@ void TMadre::MostrarDatos(int n) {
 
     for (const Cristal& c : kCristales)
         if (r.Estructura == c.codigo) {
-            if (auto* imagen = Panel1->findChild<QLabel*>(QString::fromLatin1(c.imagen)))
+            if (auto* imagen = Panel1->findChild<QLabel*>(QString::fromLatin1(c.imagen))) {
+                if (imagen->pixmap().isNull())
+                    imagen->setPixmap(
+                        QPixmap(QStringLiteral(":/ui/resources/%1.png").arg(c.imagen)));
                 Dibujo->setPixmap(imagen->pixmap());
+            }
             Dibujo->setToolTip(QString::fromLatin1(c.pista));
         }
     Dibujo->setVisible(r.Estructura != "8");

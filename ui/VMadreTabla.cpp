@@ -264,7 +264,13 @@ void TMadre::ElementoClick(QObject* sender) {
 }
 
 void TMadre::CambiarSeleccionado() {
-    const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
+    int n = 0;
+    // Every caller but a finder choice has just shown an element, which the number box now
+    // names. A finder choice may find there what the user typed and left without naming an
+    // element ("113", "abc"); the marks then stay with the element on show.
+    if (!TryStrToInt(aAnsi(PNumeroPrincipal->currentText()), n) || n < 1 ||
+        n > TipoLista::kElementos)
+        n = StrToInt(aAnsi(PNumero->Caption()));
     for (TEtiqueta* e : {I57, I58, I89, I90})
         e->hide();
     if (n == 57)

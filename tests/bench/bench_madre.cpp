@@ -1,0 +1,228 @@
+// The main window driven offscreen: its creation with FormCreate and first paint, every
+// finder property, every element shown and a full repaint; and a bare main window with one
+// label, the floor that no window of this toolkit can go below, built and painted the same
+// way so that the two can be compared as a ratio.
+#include "data/Conversiones.h"
+#include "ui/Arranque.h"
+#include "ui/Informe.h"
+#include "ui/VMadre.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using crisolan::TMadre;
+
+// The offscreen platform warns at every window shown that it cannot pass size hints on.
+QtMessageHandler avisosAnteriores = nullptr;
+
+void filtrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (texto.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (avisosAnteriores)
+        avisosAnteriores(tipo, contexto, texto);
+}
+
+// Any error box would wait for a click that never comes: a failure stops the run instead.
+void informarYSalir(const QString& texto) {
+    std::fprintf(stderr, "bench_madre: %s\n", qPrintable(texto));
+    std::exit(1);
+}
+
+std::unique_ptr<TMadre> crearMadre() {
+    auto madre = std::make_unique<TMadre>();
+    madre->fijarEsperaBuscador(0);
+    return madre;
+}
+
+// What the user first sees: the window shown and every control painted once.
+void pintarEntera(QWidget& ventana) {
+    ventana.show();
+    benchmark::DoNotOptimize(ventana.grab());
+}
+
+// One window kept for the benchmarks that act on a window already open.
+TMadre& madreAbierta() {
+    static std::unique_ptr<TMadre> madre = [] {
+        auto m = crearMadre();
+        pintarEntera(*m);
+        QCoreApplication::processEvents();
+        return m;
+    }();
+    return *madre;
+}
+
+// ---------------------------------------------------------------------------------------
+// Creation and first paint
+
+// The first window of the process, which also loads the font database, the fonts, the style
+// and the pictures that every later window finds ready: the nearest to the program's start.
+// It must run first, so it comes first in this file.
+void BM_Madre_PrimeraVez(benchmark::State& state) {
+    for (auto _ : state) {
+        auto madre = crearMadre();
+        pintarEntera(*madre);
+        state.PauseTiming();
+        madre.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Madre_PrimeraVez)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Madre_CrearYPintar(benchmark::State& state) {
+    for (auto _ : state) {
+        auto madre = crearMadre();
+        pintarEntera(*madre);
+        state.PauseTiming();
+        madre.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Madre_CrearYPintar)->Unit(benchmark::kMillisecond);
+
+// The constructor builds the controls and runs FormCreate.
+void BM_Madre_Crear(benchmark::State& state) {
+    for (auto _ : state) {
+        auto madre = crearMadre();
+        state.PauseTiming();
+        madre.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Madre_Crear)->Unit(benchmark::kMillisecond);
+
+void BM_Madre_PrimerPintado(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto madre = crearMadre();
+        state.ResumeTiming();
+        pintarEntera(*madre);
+        state.PauseTiming();
+        madre.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Madre_PrimerPintado)->Unit(benchmark::kMillisecond);
+
+// FormCreate alone, run again on an open window: both loads, the five sorts, the three
+// selector lists, two finder properties and the first element.
+void BM_Madre_FormCreate(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    for (auto _ : state)
+        madre.FormCreate();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Madre_FormCreate)->Unit(benchmark::kMillisecond);
+
+void BM_Suelo_CrearYPintar(benchmark::State& state) {
+    for (auto _ : state) {
+        auto ventana = std::make_unique<QMainWindow>();
+        ventana->setWindowTitle(QStringLiteral("floor"));
+        ventana->setCentralWidget(new QLabel(QStringLiteral("Hello, Qt6")));
+        ventana->resize(400, 200);
+        pintarEntera(*ventana);
+        state.PauseTiming();
+        ventana.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Suelo_CrearYPintar)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------
+// Answers to clicks on an open window
+
+void BM_Madre_Repintar(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(madre.grab());
+}
+BENCHMARK(BM_Madre_Repintar)->Unit(benchmark::kMillisecond);
+
+// Each finder property picked from another one, as the user does; the paint that follows
+// a pick is not timed.
+void BM_CombolistarChange(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    auto* lista = madre.findChild<QComboBox*>(QStringLiteral("Combolistar"));
+    const int item = static_cast<int>(state.range(0));
+    const int otro = item == 1 ? 13 : 1;
+    state.SetLabel(lista->itemText(item).toStdString());
+    const auto elegir = [&](int i) {
+        const QSignalBlocker bloqueo(lista);
+        lista->setCurrentIndex(i);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        elegir(otro);
+        madre.CombolistarChange();
+        QCoreApplication::processEvents();
+        elegir(item);
+        state.ResumeTiming();
+        madre.CombolistarChange();
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CombolistarChange)
+    ->DenseRange(0, 20)
+    ->ArgName("item")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1);
+
+// Each element shown coming from the next one, as with the title bar's arrows; the paint
+// that follows is not timed.
+void BM_MostrarElemento(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    const int n = static_cast<int>(state.range(0));
+    const int otro = n % crisolan::TipoLista::kElementos + 1;
+    state.SetLabel(madre.ListaNumero[n].Simbolo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        madre.MostrarDatos(otro);
+        madre.CambiarSeleccionado();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        madre.MostrarDatos(n);
+        madre.CambiarSeleccionado();
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_MostrarElemento)
+    ->DenseRange(1, crisolan::TipoLista::kElementos)
+    ->ArgName("n")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.05);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    avisosAnteriores = qInstallMessageHandler(filtrarAvisos);
+    QApplication app(argc, argv);
+    crisolan::sustituirFuentes();
+    crisolan::fijarSeparadorDecimal('.');
+    crisolan::fijarInformador(informarYSalir);
+    // The window reads its data file from the current folder.
+    QDir::setCurrent(QFileInfo(QStringLiteral(CRISOLAN_DAT_PATH)).absolutePath());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the core's fuzz targets for longer than the test command does.
+#   tools/fuzz.sh SECONDS [TARGET...]
+# Each target (default: all) runs SECONDS seconds from its committed seeds plus what
+# earlier runs found, kept in build-fuzz/tests/fuzz/run/<target>/largo. A failing input is
+# saved beside it; replay it with build-fuzz/tests/fuzz/<target> <file>.
+set -euo pipefail
+
+segundos=${1:?usage: $0 SECONDS [TARGET...]}
+shift
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$raiz/build-fuzz"
+objetivos=("$@")
+[ ${#objetivos[@]} -eq 0 ] &&
+    objetivos=(fuzz_linea fuzz_archivo fuzz_grados fuzz_configuracion fuzz_orden)
+
+CXX=clang++ cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCRISOLAN_FUZZ=ON -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --target crisolan_fuzz -j2
+
+declare -A opciones=([fuzz_archivo]=-max_len=16384 [fuzz_orden]=-max_len=4096)
+fallidos=()
+for t in "${objetivos[@]}"; do
+    carpeta="$build/tests/fuzz/run/$t"
+    mkdir -p "$carpeta/largo"
+    echo "== $t: $segundos s"
+    if "$build/tests/fuzz/$t" -max_total_time="$segundos" -timeout=20 -print_final_stats=1 \
+        -artifact_prefix="$carpeta/" ${opciones[$t]:-} \
+        "$carpeta/largo" "$raiz/tests/fuzz/corpus/$t" 2>"$carpeta/ultimo.log"; then
+        grep -E '^stat::number_of_executed_units|^Done' "$carpeta/ultimo.log" || true
+    else
+        tail -40 "$carpeta/ultimo.log"
+        fallidos+=("$t")
+    fi
+done
+if [ ${#fallidos[@]} -gt 0 ]; then
+    echo "failed: ${fallidos[*]} (logs in $build/tests/fuzz/run/<target>/ultimo.log)" >&2
+    exit 1
+fi
