@@ -354,6 +354,11 @@ TEST_F(Danados, AFileThatMayNotBeReadIsReportedAsSuch) {
 
 // With no file descriptor left, the data file cannot be opened.
 TEST_F(Danados, NoFileLeftToOpenIsReportedAsSuch) {
+#ifdef CRISOLAN_SANITIZADO
+    // UBSan's type check probes an object's memory through a pipe of its own; with every
+    // descriptor taken it cannot make one and reports a sound object as broken.
+    GTEST_SKIP() << "needs free file descriptors under the sanitizers";
+#endif
     rlimit antes{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &antes), 0);
     int mayor = 2;
