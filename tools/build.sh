@@ -14,6 +14,7 @@ paquetes=(
     libjpeg-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
     clang libclang-rt-14-dev
+    xvfb x11-utils xdotool procps
 )
 
 instalar_faltantes() {

@@ -11,7 +11,7 @@
 # Environment: CRISOLAN_BUILD (default build-perf) and CRISOLAN_FLOOR_BUILD (default
 # build-perf-floor), the two build folders, relative to the repository; CRISOLAN_SHARED, the
 # shared folder (default ../shared beside the repository).
-# Needs what tools/build.sh installs: cmake, Qt 6, Xvfb, x11-utils, xdotool.
+# Needs what tools/build.sh installs: cmake, Qt 6, Xvfb, x11-utils, xdotool, procps.
 set -euo pipefail
 
 pares=9
@@ -76,7 +76,8 @@ done
     echo "startup-bench: Xvfb did not start: $(cat "$registro/xvfb.log")" >&2
     exit 1
 }
-export DISPLAY=":$(head -n1 "$registro/display")"
+DISPLAY=":$(head -n1 "$registro/display")"
+export DISPLAY
 echo "== Xvfb on $DISPLAY; $pares pairs after one warm-up pair, memory read ${espera}s after mapping"
 
 # One timed launch: prints "ms rss_mb", or nothing when the run failed.
@@ -85,12 +86,15 @@ una() {
     salida=$("$temporizador" -n 1 -w 0 -g 0 -s "$espera" "$@" 2>&1) || true
     awk '$1 == "run1" && $NF ~ /^event/ { print $2, $3 }' <<<"$salida"
 }
-suelo_una() { una -l qt6-floor "$suelo/qt6-floor"; }
+# Both windows are waited for by title, so that the timer checks a title (one xprop run) for
+# each; Crisolan's splash adds one more check, which is part of having a splash.
+suelo_una() { una -m 'qt6-floor' -l qt6-floor "$suelo/qt6-floor"; }
 # The program reads crisolan.dat from the folder it starts in: the build folder has a copy.
 crisolan_una() { (cd "$build" && una -m "$titulo" -l crisolan ./crisolan); }
 
 printf '%-8s %-10s %9s %9s\n' run program ms rss_mb
-: >"$registro/suelo" >"$registro/crisolan"
+: >"$registro/suelo"
+: >"$registro/crisolan"
 for ((r = 0; r <= pares; r++)); do
     etiqueta=warmup
     ((r > 0)) && etiqueta=run$r

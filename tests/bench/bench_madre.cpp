@@ -52,24 +52,27 @@ void pintarEntera(QWidget& ventana) {
     benchmark::DoNotOptimize(ventana.grab());
 }
 
-// One window kept for the benchmarks that act on a window already open.
+// One window kept for the benchmarks that act on a window already open; it goes before the
+// application object does.
+std::unique_ptr<TMadre> abierta;
+
 TMadre& madreAbierta() {
-    static std::unique_ptr<TMadre> madre = [] {
-        auto m = crearMadre();
-        pintarEntera(*m);
+    if (!abierta) {
+        abierta = crearMadre();
+        pintarEntera(*abierta);
         QCoreApplication::processEvents();
-        return m;
-    }();
-    return *madre;
+    }
+    return *abierta;
 }
 
 // ---------------------------------------------------------------------------------------
 // Creation and first paint
 
 // The first window of the process, which also loads the font database, the fonts, the style
-// and the pictures that every later window finds ready: the nearest to the program's start.
-// It must run first, so it comes first in this file.
-void BM_Madre_PrimeraVez(benchmark::State& state) {
+// and the pictures that every later window finds ready: the nearest to a start. Each of these
+// two is a first only when run alone (--benchmark_filter=BM_PrimeraVez_Madre, then
+// BM_PrimeraVez_Suelo, each in a process of its own).
+void BM_PrimeraVez_Madre(benchmark::State& state) {
     for (auto _ : state) {
         auto madre = crearMadre();
         pintarEntera(*madre);
@@ -79,7 +82,27 @@ void BM_Madre_PrimeraVez(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Madre_PrimeraVez)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeraVez_Madre)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<QMainWindow> crearSuelo() {
+    auto ventana = std::make_unique<QMainWindow>();
+    ventana->setWindowTitle(QStringLiteral("floor"));
+    ventana->setCentralWidget(new QLabel(QStringLiteral("Hello, Qt6")));
+    ventana->resize(400, 200);
+    return ventana;
+}
+
+void BM_PrimeraVez_Suelo(benchmark::State& state) {
+    for (auto _ : state) {
+        auto ventana = crearSuelo();
+        pintarEntera(*ventana);
+        state.PauseTiming();
+        ventana.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrimeraVez_Suelo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Madre_CrearYPintar(benchmark::State& state) {
     for (auto _ : state) {
@@ -131,10 +154,7 @@ BENCHMARK(BM_Madre_FormCreate)->Unit(benchmark::kMillisecond);
 
 void BM_Suelo_CrearYPintar(benchmark::State& state) {
     for (auto _ : state) {
-        auto ventana = std::make_unique<QMainWindow>();
-        ventana->setWindowTitle(QStringLiteral("floor"));
-        ventana->setCentralWidget(new QLabel(QStringLiteral("Hello, Qt6")));
-        ventana->resize(400, 200);
+        auto ventana = crearSuelo();
         pintarEntera(*ventana);
         state.PauseTiming();
         ventana.reset();
@@ -223,6 +243,7 @@ int main(int argc, char** argv) {
     // The window reads its data file from the current folder.
     QDir::setCurrent(QFileInfo(QStringLiteral(CRISOLAN_DAT_PATH)).absolutePath());
     benchmark::RunSpecifiedBenchmarks();
+    abierta.reset();
     benchmark::Shutdown();
     return 0;
 }
