@@ -90,7 +90,12 @@ void TPanel::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty())
         return;
     p.setPen(colorFuente_);
-    p.setFont(font());
+    // A value longer than its box is drawn a little smaller rather than cut at both ends.
+    QFont f = font();
+    while (!ajusteLineas_ && f.pixelSize() > 8 &&
+           QFontMetrics(f).horizontalAdvance(caption_) > r.width())
+        f.setPixelSize(f.pixelSize() - 1);
+    p.setFont(f);
     p.drawText(r, static_cast<int>(alineacion_) | (ajusteLineas_ ? Qt::TextWordWrap : 0), caption_);
 }
 
