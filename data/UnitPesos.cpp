@@ -19,7 +19,14 @@ std::string quitarParentesisFuncion(std::string texto) {
 }
 
 void quitarGrados(std::string& texto) {
-    if (Trim(texto) == "--") {
+    // The sorts clean the same texts again and again, so the usual cases cost no copy: a
+    // text that is already one run of number characters stays as it is.
+    std::size_t a = 0, b = texto.size();
+    while (a < b && static_cast<unsigned char>(texto[a]) <= 32)
+        ++a;
+    while (b > a && static_cast<unsigned char>(texto[b - 1]) <= 32)
+        --b;
+    if (b - a == 2 && texto[a] == '-' && texto[a + 1] == '-') {
         texto = "-999999";
         return;
     }
@@ -27,6 +34,8 @@ void quitarGrados(std::string& texto) {
     auto esNumero = [sep](char c) { return (c >= '0' && c <= '9') || c == '-' || c == sep; };
     const auto inicio = std::find_if(texto.begin(), texto.end(), esNumero);
     const auto fin = std::find_if_not(inicio, texto.end(), esNumero);
+    if (inicio == texto.begin() && fin == texto.end())
+        return;
     texto = std::string(inicio, fin);
 }
 
