@@ -69,11 +69,6 @@ void TPanel::SetAlineacion(Qt::Alignment alineacion) {
     update();
 }
 
-void TPanel::SetAjusteLineas(bool ajuste) {
-    ajusteLineas_ = ajuste;
-    update();
-}
-
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
@@ -92,11 +87,10 @@ void TPanel::paintEvent(QPaintEvent*) {
     p.setPen(colorFuente_);
     // A value longer than its box is drawn a little smaller rather than cut at both ends.
     QFont f = font();
-    while (!ajusteLineas_ && f.pixelSize() > 8 &&
-           QFontMetrics(f).horizontalAdvance(caption_) > r.width())
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(caption_) > r.width())
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
-    p.drawText(r, static_cast<int>(alineacion_) | (ajusteLineas_ ? Qt::TextWordWrap : 0), caption_);
+    p.drawText(r, static_cast<int>(alineacion_), caption_);
 }
 
 TEtiqueta::TEtiqueta(QWidget* parent) : TPulsable(parent) {}

@@ -48,8 +48,6 @@ public:
     // Room, in the box's colour, between the outer bevel and the content.
     void SetMargenInterior(int margen);
     void SetAlineacion(Qt::Alignment alineacion);
-    // Long captions break into lines instead of being cut.
-    void SetAjusteLineas(bool ajuste);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,7 +61,6 @@ private:
     int anchoBisel_ = 1;
     int margenInterior_ = 0;
     Qt::Alignment alineacion_ = Qt::AlignCenter;
-    bool ajusteLineas_ = false;
 };
 
 // A label that reports clicks, for the star marks and the group labels.

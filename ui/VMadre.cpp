@@ -231,15 +231,7 @@ void TMadre::abrirPaginaInicio() {
     abrirDireccion(direccionPaginaInicio());
 }
 
-void TMadre::fijarMostradorAcercaDe(MostradorAcercaDe mostrador) {
-    mostradorAcercaDe_ = std::move(mostrador);
-}
-
 void TMadre::mostrarAcercaDe() {
-    if (mostradorAcercaDe_) {
-        mostradorAcercaDe_(this);
-        return;
-    }
     // Built for each showing and released when it closes: nothing of it is kept.
     TAcercaDe acercaDe(this);
     acercaDe.exec();

@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -96,10 +95,6 @@ public:
     void PanelTablaPeriodicaButtonClick(int boton);
     void PanelPropiedadesButtonClick(int boton);
     void PanelBuscadorPropiedadesButtonClick(int boton);
-
-    // The About window is modal; tests replace how it is shown.
-    using MostradorAcercaDe = std::function<void(QWidget* propietario)>;
-    void fijarMostradorAcercaDe(MostradorAcercaDe mostrador);
 
 private:
     // Every signal reaches its handler through the one error report.
@@ -192,7 +187,7 @@ private:
 
     // Frame.
     TEtiqueta* Label25 = nullptr;
-    MostradorAcercaDe mostradorAcercaDe_;
+
     QMetaObject::Connection conexionEnfoque_;
 };
 
