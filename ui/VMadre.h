@@ -9,7 +9,6 @@
 #include "ui/Informe.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <utility>
 #include <vector>
