@@ -11,7 +11,7 @@ build="$raiz/build"
 paquetes=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-charts-dev libgl-dev
-    libjpeg-dev libgtest-dev libbenchmark-dev
+    libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
     clang libclang-rt-14-dev
     xvfb x11-utils xdotool procps

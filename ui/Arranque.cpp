@@ -2,13 +2,15 @@
 
 #include "Informe.h"
 #include "PaginaInicio.h"
+#include "Precarga.h"
+#include "Texto.h"
 #include "VMadre.h"
 #include "VPresentacion.h"
 #include "data/Conversiones.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <cstdio>
 #include <cstring>
@@ -28,14 +30,6 @@ const char* const kAyuda = "Usage: crisolan [--help] [--version]\n"
 
 } // namespace
 
-void sustituirFuentes() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Verdana", "DejaVu Sans");
-    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
-}
-
 int ejecutarPrograma(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -50,6 +44,8 @@ int ejecutarPrograma(int argc, char** argv) {
         return 2;
     }
 
+    const TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             QStringLiteral("/imageformats"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Crisolan");
     QApplication::setApplicationDisplayName(QString());

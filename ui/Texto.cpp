@@ -2,7 +2,40 @@
 
 #include "data/Conversiones.h"
 
+#include <cstring>
+
 namespace crisolan {
+
+namespace {
+
+// The classic desktop families the windows were drawn with, and the installed fonts whose
+// metrics come closest.
+struct Familia {
+    const char* clasica;
+    const char* instalada;
+};
+
+constexpr Familia kFamilias[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Verdana", "DejaVu Sans"},
+    {"Tahoma", "DejaVu Sans"},
+};
+
+} // namespace
+
+const char* familiaInstalada(const char* familia) {
+    for (const Familia& f : kFamilias)
+        if (std::strcmp(f.clasica, familia) == 0)
+            return f.instalada;
+    return familia;
+}
+
+void sustituirFuentes() {
+    for (const Familia& f : kFamilias)
+        QFont::insertSubstitution(QString::fromLatin1(f.clasica), QString::fromLatin1(f.instalada));
+}
 
 QString desdeAnsi(const std::string& texto) {
     return desdeAncho(ansiAUtf16(texto));
@@ -18,7 +51,9 @@ std::string aAnsi(const QString& texto) {
 }
 
 QFont fuente(const char* familia, int pixeles, bool negrita) {
-    QFont f(QString::fromLatin1(familia));
+    // Asked for by the installed name: a family the font configuration does not know sends
+    // every new size and weight through a search of all fonts for a stand-in.
+    QFont f(QString::fromLatin1(familiaInstalada(familia)));
     f.setPixelSize(pixeles);
     f.setBold(negrita);
     f.setHintingPreference(QFont::PreferFullHinting);

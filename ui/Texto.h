@@ -16,4 +16,12 @@ std::string aAnsi(const QString& texto);
 // with the columns below them.
 QFont fuente(const char* familia, int pixeles, bool negrita = false);
 
+// The installed family that stands in for a classic one ("Arial" -> "Liberation Sans"); any
+// other name is returned as it is.
+const char* familiaInstalada(const char* familia);
+
+// The same mapping for fonts asked for by their classic name elsewhere (a rotated label's
+// default "Arial"). The program does it before its first window.
+void sustituirFuentes();
+
 } // namespace crisolan

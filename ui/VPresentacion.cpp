@@ -10,7 +10,10 @@
 namespace crisolan {
 
 TPresentacion::TPresentacion(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // Placed by itself and gone before the user can act: the window manager is not asked to
+    // place, frame, focus or list it, and has no work with it while the program starts.
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint) {
     setObjectName("Presentacion");
     setFixedSize(396, 155);
     auto* marco = new TPanel(this);

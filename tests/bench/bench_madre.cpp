@@ -3,8 +3,8 @@
 // label, the floor that no window of this toolkit can go below, built and painted the same
 // way so that the two can be compared as a ratio.
 #include "data/Conversiones.h"
-#include "ui/Arranque.h"
 #include "ui/Informe.h"
+#include "ui/Texto.h"
 #include "ui/VMadre.h"
 
 #include <QApplication>
