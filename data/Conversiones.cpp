@@ -4,8 +4,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace crisolan {
 
@@ -176,11 +178,39 @@ std::u16string Trim(const std::u16string& texto) {
     return texto.substr(a, b - a);
 }
 
-std::u16string ansiAUtf16(const std::string& texto) {
-    std::u16string r;
-    r.reserve(texto.size());
-    for (unsigned char c : texto)
-        r += (c >= 0x80 && c <= 0x9F) ? kCp1252Altos[c - 0x80] : static_cast<char16_t>(c);
+namespace {
+
+// Whether any byte is one of 0x80 to 0x9F, eight bytes at a time: those are the only ones
+// that are not their own code point, and most texts have none.
+bool hayAltos(std::string_view texto) {
+    const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+    const std::size_t n = texto.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        // A byte of x is zero exactly where the byte of w begins with the bits 100.
+        const std::uint64_t x = (w & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL;
+        if ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; i < n; ++i)
+        if ((p[i] & 0xE0) == 0x80)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::u16string ansiAUtf16(std::string_view texto) {
+    // Every byte but 0x80 to 0x9F is its own code point: widen all of them in one run, then
+    // mend the few that are not.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(texto.data());
+    std::u16string r(bytes, bytes + texto.size());
+    if (hayAltos(texto))
+        for (char16_t& c : r)
+            if (c >= 0x80 && c <= 0x9F)
+                c = kCp1252Altos[c - 0x80];
     return r;
 }
 

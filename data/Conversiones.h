@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace crisolan {
 
@@ -56,7 +57,7 @@ std::string Trim(const std::string& texto);
 std::u16string Trim(const std::u16string& texto);
 
 // The data file's single-byte code page is Windows-1252.
-std::u16string ansiAUtf16(const std::string& texto);
+std::u16string ansiAUtf16(std::string_view texto);
 // Characters outside Windows-1252 become '?'.
 std::string utf16AAnsi(const std::u16string& texto);
 

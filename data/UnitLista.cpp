@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace crisolan {
@@ -94,26 +96,27 @@ const Columna kColumnasArchivo[kColumnas] = {
     ancha(&TElemento::TextoExtra3),
 };
 
-void convertir(TElemento& r, const Columna& c, std::string campo) {
+void convertir(TElemento& r, const Columna& c, std::string_view campo) {
     switch (c.conversion) {
     case Conversion::TalCual:
-        r.*c.texto = std::move(campo);
+        (r.*c.texto).assign(campo);
         break;
     case Conversion::PuntoDecimal:
-        separadorNacional(campo);
-        r.*c.texto = std::move(campo);
+        (r.*c.texto).assign(campo);
+        separadorNacional(r.*c.texto);
         break;
     case Conversion::Ancha:
         r.*c.ancha = ansiAUtf16(campo);
         break;
     case Conversion::Entera:
-        r.*c.entera = StrToInt(campo);
+        r.*c.entera = StrToInt(std::string(campo));
         break;
     case Conversion::EnteraMasUno: {
-        const int v = StrToInt(campo);
+        const std::string texto(campo);
+        const int v = StrToInt(texto);
         // The shown number is one above the stored one; the largest integer has none.
         if (v == 2147483647)
-            throw EConvertError("'" + campo + "' is not a valid integer value");
+            throw EConvertError("'" + texto + "' is not a valid integer value");
         r.*c.entera = v + 1;
         break;
     }
@@ -142,32 +145,57 @@ struct CerrarArchivo {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Reads one line's text without its line end. CR LF, a lone LF and a lone CR all end a
-// line. Returns false at the end of the file when no character was read.
-// The file is read a character at a time by one thread only: the unlocked read spares a
-// lock per character, which was most of the reading time.
-bool leerLinea(std::FILE* f, std::string& linea) {
-    linea.clear();
-    int c;
-    bool leido = false;
-    while ((c = getc_unlocked(f)) != EOF) {
-        leido = true;
-        if (c == '\n')
-            return true;
-        if (c == '\r') {
-            const int siguiente = getc_unlocked(f);
-            if (siguiente != '\n' && siguiente != EOF)
-                std::ungetc(siguiente, f);
+// Reads the file's lines through a buffer of its own, a block at a time: reading a character
+// at a time through the stream was most of the loading time.
+class LectorLineas {
+public:
+    explicit LectorLineas(std::FILE* f) : f_(f) {}
+
+    // One line's text without its line end. CR LF, a lone LF and a lone CR all end a line.
+    // Returns false at the end of the file when no character was read.
+    bool leer(std::string& linea) {
+        linea.clear();
+        bool leido = false;
+        for (;;) {
+            if (pos_ == fin_ && !llenar())
+                return leido;
+            leido = true;
+            const char* const inicio = bloque_.data() + pos_;
+            const char* const final = bloque_.data() + fin_;
+            // The line ends at the first LF or CR; CR is rare, so LF is sought first.
+            const void* lf = std::memchr(inicio, '\n', static_cast<std::size_t>(final - inicio));
+            const char* p = lf ? static_cast<const char*>(lf) : final;
+            if (const void* cr = std::memchr(inicio, '\r', static_cast<std::size_t>(p - inicio)))
+                p = static_cast<const char*>(cr);
+            linea.append(inicio, p);
+            pos_ += static_cast<std::size_t>(p - inicio);
+            if (p == final)
+                continue;
+            ++pos_;
+            if (*p == '\r' && (pos_ < fin_ || llenar()) && bloque_[pos_] == '\n')
+                ++pos_;
             return true;
         }
-        linea += static_cast<char>(c);
     }
-    if (std::ferror(f)) {
-        const int codigo = errno != 0 ? errno : EIO;
-        throw EInOutError(textoError(codigo), codigo);
+
+private:
+    bool llenar() {
+        pos_ = 0;
+        fin_ = std::fread(bloque_.data(), 1, bloque_.size(), f_);
+        if (fin_ > 0)
+            return true;
+        if (std::ferror(f_)) {
+            const int codigo = errno != 0 ? errno : EIO;
+            throw EInOutError(textoError(codigo), codigo);
+        }
+        return false;
     }
-    return leido;
-}
+
+    std::FILE* f_;
+    std::array<char, 16384> bloque_;
+    std::size_t pos_ = 0;
+    std::size_t fin_ = 0;
+};
 
 // ---------------------------------------------------------------------------------------
 // Sorting
@@ -181,73 +209,125 @@ struct Clave {
     Limpieza limpieza;
 };
 
-void limpiar(TElemento& r, const Clave& c) {
-    std::string& texto = r.*c.texto;
-    if (c.limpieza == Limpieza::Grados) {
-        quitarGrados(texto);
-    } else {
-        if (texto == "--")
-            texto = "-999999";
-        quitarParantesis(texto);
-    }
-}
+// One sort of positions primero..ultimo by one key. The finder shows the order among equal
+// keys that this exact partition-exchange scheme gives, and the texts its cleaning stores
+// back, so it is kept step for step: middle pivot copied once, strict scans, exchange also
+// when i = j, no cut-over for short ranges.
+class Orden {
+public:
+    Orden(TipoLista& t, const Clave& c)
+        : t_(t), c_(c), numerica_(c.limpieza != Limpieza::Ninguna) {}
 
-int comparar(const TElemento& a, const TElemento& b, const Clave& c) {
-    switch (c.comparacion) {
-    case Comparacion::Entero:
-        return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
-    case Comparacion::Texto:
-        // std::string compares bytes as unsigned values, shorter prefix first.
-        return (a.*c.texto).compare(b.*c.texto);
-    case Comparacion::Numero: {
-        const double x = StrToFloat(a.*c.texto);
-        const double y = StrToFloat(b.*c.texto);
-        return x < y ? -1 : (x > y ? 1 : 0);
+    void ordenar(int primero, int ultimo) {
+        const int m = (primero + ultimo) / 2;
+        // Only the key is compared and cleaned, so the pivot copies the key alone.
+        pivoteNumero_ = t_[m].Numero;
+        pivoteTexto_ = t_[m].*c_.texto;
+        int i = primero;
+        int j = ultimo;
+        do {
+            if (numerica_) {
+                limpiar(en(i));
+                limpiar(en(j));
+                limpiar(en(m));
+                limpiar(kPivote);
+            }
+            while (comparar(en(i), kPivote) < 0) {
+                ++i;
+                if (numerica_)
+                    limpiar(en(i));
+            }
+            while (comparar(en(j), kPivote) > 0) {
+                --j;
+                if (numerica_)
+                    limpiar(en(j));
+            }
+            if (i <= j) {
+                t_.intercambiar(i, j);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (primero < j)
+            ordenar(primero, j);
+        if (i < ultimo)
+            ordenar(i, ultimo);
     }
-    }
-    return 0;
-}
 
-// The finder shows the order among equal keys that this exact partition-exchange scheme
-// gives, and the texts its cleaning stores back, so it is kept step for step: middle
-// pivot copied once, strict scans, exchange also when i = j, no cut-over for short ranges.
+private:
+    // Records are named by where the table keeps them, plus one; 0 is the pivot's copy of
+    // the key.
+    static constexpr std::size_t kPivote = 0;
+
+    // A converted key, kept with the text it came from: the same text is compared many
+    // times, and converting it is most of a comparison. Cleaning may change the text, and
+    // then it is converted again.
+    struct Valor {
+        bool listo = false;
+        std::string texto;
+        double numero = 0;
+    };
+
+    // The record at position p; a position outside the table fails as the table does.
+    std::size_t en(int p) const { return t_.ranura(p) + 1; }
+
+    std::string& texto(std::size_t r) {
+        return r == kPivote ? pivoteTexto_ : t_.enRanura(r - 1).*c_.texto;
+    }
+    int numero(std::size_t r) { return r == kPivote ? pivoteNumero_ : t_.enRanura(r - 1).Numero; }
+
+    void limpiar(std::size_t r) {
+        std::string& s = texto(r);
+        if (c_.limpieza == Limpieza::Grados) {
+            quitarGrados(s);
+        } else {
+            if (s == "--")
+                s = "-999999";
+            quitarParantesis(s);
+        }
+    }
+
+    double valor(std::size_t r) {
+        const std::string& s = texto(r);
+        Valor& v = valores_[r];
+        if (!v.listo || v.texto != s) {
+            v.listo = false;
+            v.numero = StrToFloat(s);
+            v.texto = s;
+            v.listo = true;
+        }
+        return v.numero;
+    }
+
+    int comparar(std::size_t a, std::size_t b) {
+        switch (c_.comparacion) {
+        case Comparacion::Entero: {
+            const int x = numero(a);
+            const int y = numero(b);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case Comparacion::Texto:
+            // std::string compares bytes as unsigned values, shorter prefix first.
+            return texto(a).compare(texto(b));
+        case Comparacion::Numero: {
+            const double x = valor(a);
+            const double y = valor(b);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        }
+        return 0;
+    }
+
+    TipoLista& t_;
+    const Clave& c_;
+    const bool numerica_;
+    std::array<Valor, TipoLista::kElementos + 1> valores_{};
+    int pivoteNumero_ = 0;
+    std::string pivoteTexto_;
+};
+
 void ordenar(TipoLista& t, int primero, int ultimo, const Clave& c) {
-    const bool numerica = c.limpieza != Limpieza::Ninguna;
-    const int m = (primero + ultimo) / 2;
-    // Only the key is compared and cleaned, so the pivot copies the key alone: a whole record
-    // would copy its long texts at every partition.
-    TElemento pivote;
-    pivote.Numero = t[m].Numero;
-    pivote.*c.texto = t[m].*c.texto;
-    int i = primero;
-    int j = ultimo;
-    do {
-        if (numerica) {
-            limpiar(t[i], c);
-            limpiar(t[j], c);
-            limpiar(t[m], c);
-            limpiar(pivote, c);
-        }
-        while (comparar(t[i], pivote, c) < 0) {
-            ++i;
-            if (numerica)
-                limpiar(t[i], c);
-        }
-        while (comparar(t[j], pivote, c) > 0) {
-            --j;
-            if (numerica)
-                limpiar(t[j], c);
-        }
-        if (i <= j) {
-            std::swap(t[i], t[j]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (primero < j)
-        ordenar(t, primero, j, c);
-    if (i < ultimo)
-        ordenar(t, i, ultimo, c);
+    Orden(t, c).ordenar(primero, ultimo);
 }
 
 constexpr Clave numerica(std::string TElemento::*campo) {
@@ -285,7 +365,7 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
             throw EFormatoDatos(cual + " has only " + std::to_string(k) + " of its " +
                                 std::to_string(kColumnas) + " tab-terminated fields");
         }
-        convertir(r, kColumnasArchivo[k], linea.substr(pos, tab - pos));
+        convertir(r, kColumnasArchivo[k], std::string_view(linea).substr(pos, tab - pos));
         pos = tab + 1;
     }
     return r;
@@ -300,9 +380,12 @@ void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
         const int codigo = errno != 0 ? errno : EIO;
         throw EInOutError(textoError(codigo), codigo);
     }
+    // The blocks go straight into the reader's buffer.
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    LectorLineas lector(f.get());
     std::string linea;
     for (int k = 1; k <= TipoLista::kElementos; ++k) {
-        if (!leerLinea(f.get(), linea))
+        if (!lector.leer(linea))
             throw EFormatoDatos("Line " + std::to_string(k) +
                                 " of the data file is missing: the file ends after " +
                                 std::to_string(k - 1) + " of the 112 element lines");

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace crisolan {
 
@@ -68,17 +71,35 @@ struct TElemento {
 
 // Exactly 112 records, indexed 1 to 112. An index outside that range throws
 // std::out_of_range rather than touching memory that is not the table's.
+// The records stay where they were stored; the table keeps which one is at each position, so
+// a sort exchanges two small numbers instead of two records of 54 texts.
 class TipoLista {
 public:
     static constexpr int kElementos = 112;
 
-    TElemento& operator[](int i) { return registros_.at(static_cast<std::size_t>(i - 1)); }
-    const TElemento& operator[](int i) const {
-        return registros_.at(static_cast<std::size_t>(i - 1));
+    TElemento& operator[](int i) { return registros_[ranura(i)]; }
+    const TElemento& operator[](int i) const { return registros_[ranura(i)]; }
+
+    // Where the record at position i is kept (0 to 111): it stays there through exchanges.
+    std::size_t ranura(int i) const { return orden_.at(static_cast<std::size_t>(i - 1)); }
+    TElemento& enRanura(std::size_t r) { return registros_.at(r); }
+
+    // The records at positions i and j change places.
+    void intercambiar(int i, int j) {
+        std::swap(orden_.at(static_cast<std::size_t>(i - 1)),
+                  orden_.at(static_cast<std::size_t>(j - 1)));
     }
 
 private:
+    static constexpr std::array<std::uint8_t, kElementos> enOrden() {
+        std::array<std::uint8_t, kElementos> orden{};
+        for (std::size_t r = 0; r < orden.size(); ++r)
+            orden[r] = static_cast<std::uint8_t>(r);
+        return orden;
+    }
+
     std::array<TElemento, kElementos> registros_{};
+    std::array<std::uint8_t, kElementos> orden_ = enOrden();
 };
 
 constexpr int kColumnas = 53;

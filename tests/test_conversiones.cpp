@@ -80,3 +80,22 @@ TEST(Textos, Windows1252RoundTripsThroughUtf16) {
     EXPECT_EQ(utf16AAnsi(ancho), ansi);
     EXPECT_EQ(utf16AAnsi(u"\u4e2d"), "?");
 }
+
+// The bytes 0x80 to 0x9F are looked for eight at a time: one in any place of a word, and the
+// bytes just around that range, must all come out right.
+TEST(Textos, Windows1252HighBytesAreMappedInAnyPlace) {
+    for (const unsigned char alto : {0x7F, 0x80, 0x8D, 0x9F, 0xA0, 0xE0, 0xFF}) {
+        for (std::size_t lugar = 0; lugar < 19; ++lugar) {
+            SCOPED_TRACE(testing::Message() << "byte " << int(alto) << " at " << lugar);
+            std::string ansi(19, 'a');
+            ansi[lugar] = static_cast<char>(alto);
+            std::u16string esperado(19, u'a');
+            esperado[lugar] = alto == 0x80   ? u'\u20ac'
+                              : alto == 0x8D ? u'\u008d'
+                              : alto == 0x9F ? u'\u0178'
+                                             : static_cast<char16_t>(alto);
+            EXPECT_EQ(ansiAUtf16(ansi), esperado);
+        }
+    }
+    EXPECT_EQ(ansiAUtf16(""), u"");
+}

@@ -100,6 +100,45 @@ TEST(LlenarLista, ReadsThe112LinesInFileOrder) {
         EXPECT_TRUE(t[i].TextoExtra4.empty());
 }
 
+// The file is read in blocks of a few kilobytes: a line end, or the two bytes of a CR LF, may
+// fall on either side of a block's edge, and a line may span several blocks.
+TEST(LlenarLista, LineEndsAreFoundWhereverTheReadingBlocksBreak) {
+    const std::string relleno(16384 * 2, 'd');
+    for (const std::string fin : {"\r\n", "\n", "\r"}) {
+        for (std::size_t antes = 16370; antes <= 16390; ++antes) {
+            SCOPED_TRACE(testing::Message() << "line end "
+                                            << (fin == "\r\n" ? "CR LF"
+                                                : fin == "\n" ? "LF"
+                                                              : "CR")
+                                            << " after " << antes << " bytes");
+            // Line 1's last field pads the line so that its end starts at byte `antes`.
+            std::string primera = lineaElemento(1);
+            primera.pop_back();
+            primera += relleno.substr(0, antes - primera.size() - 1) + '\t';
+            ASSERT_EQ(primera.size(), antes);
+            std::string contenido = primera + fin;
+            for (int n = 2; n <= 112; ++n)
+                contenido += lineaElemento(n) + fin;
+            fixtures::escribir("bloques.dat", contenido);
+            TipoLista t;
+            ASSERT_NO_THROW(LlenarLista(t, "bloques.dat"));
+            EXPECT_EQ(t[1].Numero, 1);
+            EXPECT_EQ(t[1].TextoExtra3.size(), antes - lineaElemento(1).size() + 3);
+            EXPECT_EQ(t[2].Numero, 2);
+            EXPECT_EQ(t[112].Nombre, "Name112");
+        }
+    }
+    // A line of several blocks.
+    std::string contenido = lineaElemento(1, {{53, std::string(100000, 'e')}}) + "\r\n";
+    for (int n = 2; n <= 112; ++n)
+        contenido += lineaElemento(n) + "\r\n";
+    fixtures::escribir("larga.dat", contenido);
+    TipoLista t;
+    LlenarLista(t, "larga.dat");
+    EXPECT_EQ(t[1].TextoExtra3, std::u16string(100000, u'e'));
+    EXPECT_EQ(t[2].Numero, 2);
+}
+
 TEST(LlenarLista, AFailureKeepsEarlierRecordsNewAndLaterOnesOld) {
     std::string contenido;
     for (int n = 1; n <= 112; ++n)
