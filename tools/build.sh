@@ -14,7 +14,7 @@ paquetes=(
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
     clang libclang-rt-14-dev
-    xvfb x11-utils xdotool procps
+    libxcb1-dev xvfb x11-utils xdotool procps
 )
 
 instalar_faltantes() {

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Crisolan's start-up against the smallest Qt 6 window, side by side: builds both in Release
-# mode, starts a private Xvfb, and times them in one interleaved run with the shared
-# start-up timer (../shared/bench/startup-bench.sh): launch until the main window is mapped,
-# and resident memory 2 s later. Prints every run, the medians and the two ratios.
+# mode, starts a private Xvfb, and times them in one interleaved run: launch until the main
+# window is mapped, and resident memory 2 s later. Prints every run, the medians and the two
+# ratios, for each of two timers:
+#   shared  the shared start-up timer (../shared/bench/startup-bench.sh). It reads the X
+#           server's events as the text of an `xev` listener, a line at a time in a shell
+#           loop, and each line read costs it about 10 ms, so its time grows with the number
+#           of window events before the main window's: Crisolan's splash window adds 16
+#           lines (created, mapped, unmapped twice, destroyed).
+#   direct  tools/mapeo/tiempo-mapeo, which listens to the X server itself and checks each
+#           mapped window's title at once.
 #
 #   tools/startup-bench.sh [-n PAIRS] [-s SECS]
 #     -n PAIRS  measured runs of each program, after one warm-up pair (default 9)
@@ -11,7 +18,8 @@
 # Environment: CRISOLAN_BUILD (default build-perf) and CRISOLAN_FLOOR_BUILD (default
 # build-perf-floor), the two build folders, relative to the repository; CRISOLAN_SHARED, the
 # shared folder (default ../shared beside the repository).
-# Needs what tools/build.sh installs: cmake, Qt 6, Xvfb, x11-utils, xdotool, procps.
+# Needs what tools/build.sh installs: cmake, Qt 6, libxcb1-dev, Xvfb, x11-utils, xdotool,
+# procps.
 set -euo pipefail
 
 pares=9
@@ -36,6 +44,7 @@ compartido=${CRISOLAN_SHARED:-$raiz/../shared}
 temporizador=$compartido/bench/startup-bench.sh
 build=$raiz/${CRISOLAN_BUILD:-build-perf}
 suelo=$raiz/${CRISOLAN_FLOOR_BUILD:-build-perf-floor}
+mapeo=$raiz/build-perf-mapeo
 # The main window, not the splash before it, is the one waited for.
 titulo='Crisolan 1\.0 FreeWare - '
 
@@ -56,6 +65,8 @@ cmake --build "$build" -j2 --target crisolan >/dev/null
 # The shared folder is read-only: the floor is built into a folder of ours.
 cmake -S "$compartido/bench/qt6-floor" -B "$suelo" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$suelo" -j2 >/dev/null
+cmake -S "$raiz/tools/mapeo" -B "$mapeo" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$mapeo" -j2 >/dev/null
 
 # A private X server on a free display, which Xvfb picks and reports itself.
 registro=$(mktemp -d -t crisolan-startup.XXXXXX)
@@ -80,36 +91,56 @@ DISPLAY=":$(head -n1 "$registro/display")"
 export DISPLAY
 echo "== Xvfb on $DISPLAY; $pares pairs after one warm-up pair, memory read ${espera}s after mapping"
 
-# One timed launch: prints "ms rss_mb", or nothing when the run failed.
-una() {
+# One timed launch with each timer: prints "ms rss_mb", or nothing when the run failed.
+compartido_una() {
     local salida
     salida=$("$temporizador" -n 1 -w 0 -g 0 -s "$espera" "$@" 2>&1) || true
     awk '$1 == "run1" && $NF ~ /^event/ { print $2, $3 }' <<<"$salida"
 }
-# Both windows are waited for by title, so that the timer checks a title (one xprop run) for
-# each; Crisolan's splash adds one more check, which is part of having a splash.
-suelo_una() { una -m 'qt6-floor' -l qt6-floor "$suelo/qt6-floor"; }
-# The program reads crisolan.dat from the folder it starts in: the build folder has a copy.
-crisolan_una() { (cd "$build" && una -m "$titulo" -l crisolan ./crisolan); }
+directo_una() {
+    local titulo_llano=$1
+    shift
+    "$mapeo/tiempo-mapeo" -s "$espera" "$titulo_llano" "$@" 2>/dev/null || true
+    sleep 1
+}
+# Both windows are waited for by title. The program reads crisolan.dat from the folder it
+# starts in: the build folder has a copy.
+suelo_una() {
+    case $1 in
+    compartido) compartido_una -m 'qt6-floor' -l qt6-floor "$suelo/qt6-floor" ;;
+    directo) directo_una 'qt6-floor' "$suelo/qt6-floor" ;;
+    esac
+}
+crisolan_una() {
+    case $1 in
+    compartido) (cd "$build" && compartido_una -m "$titulo" -l crisolan ./crisolan) ;;
+    directo) (cd "$build" && directo_una 'Crisolan 1.0 FreeWare - ' ./crisolan) ;;
+    esac
+}
 
-printf '%-8s %-10s %9s %9s\n' run program ms rss_mb
-: >"$registro/suelo"
-: >"$registro/crisolan"
+printf '%-8s %-10s %-8s %9s %9s\n' run program timer ms rss_mb
+for temporizador_ in compartido directo; do
+    : >"$registro/suelo-$temporizador_"
+    : >"$registro/crisolan-$temporizador_"
+done
 for ((r = 0; r <= pares; r++)); do
     etiqueta=warmup
     ((r > 0)) && etiqueta=run$r
     # A B, then B A: neither program always runs right after the other.
     if ((r % 2 == 0)); then orden="suelo crisolan"; else orden="crisolan suelo"; fi
-    for programa in $orden; do
-        linea=$("${programa}_una")
-        nombre=$([ "$programa" = suelo ] && echo qt6-floor || echo crisolan)
-        if [ -z "$linea" ]; then
-            printf '%-8s %-10s %9s %9s\n' "$etiqueta" "$nombre" FAILED -
-            continue
-        fi
-        read -r ms rss <<<"$linea"
-        printf '%-8s %-10s %9s %9s\n' "$etiqueta" "$nombre" "$ms" "$rss"
-        ((r > 0)) && echo "$ms $rss" >>"$registro/$programa"
+    for temporizador_ in compartido directo; do
+        for programa in $orden; do
+            linea=$("${programa}_una" "$temporizador_")
+            nombre=$([ "$programa" = suelo ] && echo qt6-floor || echo crisolan)
+            mostrado=$([ "$temporizador_" = compartido ] && echo shared || echo direct)
+            if [ -z "$linea" ]; then
+                printf '%-8s %-10s %-8s %9s %9s\n' "$etiqueta" "$nombre" "$mostrado" FAILED -
+                continue
+            fi
+            read -r ms rss <<<"$linea"
+            printf '%-8s %-10s %-8s %9s %9s\n' "$etiqueta" "$nombre" "$mostrado" "$ms" "$rss"
+            ((r > 0)) && echo "$ms $rss" >>"$registro/$programa-$temporizador_"
+        done
     done
 done
 
@@ -118,15 +149,19 @@ mediana() { # column $1 of file $2
         awk '{ v[NR] = $1 } END { if (NR == 0) { print "-"; exit }
             print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-ms_s=$(mediana 1 "$registro/suelo")
-rss_s=$(mediana 2 "$registro/suelo")
-ms_c=$(mediana 1 "$registro/crisolan")
-rss_c=$(mediana 2 "$registro/crisolan")
-echo
-printf '%-10s %6s %18s %14s\n' program runs "ms to main window" "rss_mb at +${espera}s"
-printf '%-10s %6s %18s %14s\n' qt6-floor "$(wc -l <"$registro/suelo")" "$ms_s" "$rss_s"
-printf '%-10s %6s %18s %14s\n' crisolan "$(wc -l <"$registro/crisolan")" "$ms_c" "$rss_c"
-awk -v a="$ms_c" -v b="$ms_s" -v c="$rss_c" -v d="$rss_s" 'BEGIN {
-    if (b + 0 > 0 && d + 0 > 0)
-        printf "ratios     time %.2fx (goal <= 1.3x)   memory %.2fx (goal <= 1.4x)\n", a / b, c / d
-}'
+for temporizador_ in compartido directo; do
+    mostrado=$([ "$temporizador_" = compartido ] && echo shared || echo direct)
+    ms_s=$(mediana 1 "$registro/suelo-$temporizador_")
+    rss_s=$(mediana 2 "$registro/suelo-$temporizador_")
+    ms_c=$(mediana 1 "$registro/crisolan-$temporizador_")
+    rss_c=$(mediana 2 "$registro/crisolan-$temporizador_")
+    echo
+    echo "$mostrado timer"
+    printf '%-10s %6s %18s %14s\n' program runs "ms to main window" "rss_mb at +${espera}s"
+    printf '%-10s %6s %18s %14s\n' qt6-floor "$(wc -l <"$registro/suelo-$temporizador_")" "$ms_s" "$rss_s"
+    printf '%-10s %6s %18s %14s\n' crisolan "$(wc -l <"$registro/crisolan-$temporizador_")" "$ms_c" "$rss_c"
+    awk -v a="$ms_c" -v b="$ms_s" -v c="$rss_c" -v d="$rss_s" 'BEGIN {
+        if (b + 0 > 0 && d + 0 > 0)
+            printf "ratios     time %.2fx (goal <= 1.3x)   memory %.2fx (goal <= 1.4x)\n", a / b, c / d
+    }'
+done
