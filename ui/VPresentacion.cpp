@@ -10,10 +10,7 @@
 namespace crisolan {
 
 TPresentacion::TPresentacion(QWidget* parent)
-    // Placed by itself and gone before the user can act: the window manager is not asked to
-    // place, frame, focus or list it, and has no work with it while the program starts.
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::X11BypassWindowManagerHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Presentacion");
     setFixedSize(396, 155);
     auto* marco = new TPanel(this);
