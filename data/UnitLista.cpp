@@ -172,22 +172,27 @@ public:
             if (p == final)
                 continue;
             ++pos_;
-            if (*p == '\r' && (pos_ < fin_ || llenar()) && bloque_[pos_] == '\n')
+            // A read failure while looking past a CR belongs to the next line, as it would
+            // reading a character at a time: this line is whole.
+            if (*p == '\r' && (pos_ < fin_ || llenar(true)) && bloque_[pos_] == '\n')
                 ++pos_;
             return true;
         }
     }
 
 private:
-    bool llenar() {
+    bool llenar(bool diferirFallo = false) {
         pos_ = 0;
-        fin_ = std::fread(bloque_.data(), 1, bloque_.size(), f_);
-        if (fin_ > 0)
-            return true;
-        if (std::ferror(f_)) {
-            const int codigo = errno != 0 ? errno : EIO;
-            throw EInOutError(textoError(codigo), codigo);
+        fin_ = 0;
+        if (fallo_ == 0) {
+            fin_ = std::fread(bloque_.data(), 1, bloque_.size(), f_);
+            if (fin_ > 0)
+                return true;
+            if (std::ferror(f_))
+                fallo_ = errno != 0 ? errno : EIO;
         }
+        if (fallo_ != 0 && !diferirFallo)
+            throw EInOutError(textoError(fallo_), fallo_);
         return false;
     }
 
@@ -195,6 +200,7 @@ private:
     std::array<char, 16384> bloque_;
     std::size_t pos_ = 0;
     std::size_t fin_ = 0;
+    int fallo_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------
