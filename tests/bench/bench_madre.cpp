@@ -68,21 +68,23 @@ TMadre& madreAbierta() {
 // ---------------------------------------------------------------------------------------
 // Creation and first paint
 
-// The first window of the process, which also loads the font database, the fonts, the style
-// and the pictures that every later window finds ready: the nearest to a start. Each of these
-// two is a first only when run alone (--benchmark_filter=BM_PrimeraVez_Madre, then
-// BM_PrimeraVez_Suelo, each in a process of its own).
-void BM_PrimeraVez_Madre(benchmark::State& state) {
+// A window goes outside the timing, with what its going leaves for the event loop.
+template <typename Ventana>
+void cerrarSinMedir(benchmark::State& state, std::unique_ptr<Ventana>& ventana) {
+    state.PauseTiming();
+    ventana.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+// A new window built and painted whole, each time.
+template <typename Crear> void crearYPintar(benchmark::State& state, Crear crear) {
     for (auto _ : state) {
-        auto madre = crearMadre();
-        pintarEntera(*madre);
-        state.PauseTiming();
-        madre.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        auto ventana = crear();
+        pintarEntera(*ventana);
+        cerrarSinMedir(state, ventana);
     }
 }
-BENCHMARK(BM_PrimeraVez_Madre)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<QMainWindow> crearSuelo() {
     auto ventana = std::make_unique<QMainWindow>();
@@ -92,27 +94,22 @@ std::unique_ptr<QMainWindow> crearSuelo() {
     return ventana;
 }
 
+// The first window of the process, which also loads the font database, the fonts, the style
+// and the pictures that every later window finds ready: the nearest to a start. Each of these
+// two is a first only when run alone (--benchmark_filter=BM_PrimeraVez_Madre, then
+// BM_PrimeraVez_Suelo, each in a process of its own).
+void BM_PrimeraVez_Madre(benchmark::State& state) {
+    crearYPintar(state, crearMadre);
+}
+BENCHMARK(BM_PrimeraVez_Madre)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_PrimeraVez_Suelo(benchmark::State& state) {
-    for (auto _ : state) {
-        auto ventana = crearSuelo();
-        pintarEntera(*ventana);
-        state.PauseTiming();
-        ventana.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    crearYPintar(state, crearSuelo);
 }
 BENCHMARK(BM_PrimeraVez_Suelo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Madre_CrearYPintar(benchmark::State& state) {
-    for (auto _ : state) {
-        auto madre = crearMadre();
-        pintarEntera(*madre);
-        state.PauseTiming();
-        madre.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    crearYPintar(state, crearMadre);
 }
 BENCHMARK(BM_Madre_CrearYPintar)->Unit(benchmark::kMillisecond);
 
@@ -120,10 +117,7 @@ BENCHMARK(BM_Madre_CrearYPintar)->Unit(benchmark::kMillisecond);
 void BM_Madre_Crear(benchmark::State& state) {
     for (auto _ : state) {
         auto madre = crearMadre();
-        state.PauseTiming();
-        madre.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        cerrarSinMedir(state, madre);
     }
 }
 BENCHMARK(BM_Madre_Crear)->Unit(benchmark::kMillisecond);
@@ -134,10 +128,7 @@ void BM_Madre_PrimerPintado(benchmark::State& state) {
         auto madre = crearMadre();
         state.ResumeTiming();
         pintarEntera(*madre);
-        state.PauseTiming();
-        madre.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        cerrarSinMedir(state, madre);
     }
 }
 BENCHMARK(BM_Madre_PrimerPintado)->Unit(benchmark::kMillisecond);
@@ -153,14 +144,7 @@ void BM_Madre_FormCreate(benchmark::State& state) {
 BENCHMARK(BM_Madre_FormCreate)->Unit(benchmark::kMillisecond);
 
 void BM_Suelo_CrearYPintar(benchmark::State& state) {
-    for (auto _ : state) {
-        auto ventana = crearSuelo();
-        pintarEntera(*ventana);
-        state.PauseTiming();
-        ventana.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    crearYPintar(state, crearSuelo);
 }
 BENCHMARK(BM_Suelo_CrearYPintar)->Unit(benchmark::kMillisecond);
 
