@@ -296,8 +296,8 @@ private:
     double valor(std::size_t r) {
         const std::string& s = texto(r);
         Valor& v = valores_[r];
+        // A failed conversion leaves the last text and its value as they were.
         if (!v.listo || v.texto != s) {
-            v.listo = false;
             v.numero = StrToFloat(s);
             v.texto = s;
             v.listo = true;
