@@ -7,8 +7,8 @@
 #include "controls/ALabel.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Buscador.h"
 #include "data/Conversiones.h"
-#include "data/UnitPesos.h"
 
 #include <QChart>
 #include <QChartView>
@@ -27,70 +27,6 @@
 namespace crisolan {
 
 namespace {
-
-enum class ReglaLista { Numero, Nombre, Simbolo, Valor };
-enum class ReglaPuntos { Ninguno, Diagonal, Peso, Valor };
-
-// One finder item: how it sorts, lists, labels and plots. The key field is the one its
-// routine sorts on; list and chart read that same field.
-struct ItemBuscador {
-    const char* texto;
-    RutinaOrden rutina;
-    std::string TElemento::*campo;
-    ReglaLista lista;
-    const char* unidad; // nullptr: the unit caption stays hidden
-    const char* titulo; // nullptr: no chart
-    ReglaPuntos puntos;
-};
-
-const ItemBuscador kItems[] = {
-    {"Atomic number", QsortNumero, nullptr, ReglaLista::Numero, nullptr,
-     "Atomic number / Atomic number", ReglaPuntos::Diagonal},
-    {"Name", QsortNombre, &TElemento::Nombre, ReglaLista::Nombre, nullptr, nullptr,
-     ReglaPuntos::Ninguno},
-    {"Symbol", QsortSimbolo, &TElemento::Simbolo, ReglaLista::Simbolo, nullptr, nullptr,
-     ReglaPuntos::Ninguno},
-    {"Atomic weight", QsortPeso, &TElemento::Peso, ReglaLista::Valor, "g/mol",
-     "Atomic weight / Atomic number", ReglaPuntos::Peso},
-    {"Melting point", QsortPtoFusion, &TElemento::PtoFusion, ReglaLista::Valor,
-     "\xb0"
-     "C",
-     "Melting point / Atomic number", ReglaPuntos::Valor},
-    {"Boiling point", QsortPtoEbull, &TElemento::PtoEbull, ReglaLista::Valor,
-     "\xb0"
-     "C",
-     "Boiling point / Atomic number", ReglaPuntos::Valor},
-    {"Electronegativity", QsortElectroneg, &TElemento::Electroneg, ReglaLista::Valor, "Pauling",
-     "Electronegativity / Atomic number", ReglaPuntos::Valor},
-    {"Density", QsortDensidad, &TElemento::Densidad, ReglaLista::Valor, "g/cm\xb3",
-     "Density / Atomic number", ReglaPuntos::Valor},
-    {"1\xb0 Ionization Potential", QsortEI1, &TElemento::EI1, ReglaLista::Valor, "V",
-     "First Ionization Potential / Atomic number", ReglaPuntos::Valor},
-    {"2\xb0 Ionization Potential", QsortEI2, &TElemento::EI2, ReglaLista::Valor, "V",
-     "Second Ionization Potential / Atomic number", ReglaPuntos::Valor},
-    {"3\xb0 Ionization Potential", QsortEI3, &TElemento::EI3, ReglaLista::Valor, "V",
-     "Third Ionization Potential / Atomic number", ReglaPuntos::Valor},
-    {"Atomic radius", QsortRatomico, &TElemento::Ratomico, ReglaLista::Valor, "\xc5",
-     "Atomic radius / Atomic number", ReglaPuntos::Valor},
-    {"Covalent radius", QsortRcovalente, &TElemento::RCovalente, ReglaLista::Valor, "\xc5",
-     "Covalent radius / Atomic number", ReglaPuntos::Valor},
-    {"Atomic volume", QsortVolumen, &TElemento::Volumen, ReglaLista::Valor, "cm\xb3/mol",
-     "Atomic volume / Atomic number", ReglaPuntos::Valor},
-    {"Specific heat capacity", QsortCEspecific, &TElemento::CEspecific, ReglaLista::Valor, "J/gK",
-     "Specific heat capacity / Atomic number", ReglaPuntos::Valor},
-    {"Heat of vaporization", QsortCVaporiza, &TElemento::CVaporiza, ReglaLista::Valor, "kJ/mol",
-     "Heat of vaporization / Atomic number", ReglaPuntos::Valor},
-    {"Heat of fusion", QsortCFusion, &TElemento::CFusion, ReglaLista::Valor, "kJ/mol",
-     "Heat of fusion / Atomic number", ReglaPuntos::Valor},
-    {"Electrical conductivity", QsortCElectrica, &TElemento::CElectrica, ReglaLista::Valor, "MS/m",
-     "Electrical conductivity / Atomic number", ReglaPuntos::Valor},
-    {"Thermal conductivity", QsortCTermica, &TElemento::CTermica, ReglaLista::Valor, "W/cmK",
-     "Thermal conductivity / Atomic number", ReglaPuntos::Valor},
-    {"Coefficient of expansion", QsortCExpansion, &TElemento::CExpansion, ReglaLista::Valor,
-     "10E-6/K", "Coefficient of expansion / Atomic number", ReglaPuntos::Valor},
-    {"Modulus of elasticity", QsortModElas, &TElemento::ModElas, ReglaLista::Valor, "10\xb3 MPa",
-     "Modulus of elasticity / Atomic number", ReglaPuntos::Valor},
-};
 
 // White entries; the selected one shaded from white to blue, top to bottom; the one under
 // the mouse lit; long entries wrapped onto further lines.
@@ -145,29 +81,6 @@ protected:
     }
 };
 
-// Point y of element i by the item's rule; false when it has no point.
-bool punto(const ItemBuscador& item, const TElemento& r, int i, double& y) {
-    switch (item.puntos) {
-    case ReglaPuntos::Ninguno:
-        return false;
-    case ReglaPuntos::Diagonal:
-        y = i;
-        return true;
-    case ReglaPuntos::Peso:
-        y = StrToFloat(quitarParentesisFuncion(r.Peso));
-        return true;
-    case ReglaPuntos::Valor: {
-        std::string texto = r.*item.campo;
-        if (Trim(texto) == "--")
-            return false;
-        quitarGrados(texto);
-        y = StrToFloat(texto);
-        return true;
-    }
-    }
-    return false;
-}
-
 // Scales an axis to the plotted values with a little room, on round numbers. The round
 // numbers are worked out on a loose copy of the axis: every range given to the chart's own
 // axis lays the whole chart out again, and the copy spares the passing range (and the
@@ -190,8 +103,6 @@ void escalar(QValueAxis* eje, double minimo, double maximo) {
     eje->setRange(copia.min(), copia.max());
     eje->setTickCount(copia.tickCount());
 }
-
-constexpr int kNumeroItems = static_cast<int>(std::size(kItems));
 
 } // namespace
 
@@ -222,7 +133,7 @@ void TMadre::crearBuscador() {
         eje->setTickCount(5);
         eje->setGridLinePen(QPen(QColor(220, 220, 220)));
     }
-    ejeX_->setRange(0, 112);
+    ejeX_->setRange(0, TipoLista::kElementos);
     grafico->addAxis(ejeX_, Qt::AlignBottom);
     grafico->addAxis(ejeY_, Qt::AlignLeft);
     Series1->attachAxis(ejeX_);
@@ -310,7 +221,7 @@ void TMadre::CombolistarChange() {
     // The combo is a pick list; with no item chosen there is nothing to rank.
     if (indice < 0 || indice >= kNumeroItems)
         return;
-    const ItemBuscador& item = kItems[indice];
+    const ItemBuscador& item = kItems[static_cast<std::size_t>(indice)];
     nografico->hide();
     Series1->clear();
     PUnidades->hide();
@@ -321,27 +232,14 @@ void TMadre::CombolistarChange() {
         LUnidades->SetCaption(desdeAnsi(item.unidad));
         PUnidades->show();
     }
-    item.rutina(ListaOrden, 1, TipoLista::kElementos);
+    const std::vector<EntradaRanking> ranking = ordenarYListar(item, ListaOrden);
     // Emptying and filling the list is no pick by the user.
     const QSignalBlocker bloqueo(ListaEnOrden);
     ListaEnOrden->clear();
     QStringList entradas;
-    for (int i = 1; i <= TipoLista::kElementos; ++i) {
-        const TElemento& r = ListaOrden[i];
-        switch (item.lista) {
-        case ReglaLista::Numero:
-            entradas << QString::number(r.Numero);
-            break;
-        case ReglaLista::Nombre:
-        case ReglaLista::Simbolo:
-            entradas << desdeAnsi(r.*item.campo);
-            break;
-        case ReglaLista::Valor:
-            if (r.*item.campo != "-999999")
-                entradas << desdeAnsi(r.*item.campo);
-            break;
-        }
-    }
+    entradas.reserve(static_cast<qsizetype>(ranking.size()));
+    for (const EntradaRanking& entrada : ranking)
+        entradas << desdeAnsi(entrada.texto);
     ListaEnOrden->addItems(entradas);
     filaBuscador_ = ListaEnOrden->currentRow();
 
@@ -351,10 +249,10 @@ void TMadre::CombolistarChange() {
         puntos.reserve(TipoLista::kElementos);
         for (int i = 1; i <= TipoLista::kElementos; ++i) {
             double y = 0;
-            if (punto(item, ListaNumero[i], i, y))
+            if (valorPunto(item, ListaNumero[i], i, y))
                 puntos.append({static_cast<double>(i), y});
         }
-        double minX = 1, maxX = 112, minY = 0, maxY = 1;
+        double minX = 1, maxX = TipoLista::kElementos, minY = 0, maxY = 1;
         if (!puntos.isEmpty()) {
             minX = maxX = puntos.front().x();
             minY = maxY = puntos.front().y();
@@ -380,7 +278,7 @@ void TMadre::ListaEnOrdenChange(int, int) {
         return;
     QThread::msleep(static_cast<unsigned long>(esperaBuscador_));
     const int cuenta = ListaEnOrden->count();
-    MostrarDatos(ListaOrden[113 - cuenta + e].Numero);
+    MostrarDatos(ListaOrden[posicionDeFila(cuenta, e)].Numero);
     CambiarSeleccionado();
 }
 

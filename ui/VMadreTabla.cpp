@@ -6,6 +6,7 @@
 #include "Texto.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Buscador.h"
 #include "data/Conversiones.h"
 
 #include <QComboBox>
@@ -297,11 +298,12 @@ void TMadre::CambiarSeleccionado() {
     const int cuenta = ListaEnOrden->count();
     // Selecting from here is no pick by the user: the list keeps quiet about it.
     const QSignalBlocker bloqueo(ListaEnOrden);
-    if (posicion == 0 || posicion < 113 - cuenta) {
+    const int fila = posicion == 0 ? -1 : filaDePosicion(cuenta, posicion);
+    if (fila < 0) {
         ListaEnOrden->setCurrentRow(-1);
         ListaEnOrden->clearSelection();
     } else {
-        ListaEnOrden->setCurrentRow(posicion + cuenta - 113);
+        ListaEnOrden->setCurrentRow(fila);
     }
     filaBuscador_ = ListaEnOrden->currentRow();
     ListaEnOrden->viewport()->update();

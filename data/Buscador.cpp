@@ -1,0 +1,147 @@
+#include "data/Buscador.h"
+
+#include "data/Conversiones.h"
+#include "data/UnitPesos.h"
+
+#include <cctype>
+
+namespace crisolan {
+
+const std::array<ItemBuscador, kNumeroItems> kItems = {{
+    {"Atomic number", QsortNumero, nullptr, ReglaLista::Numero, nullptr,
+     "Atomic number / Atomic number", ReglaPuntos::Diagonal},
+    {"Name", QsortNombre, &TElemento::Nombre, ReglaLista::Nombre, nullptr, nullptr,
+     ReglaPuntos::Ninguno},
+    {"Symbol", QsortSimbolo, &TElemento::Simbolo, ReglaLista::Simbolo, nullptr, nullptr,
+     ReglaPuntos::Ninguno},
+    {"Atomic weight", QsortPeso, &TElemento::Peso, ReglaLista::Valor, "g/mol",
+     "Atomic weight / Atomic number", ReglaPuntos::Peso},
+    {"Melting point", QsortPtoFusion, &TElemento::PtoFusion, ReglaLista::Valor,
+     "\xb0"
+     "C",
+     "Melting point / Atomic number", ReglaPuntos::Valor},
+    {"Boiling point", QsortPtoEbull, &TElemento::PtoEbull, ReglaLista::Valor,
+     "\xb0"
+     "C",
+     "Boiling point / Atomic number", ReglaPuntos::Valor},
+    {"Electronegativity", QsortElectroneg, &TElemento::Electroneg, ReglaLista::Valor, "Pauling",
+     "Electronegativity / Atomic number", ReglaPuntos::Valor},
+    {"Density", QsortDensidad, &TElemento::Densidad, ReglaLista::Valor, "g/cm\xb3",
+     "Density / Atomic number", ReglaPuntos::Valor},
+    {"1\xb0 Ionization Potential", QsortEI1, &TElemento::EI1, ReglaLista::Valor, "V",
+     "First Ionization Potential / Atomic number", ReglaPuntos::Valor},
+    {"2\xb0 Ionization Potential", QsortEI2, &TElemento::EI2, ReglaLista::Valor, "V",
+     "Second Ionization Potential / Atomic number", ReglaPuntos::Valor},
+    {"3\xb0 Ionization Potential", QsortEI3, &TElemento::EI3, ReglaLista::Valor, "V",
+     "Third Ionization Potential / Atomic number", ReglaPuntos::Valor},
+    {"Atomic radius", QsortRatomico, &TElemento::Ratomico, ReglaLista::Valor, "\xc5",
+     "Atomic radius / Atomic number", ReglaPuntos::Valor},
+    {"Covalent radius", QsortRcovalente, &TElemento::RCovalente, ReglaLista::Valor, "\xc5",
+     "Covalent radius / Atomic number", ReglaPuntos::Valor},
+    {"Atomic volume", QsortVolumen, &TElemento::Volumen, ReglaLista::Valor, "cm\xb3/mol",
+     "Atomic volume / Atomic number", ReglaPuntos::Valor},
+    {"Specific heat capacity", QsortCEspecific, &TElemento::CEspecific, ReglaLista::Valor, "J/gK",
+     "Specific heat capacity / Atomic number", ReglaPuntos::Valor},
+    {"Heat of vaporization", QsortCVaporiza, &TElemento::CVaporiza, ReglaLista::Valor, "kJ/mol",
+     "Heat of vaporization / Atomic number", ReglaPuntos::Valor},
+    {"Heat of fusion", QsortCFusion, &TElemento::CFusion, ReglaLista::Valor, "kJ/mol",
+     "Heat of fusion / Atomic number", ReglaPuntos::Valor},
+    {"Electrical conductivity", QsortCElectrica, &TElemento::CElectrica, ReglaLista::Valor, "MS/m",
+     "Electrical conductivity / Atomic number", ReglaPuntos::Valor},
+    {"Thermal conductivity", QsortCTermica, &TElemento::CTermica, ReglaLista::Valor, "W/cmK",
+     "Thermal conductivity / Atomic number", ReglaPuntos::Valor},
+    {"Coefficient of expansion", QsortCExpansion, &TElemento::CExpansion, ReglaLista::Valor,
+     "10E-6/K", "Coefficient of expansion / Atomic number", ReglaPuntos::Valor},
+    {"Modulus of elasticity", QsortModElas, &TElemento::ModElas, ReglaLista::Valor, "10\xb3 MPa",
+     "Modulus of elasticity / Atomic number", ReglaPuntos::Valor},
+}};
+
+namespace {
+
+bool igualesSinMayusculas(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y && (x >= 0x80 || y >= 0x80 || std::tolower(x) != std::tolower(y)))
+            return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+} // namespace
+
+const ItemBuscador* buscarItem(const std::string& texto) {
+    for (const ItemBuscador& item : kItems)
+        if (igualesSinMayusculas(texto, item.texto))
+            return &item;
+    return nullptr;
+}
+
+const ItemBuscador* itemDeCampo(std::string TElemento::*campo) {
+    for (const ItemBuscador& item : kItems)
+        if (item.campo == campo)
+            return &item;
+    return nullptr;
+}
+
+std::string unidadDeCampo(std::string TElemento::*campo) {
+    const ItemBuscador* item = itemDeCampo(campo);
+    return item && item->unidad ? item->unidad : "";
+}
+
+std::vector<EntradaRanking> ordenarYListar(const ItemBuscador& item, TipoLista& tabla) {
+    item.rutina(tabla, 1, TipoLista::kElementos);
+    std::vector<EntradaRanking> entradas;
+    entradas.reserve(TipoLista::kElementos);
+    for (int i = 1; i <= TipoLista::kElementos; ++i) {
+        const TElemento& r = tabla[i];
+        switch (item.lista) {
+        case ReglaLista::Numero:
+            entradas.push_back({i, std::to_string(r.Numero)});
+            break;
+        case ReglaLista::Nombre:
+        case ReglaLista::Simbolo:
+            entradas.push_back({i, r.*item.campo});
+            break;
+        case ReglaLista::Valor:
+            if (r.*item.campo != "-999999")
+                entradas.push_back({i, r.*item.campo});
+            break;
+        }
+    }
+    return entradas;
+}
+
+int posicionDeFila(int cuenta, int fila) {
+    return TipoLista::kElementos - cuenta + 1 + fila;
+}
+
+int filaDePosicion(int cuenta, int posicion) {
+    const int primera = TipoLista::kElementos - cuenta + 1;
+    return posicion < primera ? -1 : posicion - primera;
+}
+
+bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double& y) {
+    switch (item.puntos) {
+    case ReglaPuntos::Ninguno:
+        return false;
+    case ReglaPuntos::Diagonal:
+        y = numero;
+        return true;
+    case ReglaPuntos::Peso:
+        y = StrToFloat(quitarParentesisFuncion(r.Peso));
+        return true;
+    case ReglaPuntos::Valor: {
+        std::string texto = r.*item.campo;
+        if (Trim(texto) == "--")
+            return false;
+        quitarGrados(texto);
+        y = StrToFloat(texto);
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace crisolan
