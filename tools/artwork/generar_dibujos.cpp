@@ -29,6 +29,8 @@ namespace {
 // Writing
 
 QString carpetaSalida;
+// The desktop theme's icons, which the install and the package take from here.
+QString carpetaIconos;
 int fallos = 0;
 
 void informar(const QString& nombre, bool bien) {
@@ -38,9 +40,10 @@ void informar(const QString& nombre, bool bien) {
 }
 
 // Qt's PNG writer stores no time or host data, so the same drawing gives the same bytes.
-void guardarPng(const QImage& imagen, const QString& nombre) {
+void guardarPng(const QImage& imagen, const QString& nombre,
+                const QString& carpeta = carpetaSalida) {
     const QImage recta = imagen.convertToFormat(QImage::Format_ARGB32);
-    informar(nombre, recta.save(carpetaSalida + '/' + nombre, "PNG", 0));
+    informar(nombre, recta.save(carpeta + '/' + nombre, "PNG", 0));
 }
 
 // Written with libjpeg directly: full-resolution colour (no chroma subsampling) keeps the
@@ -938,9 +941,10 @@ void sinGrafico() {
 }
 
 // ---------------------------------------------------------------------------------------
-// The program's icon: the crucible on a rounded tile, drawn at 128 and scaled.
+// The program's icon: the crucible on a rounded tile, drawn at 128 and scaled. Below 48
+// pixels the falling tile's letters would be a smudge, so it falls bare.
 
-void icono(const QString& nombre, int lado) {
+void icono(const QString& nombre, int lado, const QString& carpeta = carpetaSalida) {
     QImage imagen = lienzo(lado, lado);
     QPainter p(&imagen);
     preparar(p);
@@ -972,17 +976,19 @@ void icono(const QString& nombre, int lado) {
     p.setBrush(g);
     p.setPen(QPen(QColor(120, 70, 10), 1.5));
     p.drawRoundedRect(r, 4, 4);
-    p.setPen(QColor(90, 50, 6));
-    p.setFont(fuente("DejaVu Sans", 17, QFont::Bold));
-    p.drawText(r.adjusted(0, 4, 0, 0), Qt::AlignCenter, "Au");
-    p.setFont(fuente("DejaVu Sans", 7, QFont::Bold));
-    p.drawText(r.adjusted(3, 1.5, 0, 0), Qt::AlignLeft | Qt::AlignTop, "79");
+    if (lado >= 48) {
+        p.setPen(QColor(90, 50, 6));
+        p.setFont(fuente("DejaVu Sans", 17, QFont::Bold));
+        p.drawText(r.adjusted(0, 4, 0, 0), Qt::AlignCenter, "Au");
+        p.setFont(fuente("DejaVu Sans", 7, QFont::Bold));
+        p.drawText(r.adjusted(3, 1.5, 0, 0), Qt::AlignLeft | Qt::AlignTop, "79");
+    }
     p.restore();
 
     brilloCrisol(p, QRectF(14, 40, 92, 84), 1.0);
     crisol(p, QRectF(14, 40, 92, 80));
     p.end();
-    guardarPng(imagen, nombre);
+    guardarPng(imagen, nombre, carpeta);
 }
 
 // The About menu picture: the crucible alone, without the tile, readable at 16 pixels.
@@ -1003,9 +1009,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
     carpetaSalida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(CARPETA_POR_DEFECTO);
-    if (!QDir().mkpath(carpetaSalida)) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(carpetaSalida));
-        return 1;
+    carpetaIconos = argc > 1 ? carpetaSalida + "/icons" : QString(CARPETA_ICONOS);
+    for (const QString& carpeta : {carpetaSalida, carpetaIconos}) {
+        if (!QDir().mkpath(carpeta)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(carpeta));
+            return 1;
+        }
     }
     // A missing family would silently fall back to another face and change the pictures.
     const QStringList familias = QFontDatabase::families();
@@ -1027,5 +1036,7 @@ int main(int argc, char** argv) {
     sinGrafico();
     icono("crisolan.png", 128);
     icono("crisolan-48.png", 48);
+    for (const int lado : {16, 32, 48, 64, 128, 256})
+        icono(QString("crisolan-%1.png").arg(lado), lado, carpetaIconos);
     return fallos == 0 ? 0 : 1;
 }

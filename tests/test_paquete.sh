@@ -1,0 +1,70 @@
+#!/bin/sh
+# Builds the Debian package from the build folder into a scratch folder and checks it as a
+# Debian machine would take it: every installed file under /usr, the dependencies that
+# dpkg-shlibdeps found, icons of the size their folder names, a desktop entry and AppStream
+# metadata that validate, a manual page that man shows, and a launcher that starts.
+# usage: test_paquete.sh BUILD_FOLDER LIST_OF_INSTALLED_FILES
+set -eu
+build=$1
+lista=$2
+temporal=$(mktemp -d)
+trap 'rm -rf "$temporal"' EXIT
+falla() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+for herramienta in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli man; do
+    command -v "$herramienta" >/dev/null 2>&1 ||
+        falla "$herramienta is missing (tools/build.sh installs it)"
+done
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$temporal/salida" >"$temporal/cpack.log" 2>&1 ||
+    { cat "$temporal/cpack.log"; falla "cpack"; }
+arquitectura=$(dpkg --print-architecture)
+deb=$(ls "$temporal"/salida/crisolan_*_"$arquitectura".deb)
+[ "$(echo "$deb" | wc -l)" -eq 1 ] || falla "expected one package, got: $deb"
+
+# Contents: every file of the install under /usr, and nothing outside it.
+dpkg-deb -c "$deb" | awk '{ print $6 }' >"$temporal/contenido"
+grep -v '^#' "$lista" | while read -r f; do
+    grep -qx "\./usr/$f" "$temporal/contenido" || falla "missing from the package: /usr/$f"
+done
+fuera=$(grep -v '^\./usr/' "$temporal/contenido" | grep -vx '\./' || true)
+[ -z "$fuera" ] || falla "outside /usr: $fuera"
+dpkg-deb -c "$deb" | awk '$2 != "root/root" { print }' | grep . && falla "files not owned by root"
+
+# Control fields: the libraries the program links, found by dpkg-shlibdeps, and what Qt
+# loads by name at run time.
+[ "$(dpkg-deb -f "$deb" Package)" = crisolan ] || falla "package name"
+depende=$(dpkg-deb -f "$deb" Depends)
+for d in libc6 libqt6widgets6 libqt6charts6 libjpeg62-turbo qt6-qpa-plugins fonts-liberation; do
+    echo "$depende" | grep -q "\b$d\b" || falla "Depends lacks $d: $depende"
+done
+
+dpkg-deb -x "$deb" "$temporal/raiz"
+usr="$temporal/raiz/usr"
+
+# Each bitmap icon has the size of its folder (the PNG header holds width and height).
+for icono in "$usr"/share/icons/hicolor/*x*/apps/crisolan.png; do
+    tamano=$(basename "$(dirname "$(dirname "$icono")")")
+    lados=$(od -An -tu1 -j16 -N8 "$icono" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+    [ "$lados" = "$tamano" ] || falla "$icono is $lados"
+done
+grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/crisolan.svg" || falla "SVG icon"
+
+desktop-file-validate "$usr/share/applications/org.debichem.crisolan.desktop"
+appstreamcli validate --no-net --strict "$usr/share/metainfo/org.debichem.crisolan.metainfo.xml"
+# The whole tree: the metadata's launchable names the desktop entry that is installed.
+appstreamcli validate-tree --no-net --strict "$temporal/raiz" || falla "appstreamcli validate-tree"
+
+# The manual page renders without a troff warning and says what the program is.
+man --warnings -l "$usr/share/man/man1/crisolan.1.gz" >"$temporal/man.txt" 2>"$temporal/man.err"
+[ ! -s "$temporal/man.err" ] || { cat "$temporal/man.err"; falla "manual page warnings"; }
+grep -q "periodic table of the chemical elements" "$temporal/man.txt" || falla "manual page text"
+grep -q "/usr/share/crisolan/crisolan.dat" "$temporal/man.txt" || falla "manual page FILES"
+
+# The stripped program starts through the packaged launcher.
+version=$(cd / && "$usr/bin/crisolan" --version)
+[ "$version" = "Crisolan 1.0 FreeWare" ] || falla "unexpected version: $version"
+echo "package ok: $(basename "$deb")"
