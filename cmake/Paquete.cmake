@@ -4,8 +4,10 @@
 # from the build folder (or tools/paquete.sh) turns the same install into a Debian package.
 include(GNUInstallDirs)
 
-# The desktop entry, the metadata and the software centres know Crisolan by this name.
+# The desktop entry, the metadata, the software centres and the running program's windows
+# know Crisolan by this name.
 set(CRISOLAN_ID org.debichem.crisolan)
+target_compile_definitions(crisolan_ui PRIVATE CRISOLAN_ENTRADA_ESCRITORIO="${CRISOLAN_ID}")
 set(CRISOLAN_SCREENSHOT "${CRISOLAN_HOME_PAGE}screenshots/crisolan.png" CACHE STRING
     "Address of the screenshot that software centres show (tools/install/screenshot.png)")
 set(CRISOLAN_MAINTAINER "Crisolan developers <crisolan@localhost>" CACHE STRING
@@ -72,4 +74,6 @@ ranks them by any of 21 properties and plots the property against the atomic
 number.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/paquete)
+# `make package_source` packs the sources alone.
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/build-[^/]*/")
 include(CPack)

@@ -53,7 +53,10 @@ for icono in "$usr"/share/icons/hicolor/*x*/apps/crisolan.png; do
 done
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/crisolan.svg" || falla "SVG icon"
 
-desktop-file-validate "$usr/share/applications/org.debichem.crisolan.desktop"
+# Hints count too: two main categories, for one, put the program twice in the menu.
+avisos=$(desktop-file-validate "$usr/share/applications/org.debichem.crisolan.desktop") ||
+    falla "desktop-file-validate: $avisos"
+[ -z "$avisos" ] || falla "desktop-file-validate: $avisos"
 appstreamcli validate --no-net --strict "$usr/share/metainfo/org.debichem.crisolan.metainfo.xml"
 # The whole tree: the metadata's launchable names the desktop entry that is installed.
 appstreamcli validate-tree --no-net --strict "$temporal/raiz" || falla "appstreamcli validate-tree"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what a Debian machine lacks, builds, then runs the program or the tests.
-#   tools/build.sh run    build and start Crisolan
-#   tools/build.sh test   build and pass every test
+# Installs what a Debian machine lacks, builds, then runs the program or the tests, or makes
+# the Debian package.
+#   tools/build.sh run      build the program alone and start it
+#   tools/build.sh test     build and pass every test
+#   tools/build.sh package  build the Debian package into build-package/paquete/
 set -euo pipefail
 
 accion=${1:-run}
@@ -13,6 +15,7 @@ paquetes=(
     qt6-base-dev qt6-charts-dev libgl-dev
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
+    dpkg-dev appstream man-db
     clang libclang-rt-14-dev
     libxcb1-dev xvfb x11-utils xdotool procps
 )
@@ -30,15 +33,16 @@ instalar_faltantes() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${faltan[@]}"
 }
 
+# construir [TARGET...]: configures build/ and builds the targets named, or everything.
 construir() {
     cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$build" -j"$(nproc)"
+    cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}
 }
 
 case "$accion" in
 run)
     instalar_faltantes
-    construir
+    construir crisolan
     cd "$build"
     exec ./crisolan
     ;;
@@ -59,8 +63,18 @@ test)
     cmake --build "$raiz/build-fuzz" --target crisolan_fuzz -j"$(nproc)"
     (cd "$raiz/build-fuzz" && ctest --output-on-failure -L fuzz -j"$(nproc)")
     ;;
+package)
+    instalar_faltantes
+    # A build folder of its own: an optimised program with no tests or benchmarks.
+    paquete="$raiz/build-package"
+    cmake -S "$raiz" -B "$paquete" -DCMAKE_BUILD_TYPE=Release \
+        -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF
+    cmake --build "$paquete" -j"$(nproc)"
+    (cd "$paquete" && cpack -G DEB)
+    ls "$paquete"/paquete/crisolan_*.deb
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

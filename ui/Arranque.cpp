@@ -48,6 +48,8 @@ int ejecutarPrograma(int argc, char** argv) {
                              QStringLiteral("/imageformats"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Crisolan");
+    // Desktops match the window to its menu entry by this name (the Wayland app id).
+    QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(QIcon(":/ui/resources/crisolan.png"));
     sustituirFuentes();
