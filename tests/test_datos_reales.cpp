@@ -1,7 +1,9 @@
 // Checks on the shipped element data file, read as the program reads it, under both
 // decimal separators: it loads, every finder sort and chart conversion goes through,
 // configurations add up to the atomic number, each element sits in its place of the table,
-// and well-known values are what the handbooks say.
+// and well-known values are what the handbooks say. Lines past the end of the table the
+// program holds are read one by one with the same line reader, so every line of the file is
+// checked whatever the table's size.
 #include "Fixtures.h"
 
 #include "chemistry/UUtils.h"
@@ -10,6 +12,8 @@
 #include "data/UnitPesos.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +38,7 @@ const int kTabla[7][18] = {
     {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36},
     {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54},
     {55, 56, 57, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86},
-    {87, 88, 89, 104, 105, 106, 107, 108, 109, 110, 111, 112, 0, 0, 0, 0, 0, 0},
+    {87, 88, 89, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118},
 };
 
 void lugarEnTabla(int n, int& periodo, int& grupo) {
@@ -58,19 +62,49 @@ void lugarEnTabla(int n, int& periodo, int& grupo) {
     periodo = grupo = 0;
 }
 
+// The file's lines without their CR LF ends.
+std::vector<std::string> lineasDelArchivo() {
+    std::ifstream f(kArchivo, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string todo = s.str();
+    std::vector<std::string> lineas;
+    for (std::size_t i = 0, fin; (fin = todo.find("\r\n", i)) != std::string::npos; i = fin + 2)
+        lineas.push_back(todo.substr(i, fin - i));
+    return lineas;
+}
+
 class DatosReales : public fixtures::ConSeparador {
 protected:
     void SetUp() override {
         fixtures::ConSeparador::SetUp();
         LlenarLista(tabla, kArchivo);
+        const std::vector<std::string> lineas = lineasDelArchivo();
+        ultimo = static_cast<int>(lineas.size());
+        registros.resize(lineas.size() + 1);
+        for (int n = 1; n <= ultimo; ++n)
+            registros[static_cast<std::size_t>(n)] =
+                n <= TipoLista::kElementos ? tabla[n] : obtenerElemento(lineas[n - 1], n);
     }
+    // Every line of the file as a record, by atomic number (from 1).
+    const TElemento& elemento(int n) const { return registros.at(static_cast<std::size_t>(n)); }
+
     TipoLista tabla;
+    int ultimo = 0;
+    std::vector<TElemento> registros;
 };
 
+// The file runs to the heaviest element named so far, and no further.
+TEST_P(DatosReales, TheFileEndsWithOganesson) {
+    ASSERT_GE(ultimo, TipoLista::kElementos);
+    EXPECT_EQ(elemento(ultimo).Simbolo, "Og");
+    EXPECT_EQ(elemento(ultimo).Numero, ultimo);
+}
+
 TEST_P(DatosReales, LoadsOneCompleteRecordPerElementInOrder) {
-    for (int n = 1; n <= 112; ++n) {
+    for (int n = 1; n <= ultimo; ++n) {
         SCOPED_TRACE(n);
-        const TElemento& e = tabla[n];
+        const TElemento& e = elemento(n);
         EXPECT_EQ(e.Numero, n);
         EXPECT_FALSE(e.Nombre.empty());
         EXPECT_FALSE(e.Simbolo.empty());
@@ -88,35 +122,36 @@ TEST_P(DatosReales, LoadsOneCompleteRecordPerElementInOrder) {
         }
     }
     // names and symbols are unique, so the selector lookups find each element
-    for (int n = 1; n <= 112; ++n) {
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
         EXPECT_EQ(BuscarNombre(tabla, tabla[n].Nombre), n);
         EXPECT_EQ(BuscarSimbolo(tabla, tabla[n].Simbolo), n);
     }
 }
 
 TEST_P(DatosReales, EveryFinderSortOrdersTheWholeTable) {
+    constexpr int kUltimo = TipoLista::kElementos;
     for (RutinaOrden r : {QsortNumero, QsortNombre, QsortSimbolo}) {
         TipoLista t = tabla;
-        ASSERT_NO_THROW(r(t, 1, 112));
+        ASSERT_NO_THROW(r(t, 1, kUltimo));
     }
     {
         TipoLista t = tabla;
-        ASSERT_NO_THROW(QsortPeso(t, 1, 112));
-        for (int i = 2; i <= 112; ++i)
+        ASSERT_NO_THROW(QsortPeso(t, 1, kUltimo));
+        for (int i = 2; i <= kUltimo; ++i)
             EXPECT_LE(StrToFloat(t[i - 1].Peso), StrToFloat(t[i].Peso));
     }
     for (const fixtures::Medida& p : fixtures::kMedidas) {
         SCOPED_TRACE(p.nombre);
         int faltan = 0;
-        for (int n = 1; n <= 112; ++n)
+        for (int n = 1; n <= kUltimo; ++n)
             faltan += Trim(tabla[n].*p.campo) == "--";
         TipoLista t = tabla;
-        ASSERT_NO_THROW(p.rutina(t, 1, 112));
+        ASSERT_NO_THROW(p.rutina(t, 1, kUltimo));
         // elements without a value come first; the rest rise, each by the number the
         // chart plots for it
         for (int i = 1; i <= faltan; ++i)
             EXPECT_EQ(t[i].*p.campo, "-999999");
-        for (int i = faltan + 1; i <= 112; ++i) {
+        for (int i = faltan + 1; i <= kUltimo; ++i) {
             const TElemento& e = t[i];
             EXPECT_EQ(StrToFloat(e.*p.campo), valorGrafico(tabla[e.Numero].*p.campo));
             if (i > faltan + 1) {
@@ -127,18 +162,19 @@ TEST_P(DatosReales, EveryFinderSortOrdersTheWholeTable) {
 }
 
 TEST_P(DatosReales, EveryChartPointConverts) {
-    for (int n = 1; n <= 112; ++n) {
-        SCOPED_TRACE(tabla[n].Simbolo);
+    for (int n = 1; n <= ultimo; ++n) {
+        const TElemento& e = elemento(n);
+        SCOPED_TRACE(e.Simbolo);
         // weights: no missing-value test, so every one must convert
-        EXPECT_GT(StrToFloat(quitarParentesisFuncion(tabla[n].Peso)), n);
-        EXPECT_NO_THROW(pesoRedondeado(tabla[n].Peso));
+        EXPECT_GT(StrToFloat(quitarParentesisFuncion(e.Peso)), n);
+        EXPECT_NO_THROW(pesoRedondeado(e.Peso));
         for (const fixtures::Medida& p : fixtures::kMedidas) {
-            const std::string& texto = tabla[n].*p.campo;
+            const std::string& texto = e.*p.campo;
             if (Trim(texto) == "--")
                 continue;
             EXPECT_TRUE(std::isfinite(valorGrafico(texto))) << p.nombre << " " << texto;
         }
-        for (const std::string* texto : {&tabla[n].Rionico, &tabla[n].Gravedad}) {
+        for (const std::string* texto : {&e.Rionico, &e.Gravedad}) {
             if (Trim(*texto) != "--") {
                 EXPECT_NO_THROW(valorGrafico(*texto)) << *texto;
             }
@@ -149,8 +185,8 @@ TEST_P(DatosReales, EveryChartPointConverts) {
 TEST_P(DatosReales, ConfigurationsExpandAndCountTheAtomicNumber) {
     const std::string capas = "1234567";
     const std::string subcapas = "spdf";
-    for (int n = 1; n <= 112; ++n) {
-        const TElemento& e = tabla[n];
+    for (int n = 1; n <= ultimo; ++n) {
+        const TElemento& e = elemento(n);
         SCOPED_TRACE(e.Simbolo + " " + e.EstrElect);
         const std::string completa = obtenerConfiguracionElectronicaCompleta(Trim(e.EstrElect));
         ASSERT_FALSE(completa.empty());
@@ -179,11 +215,26 @@ TEST_P(DatosReales, ConfigurationsExpandAndCountTheAtomicNumber) {
 }
 
 TEST_P(DatosReales, PeriodAndGroupAreThePlaceInTheTable) {
-    for (int n = 1; n <= 112; ++n) {
+    for (int n = 1; n <= ultimo; ++n) {
         int periodo = 0, grupo = 0;
         lugarEnTabla(n, periodo, grupo);
-        EXPECT_EQ(tabla[n].Periodo, periodo) << tabla[n].Simbolo;
-        EXPECT_EQ(tabla[n].Grupo, grupo) << tabla[n].Simbolo;
+        EXPECT_EQ(elemento(n).Periodo, periodo) << elemento(n).Simbolo;
+        EXPECT_EQ(elemento(n).Grupo, grupo) << elemento(n).Simbolo;
+    }
+}
+
+// From rutherfordium on, elements have been made only a few atoms at a time: nothing
+// about them has been measured in bulk, and a predicted figure must not pass for one.
+TEST_P(DatosReales, NothingIsMeasuredFromRutherfordiumOn) {
+    for (int n = 104; n <= ultimo; ++n) {
+        const TElemento& e = elemento(n);
+        SCOPED_TRACE(e.Simbolo);
+        for (const fixtures::Medida& p : fixtures::kMedidas)
+            EXPECT_EQ(e.*p.campo, "--") << p.nombre;
+        EXPECT_EQ(e.Rionico, "--");
+        EXPECT_EQ(e.Gravedad, "--");
+        EXPECT_EQ(e.Estructura, "8");
+        EXPECT_EQ(e.Peso.front(), '(') << "a mass number, not a standard weight";
     }
 }
 
@@ -256,18 +307,34 @@ TEST_P(DatosReales, NamesSymbolsCodesAndTextsOfWellKnownElements) {
     // structure: 1 fcc, 2 bcc, 3 orthorhombic, 4 rhombohedral, 6 tetragonal,
     // 7 hexagonal, 8 none known
     const Fila filas[] = {
-        {1, "Hydrogen", "H", "6", "6", "7"},       {10, "Neon", "Ne", "0", "6", "1"},
-        {11, "Sodium", "Na", "3", "1", "2"},       {13, "Aluminium", "Al", "1", "1", "1"},
-        {14, "Silicon", "Si", "6", "15", "1"},     {17, "Chlorine", "Cl", "4", "6", "3"},
-        {20, "Calcium", "Ca", "7", "1", "1"},      {26, "Iron", "Fe", "2", "1", "2"},
-        {29, "Copper", "Cu", "2", "1", "1"},       {50, "Tin", "Sn", "1", "1", "6"},
-        {55, "Caesium", "Cs", "3", "1", "2"},      {80, "Mercury", "Hg", "2", "1", "4"},
-        {83, "Bismuth", "Bi", "1", "1", "4"},      {92, "Uranium", "U", "5", "1", "3"},
-        {103, "Lawrencium", "Lr", "5", "1", "8"},  {110, "Darmstadtium", "Ds", "2", "1", "8"},
-        {111, "Roentgenium", "Rg", "2", "1", "8"}, {112, "Copernicium", "Cn", "2", "1", "8"},
+        {1, "Hydrogen", "H", "6", "6", "7"},
+        {10, "Neon", "Ne", "0", "6", "1"},
+        {11, "Sodium", "Na", "3", "1", "2"},
+        {13, "Aluminium", "Al", "1", "1", "1"},
+        {14, "Silicon", "Si", "6", "15", "1"},
+        {17, "Chlorine", "Cl", "4", "6", "3"},
+        {20, "Calcium", "Ca", "7", "1", "1"},
+        {26, "Iron", "Fe", "2", "1", "2"},
+        {29, "Copper", "Cu", "2", "1", "1"},
+        {50, "Tin", "Sn", "1", "1", "6"},
+        {55, "Caesium", "Cs", "3", "1", "2"},
+        {80, "Mercury", "Hg", "2", "1", "4"},
+        {83, "Bismuth", "Bi", "1", "1", "4"},
+        {92, "Uranium", "U", "5", "1", "3"},
+        {103, "Lawrencium", "Lr", "5", "1", "8"},
+        {110, "Darmstadtium", "Ds", "2", "1", "8"},
+        {111, "Roentgenium", "Rg", "2", "1", "8"},
+        {112, "Copernicium", "Cn", "2", "1", "8"},
+        // made one atom at a time: neither type nor character is known ("16")
+        {113, "Nihonium", "Nh", "16", "16", "8"},
+        {114, "Flerovium", "Fl", "16", "16", "8"},
+        {115, "Moscovium", "Mc", "16", "16", "8"},
+        {116, "Livermorium", "Lv", "16", "16", "8"},
+        {117, "Tennessine", "Ts", "16", "16", "8"},
+        {118, "Oganesson", "Og", "16", "16", "8"},
     };
     for (const Fila& f : filas) {
-        const TElemento& e = tabla[f.n];
+        const TElemento& e = elemento(f.n);
         SCOPED_TRACE(f.nombre);
         EXPECT_EQ(e.Nombre, f.nombre);
         EXPECT_EQ(e.Simbolo, f.simbolo);
@@ -281,10 +348,17 @@ TEST_P(DatosReales, NamesSymbolsCodesAndTextsOfWellKnownElements) {
     EXPECT_EQ(tabla[24].EstrElect, "[Ar] 3d5 4s1");
     EXPECT_EQ(tabla[46].EstrElect, "[Kr] 4d10");
     EXPECT_EQ(tabla[103].EstrElect, "[Rn] 5f14 7s2 7p1");
+    EXPECT_EQ(elemento(113).EstrElect, "[Rn] 5f14 6d10 7s2 7p1");
+    EXPECT_EQ(elemento(118).EstrElect, "[Rn] 5f14 6d10 7s2 7p6");
     // no standard atomic weight: the mass number of the longest-lived isotope
     EXPECT_EQ(tabla[84].Peso, "(209)");
     EXPECT_EQ(tabla[88].Peso, "(226)");
     EXPECT_EQ(pesoRedondeado(tabla[84].Peso), "209");
+    const std::pair<int, const char*> numerosMasicos[] = {{113, "(286)"}, {114, "(289)"},
+                                                          {115, "(290)"}, {116, "(293)"},
+                                                          {117, "(294)"}, {118, "(294)"}};
+    for (const auto& [n, peso] : numerosMasicos)
+        EXPECT_EQ(elemento(n).Peso, peso) << n;
     EXPECT_EQ(tabla[26].Agno, "Ancient");
     EXPECT_EQ(tabla[79].AcidoBase, "Amphoteric");
     EXPECT_EQ(tabla[11].AcidoBase, "Basic");

@@ -127,7 +127,7 @@ SHOWN_VALUE_COLUMNS = ["Rionico", "Gravedad"]
 TEXT_KEYS = {"description": "Descripcion", "sources": "Obtencion", "uses": "Aplicacion",
              "name origin": "OrigenNom"}
 
-N_ELEMENTS = 112
+N_ELEMENTS = 118
 
 # Noble-gas cores that the program expands.
 CORES = {
@@ -155,6 +155,9 @@ TRANSITION = (set(range(21, 31)) | set(range(39, 49)) | set(range(72, 81))
 POST_TRANSITION = {13, 31, 49, 50, 81, 82, 83, 84}
 METALLOIDS = {5, 14, 32, 33, 51, 52}
 NONMETALS = {1, 6, 7, 8, 15, 16, 34}
+# Made a few atoms at a time and never characterised: no type and no metallic character
+# is known, so both columns hold the "no type" code.
+UNCHARACTERISED = set(range(113, 119))
 # Gases at 20 °C and 1 atm.
 GASES = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
 
@@ -165,7 +168,9 @@ def element_type(z):
     Noble gases 0, alkali metals 3, alkaline-earth metals 7, halogens 4, lanthanides and
     the transition metals of groups 3-12 (up to 112) 2, actinides 5, the metals of groups
     13-16 1, non-metals and metalloids 6 (the table has no metalloid type; the metallic
-    character column marks them)."""
+    character column marks them); 16 for the elements whose chemistry is unknown."""
+    if z in UNCHARACTERISED:
+        return "16"
     if z in NOBLE_GASES:
         return "0"
     if z in ALKALI:
@@ -186,7 +191,10 @@ def element_type(z):
 
 
 def metallic_character(z):
-    """1 metal, 6 non-metal (noble gases and halogens included), 15 metalloid."""
+    """1 metal, 6 non-metal (noble gases and halogens included), 15 metalloid; 16 where
+    nothing is known."""
+    if z in UNCHARACTERISED:
+        return "16"
     if z in METALLOIDS:
         return "15"
     if z in NONMETALS or z in NOBLE_GASES or z in HALOGENS:
@@ -431,6 +439,14 @@ def load_bodr(root):
         if 1 <= z <= N_ELEMENTS:
             out[z] = d
     return out
+
+
+def adopt_iupac_names(bodr, pmg):
+    """bodr still holds some elements under their temporary systematic names (Ununtrium,
+    Uut); pymatgen has the names IUPAC adopted in 2016, which replace them."""
+    for z, d in bodr.items():
+        if d["symbol"].startswith("Uu"):
+            d["name"], d["symbol"] = pmg[z]["Name"], pmg[z]["Symbol"]
 
 
 def load_pymatgen(root):
@@ -1170,7 +1186,7 @@ def check_file(path):
                 problems.append(f"{where}: configuration {conf!r}: {e}")
         if r["TipoElemento"] not in {"0", "1", "2", "3", "4", "5", "6", "7", "16"}:
             problems.append(f"{where}: element type {r['TipoElemento']!r}")
-        if r["Estado"] not in {"1", "6", "15"}:
+        if r["Estado"] not in {"1", "6", "15", "16"}:
             problems.append(f"{where}: metallic character {r['Estado']!r}")
         if r["Estructura"] not in {str(i) for i in range(9)}:
             problems.append(f"{where}: structure {r['Estructura']!r}")
@@ -1214,6 +1230,7 @@ def main(argv=None):
             pmg = load_pymatgen(roots["python3-pymatgen"][0])
             ptab = load_periodictable(roots["python3-periodictable"][0])
             exa = load_exabyte(roots["@exabyte-io/periodic-table.js"][0])
+            adopt_iupac_names(bodr, pmg)
             symbols = {z: d["symbol"] for z, d in bodr.items()}
             overrides = load_overrides(HERE / "overrides.tsv", symbols)
             discovery = load_discovery(HERE / "discovery.tsv", symbols)
@@ -1252,7 +1269,8 @@ def main(argv=None):
         problems = check_file(args.output)
         if problems:
             raise BuildError("check failed:\n  " + "\n  ".join(problems))
-        print(f"checked {args.output}: 112 lines, 53 fields each, all values convert")
+        print(f"checked {args.output}: {N_ELEMENTS} lines, 53 fields each, "
+              "all values convert")
     except BuildError as e:
         print("make_crisolan_dat:", e, file=sys.stderr)
         return 1
