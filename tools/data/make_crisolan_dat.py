@@ -162,6 +162,60 @@ UNCHARACTERISED = set(range(113, 119))
 GASES = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
 
 
+DIATOMIC = {1, 7, 8, 9, 17, 35, 53}
+
+# Plausibility bands per family, for the thermal columns. cp: molar heat capacity at
+# 25 °C in J/(mol K) (Dulong-Petit, 3R = 24.9, for solids; 5/2 R = 20.8 for monatomic
+# gases); trouton: heat of vaporization over the boiling point, richards: heat of fusion
+# over the melting point, both in J/(mol K); expansion: linear expansion in 1e-6/K. The
+# diatomic elements' heats and heat capacities are per mole of molecules. None: no rule.
+# The bands are each family's spread in handbook figures with a little room: an element's
+# figure outside its family's band is either a data error or needs a reason in
+# overrides.tsv.
+FAMILIES = [
+    # name, members, cp, trouton, richards, expansion
+    ("noble gas", {10, 18, 36, 54, 86}, (20.5, 21.1), (60, 90), (13, 15), None),
+    ("diatomic gas or liquid", {1, 7, 8, 9, 17, 35, 53}, (28.5, 34.5), (70, 95), (7.5, 12),
+     None),
+    ("molecular solid", {15, 16}, (22, 26), (60, 95), (1.5, 5), None),
+    ("alkali metal", {3, 11, 19, 37, 55, 87}, (24, 33), (70, 95), (6.3, 7.5), (40, 100)),
+    ("alkaline-earth metal", {4, 12, 20, 38, 56, 88}, (22, 30), (60, 110), (7, 10),
+     (10, 30)),
+    ("refractory metal of groups 6-9", {42, 43, 44, 45, 74, 75, 76, 77}, (22.5, 27),
+     (110, 150), (11, 18), (3, 10)),
+    ("transition metal", (set(range(21, 31)) | set(range(39, 49)) | set(range(72, 81)))
+     - {42, 43, 44, 45, 74, 75, 76, 77}, (22.5, 28), (90, 140), (6, 12), (3, 35)),
+    ("lanthanide melting from bcc", {57, 58, 59, 60, 61, 62, 64, 65, 66}, (26, 30),
+     (75, 115), (4.5, 7), (4, 15)),
+    ("divalent lanthanide", {63, 70}, (26, 30), (90, 115), (6.5, 9), (25, 40)),
+    ("lanthanide melting from hcp", {67, 68, 69, 71}, (26, 30), (80, 115), (9, 12),
+     (8, 15)),
+    ("actinide melting from bcc", {90, 91, 92, 93, 94}, (25, 29), (75, 115), (3, 7.5),
+     (5, 60)),
+    ("actinide", {89, 95, 96, 97, 98, 99, 100, 101, 102, 103}, (25, 29), (75, 115),
+     (7, 11), (5, 60)),
+    ("metal of groups 13-16", {13, 49, 50, 81, 82, 84}, (24, 28), (80, 112), (7, 15),
+     (20, 35)),
+    ("solid that shrinks on melting", {14, 31, 32, 51, 83}, (19, 27), (90, 112),
+     (18, 32), (2, 20)),
+    ("covalent solid", {5, 6, 33, 34, 52}, (8, 26), (85, 125), (13, 25), (4, 20)),
+]
+# Light, stiff solids lie well below Dulong-Petit at room temperature: there the band
+# only asks for a molar heat capacity under 3R.
+BELOW_DULONG_PETIT = {4, 5, 6}
+
+
+def family_of(z):
+    """(name, bands) of the element's plausibility family, or None."""
+    for name, members, cp, trouton, richards, expansion in FAMILIES:
+        if z in members:
+            if z in BELOW_DULONG_PETIT:
+                cp = (5, 25)
+            return name, {"cp": cp, "trouton": trouton, "richards": richards,
+                          "expansion": expansion}
+    return None
+
+
 def element_type(z):
     """Code of the element type column.
 
@@ -542,6 +596,32 @@ def load_overrides(path, symbols):
     return out
 
 
+# Where a handbook line's figure comes from; data/SOURCES.md cites each in full.
+HANDBOOK_SOURCES = {"CRC-fus", "CRC-vap", "CRC-cp", "CRC-exp", "Hopcroft", "Sze"}
+HANDBOOK_COLUMNS = {"CEspecific", "CVaporiza", "CFusion", "CExpansion", "ModElas",
+                    "CElectrica"}
+
+
+def load_handbook(path, symbols):
+    """{(z, column): (value, source, where)} from handbook.tsv."""
+    out = {}
+    for lineno, (zs, sym, field, value, source) in read_tsv(path, 5):
+        z = int(zs)
+        where = f"{path.name}:{lineno}"
+        if symbols.get(z) != sym:
+            raise BuildError(f"{where}: element {z} is {symbols.get(z)}, not {sym}")
+        if field not in HANDBOOK_COLUMNS:
+            raise BuildError(f"{where}: {field} is not a handbook column")
+        if source not in HANDBOOK_SOURCES:
+            raise BuildError(f"{where}: unknown source {source!r}")
+        if number_of(value) is None:
+            raise BuildError(f"{where}: {value!r} is not a figure")
+        if (z, field) in out:
+            raise BuildError(f"{where}: second line for {sym} {field}")
+        out[(z, field)] = (value, source, where)
+    return out
+
+
 def load_discovery(path, symbols):
     out = {}
     for lineno, (zs, sym, year, who, note) in read_tsv(path, 5):
@@ -616,6 +696,10 @@ def load_texts(folder, symbols):
 # --------------------------------------------------------------------------------------
 
 MISSING = {None, "", "-", "n/a", "no data"}
+
+# A handbook figure that differs from the data set's by more than this is listed as a
+# change (--changes) with its source.
+HANDBOOK_TOLERANCE = Decimal("0.05")
 
 # Melting and boiling points of two data sets agree when they differ by at most 6 K or
 # this fraction of the larger, whichever is more.
@@ -782,9 +866,13 @@ STRUCTURE_CODES = {
 
 
 class Builder:
-    def __init__(self, bodr, pmg, ptab, exa, overrides):
+    def __init__(self, bodr, pmg, ptab, exa, overrides, handbook):
         self.bodr, self.pmg, self.ptab, self.exa = bodr, pmg, ptab, exa
         self.overrides = overrides
+        self.handbook = handbook
+        # (z, column, data set's text, handbook text, source) where they differ by more
+        # than HANDBOOK_TOLERANCE or the data sets had nothing
+        self.handbook_changes = []
         self.used = set()
         self.issues = []  # unsettled disagreements and failed plausibility rules
 
@@ -793,8 +881,15 @@ class Builder:
         if (z, field) not in self.overrides:
             self.issues.append(f"{z:3d} {self.bodr[z]['symbol']:2s} {field}: {message}")
 
+    def band(self, z, field, family, limits, value, what):
+        if limits is not None and not limits[0] <= value <= limits[1]:
+            self.flag(z, field, f"{what} gives {value:.1f}, outside {limits[0]}-{limits[1]} "
+                                f"({family})")
+
     def differs(self, a, b, rel, absolute=Decimal(0)):
         a, b = dec(a), dec(b)
+        if isinstance(rel, float):
+            rel = dec(rel)
         return abs(a - b) > max(absolute, rel * max(abs(a), abs(b)))
 
     def build(self):
@@ -802,6 +897,14 @@ class Builder:
         overrides applied."""
         plain = {z: self.element(z) for z in range(1, N_ELEMENTS + 1)}
         records = {z: dict(r) for z, r in plain.items()}
+        for (z, field), (value, source, where) in sorted(self.handbook.items()):
+            # an override may settle a rule for the handbook figure ("="), not replace it
+            if self.overrides.get((z, field), ("=",))[0] != "=":
+                raise BuildError(f"{where}: {field} of element {z} is also in overrides.tsv")
+            before, after = number_of(plain[z][field]), number_of(value)
+            if before is None or self.differs(before, after, HANDBOOK_TOLERANCE):
+                self.handbook_changes.append((z, field, plain[z][field], value, source))
+            records[z][field] = value
         for (z, field), (value, reason, where) in sorted(self.overrides.items()):
             if field in ("Descripcion", "Obtencion", "Aplicacion", "OrigenNom"):
                 raise BuildError(f"{where}: texts are not overridden here")
@@ -994,37 +1097,28 @@ class Builder:
 
     # -- plausibility rules over the finished record ----------------------------------------
     def plausibility(self, z, r):
-        sym = r["Simbolo"]
         m = number_of(r["Peso"].strip("()"))
         mp, bp = number_of(r["PtoFusion"]), number_of(r["PtoEbull"])
+        name, bands = family_of(z) or ("", dict.fromkeys(["cp", "trouton", "richards",
+                                                           "expansion"]))
         c = number_of(r["CEspecific"])
-        if c is not None:
-            molar = c * m
-            if z in GASES:
-                # ideal gas: 5/2 R per mole of atoms; 7/2 R to 9/2 R per mole of
-                # diatomic molecules
-                low, high = (19.5, 22) if z in NOBLE_GASES else (28, 36)
-                if z not in NOBLE_GASES:
-                    molar *= 2
-                if not low <= molar <= high:
-                    self.flag(z, "CEspecific", f"{c} J/gK is {molar:.1f} J/(mol K), "
-                                               f"expected {low}-{high}")
-            elif not 19 <= molar <= 32:
-                self.flag(z, "CEspecific", f"{c} J/gK is {molar:.1f} J/(mol K), "
-                                           "outside the Dulong-Petit range 19-32")
+        if c is not None and m is not None:
+            # per mole of molecules for the diatomic elements, as their heats are given
+            molar = c * m * (2 if z in DIATOMIC else 1)
+            self.band(z, "CEspecific", name, bands["cp"], molar,
+                      f"{c} J/gK is {molar:.1f} J/(mol K)")
         hf, hv = number_of(r["CFusion"]), number_of(r["CVaporiza"])
         if hf is not None and hv is not None and hv <= hf:
             self.flag(z, "CVaporiza", f"heat of vaporization {hv} not above fusion {hf}")
         if hv is not None and bp is not None:
-            trouton = hv * 1000 / (bp + 273.15)
-            if not 60 <= trouton <= 140:
-                self.flag(z, "CVaporiza", f"{hv} kJ/mol at {bp} °C gives "
-                                          f"{trouton:.0f} J/(mol K), outside 60-140")
+            self.band(z, "CVaporiza", name, bands["trouton"], hv * 1000 / (bp + 273.15),
+                      f"{hv} kJ/mol at {bp} °C")
         if hf is not None and mp is not None:
-            richards = hf * 1000 / (mp + 273.15)
-            if not 5 <= richards <= 32:
-                self.flag(z, "CFusion", f"{hf} kJ/mol at {mp} °C gives "
-                                        f"{richards:.1f} J/(mol K), outside 5-32")
+            self.band(z, "CFusion", name, bands["richards"], hf * 1000 / (mp + 273.15),
+                      f"{hf} kJ/mol at {mp} °C")
+        x = number_of(r["CExpansion"])
+        if x is not None:
+            self.band(z, "CExpansion", name, bands["expansion"], x, f"{x}e-6/K")
         if mp is not None and bp is not None and mp >= bp and "sublimes" not in r["PtoEbull"]:
             self.flag(z, "PtoEbull", f"melting point {mp} not below boiling point {bp}")
         d, v = number_of(r["Densidad"]), number_of(r["Volumen"])
@@ -1221,6 +1315,9 @@ def main(argv=None):
     ap.add_argument("--report", action="store_true",
                     help="list every override with its reason and whether it changed "
                          "the data sets' value")
+    ap.add_argument("--changes", action="store_true",
+                    help="list the handbook figures that replace a data set's value by "
+                         "more than 5 %% or fill a gap, as a Markdown table")
     args = ap.parse_args(argv)
 
     try:
@@ -1233,6 +1330,7 @@ def main(argv=None):
             adopt_iupac_names(bodr, pmg)
             symbols = {z: d["symbol"] for z, d in bodr.items()}
             overrides = load_overrides(HERE / "overrides.tsv", symbols)
+            handbook = load_handbook(HERE / "handbook.tsv", symbols)
             discovery = load_discovery(HERE / "discovery.tsv", symbols)
             for z, (year, _, note) in discovery.items():
                 theirs = bodr[z].get("discoveryDate") or ""
@@ -1243,7 +1341,7 @@ def main(argv=None):
             oxides = load_oxides(HERE / "oxides.tsv", symbols)
             texts = load_texts(HERE / "texts", symbols)
 
-            builder = Builder(bodr, pmg, ptab, exa, overrides)
+            builder = Builder(bodr, pmg, ptab, exa, overrides, handbook)
             plain, records = builder.build()
             for z in range(1, N_ELEMENTS + 1):
                 records[z]["Shells"] = shells_text(records[z]["EstrElect"])
@@ -1258,6 +1356,11 @@ def main(argv=None):
                     state = "kept" if value == "=" else (
                         "same as data" if value == before else f"was {before!r}")
                     print(f"{where}\t{z} {symbols[z]} {field} = {value!r} ({state}): {reason}")
+            if args.changes:
+                print("| Element | Column | Was | Now | Source |")
+                print("|---|---|---|---|---|")
+                for z, field, before, after, source in builder.handbook_changes:
+                    print(f"| {z} {symbols[z]} | {field} | {before} | {after} | {source} |")
             if builder.issues:
                 raise BuildError("unsettled disagreements and failed plausibility rules "
                                  "(settle each in overrides.tsv):\n  "
