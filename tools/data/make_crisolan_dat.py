@@ -1211,6 +1211,22 @@ def strict_float(text, sep):
     return float(t)
 
 
+def oxide_against_states(r):
+    """The acid/base column must follow from the oxidation states: acidic oxides need a
+    high state (5 or more for a metal, 3 or more for a non-metal or metalloid), basic
+    ones a metal with a low state (4 at most); no states, no oxide character."""
+    character = r["AcidoBase"]
+    if r["Valencia"].strip() == "--":
+        return None if character == "--" else f"{character} oxides without oxidation states"
+    positive = [int(s) for s in r["Valencia"].split(",") if int(s) > 0]
+    metal = r["Estado"] == "1"
+    if character == "Acidic" and (not positive or max(positive) < (5 if metal else 3)):
+        return f"acidic oxides but states {r['Valencia']}"
+    if character == "Basic" and (not metal or not positive or min(positive) > 4):
+        return f"basic oxides but states {r['Valencia']}"
+    return None
+
+
 def check_file(path):
     """Checks the written file the way the program reads it. Returns a list of problems."""
     problems = []
@@ -1284,6 +1300,9 @@ def check_file(path):
             problems.append(f"{where}: metallic character {r['Estado']!r}")
         if r["Estructura"] not in {str(i) for i in range(9)}:
             problems.append(f"{where}: structure {r['Estructura']!r}")
+        problem = oxide_against_states(r)
+        if problem:
+            problems.append(f"{where}: {problem}")
         for c in ("Descripcion", "Obtencion", "Aplicacion", "OrigenNom"):
             if not r[c].strip():
                 problems.append(f"{where}: empty {c}")
