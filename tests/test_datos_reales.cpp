@@ -11,8 +11,10 @@
 #include "data/UnitLista.h"
 #include "data/UnitPesos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -236,6 +238,151 @@ TEST_P(DatosReales, NothingIsMeasuredFromRutherfordiumOn) {
         EXPECT_EQ(e.Estructura, "8");
         EXPECT_EQ(e.Peso.front(), '(') << "a mass number, not a standard weight";
     }
+}
+
+// A value's number, or NaN for "--" (under either decimal separator).
+double numero(const std::string& texto) {
+    return Trim(texto) == "--" ? std::nan("") : valorGrafico(texto);
+}
+
+// Plausibility bands per family over the shipped file: the molar heat capacity near
+// Dulong-Petit, heats of vaporization over the boiling point (Trouton) and of fusion over
+// the melting point (Richards), and the linear expansion, each in the spread that
+// handbook figures of the family show. Diatomic elements' heats and heat capacities are
+// per mole of molecules. A copied data-set error (a refractory metal's heat of fusion a
+// third too low, a liquid's volumetric expansion, another element's figure) falls outside.
+struct Familia {
+    const char* nombre;
+    std::vector<int> miembros;
+    double cpMin, cpMax;               // J/(mol K)
+    double troutonMin, troutonMax;     // J/(mol K)
+    double richardsMin, richardsMax;   // J/(mol K)
+    double expansionMin, expansionMax; // 1e-6/K; 0, 0: no rule
+};
+
+const Familia kFamilias[] = {
+    {"noble gases", {10, 18, 36, 54, 86}, 20.5, 21.1, 60, 90, 13, 15, 0, 0},
+    {"diatomic gases", {7, 8, 9}, 28.5, 34.5, 70, 95, 7.5, 12, 0, 0},
+    // molecules that stay whole on melting keep much order: high entropy of fusion per X2;
+    // liquid bromine and solid iodine have no gas-like heat capacity (0, 0: no rule)
+    {"halogens", {17, 35, 53}, 0, 0, 80, 95, 35, 42, 0, 0},
+    {"alkali metals", {3, 11, 19, 37, 55}, 24, 33, 70, 95, 6.3, 7.5, 40, 100},
+    {"alkaline-earth metals", {12, 20, 38, 56}, 22, 30, 60, 110, 7, 10, 10, 30},
+    {"refractory metals of groups 6-9",
+     {42, 43, 44, 45, 74, 75, 76, 77},
+     22.5,
+     27,
+     110,
+     150,
+     11,
+     18,
+     3,
+     10},
+    {"other transition metals",
+     {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 39, 40, 41, 46, 47, 48, 72, 73, 78, 79, 80},
+     22.5,
+     28,
+     90,
+     140,
+     6,
+     12,
+     3,
+     35},
+    {"lanthanides melting from bcc", {57, 58, 59, 60, 62, 65, 66}, 26, 30, 75, 115, 4.5, 7, 4, 15},
+    // its magnetic order sets in near room temperature and raises its heat capacity
+    {"gadolinium", {64}, 35, 39, 75, 115, 4.5, 7, 4, 15},
+    {"lanthanides melting from hcp", {67, 68, 69, 71}, 26, 30, 80, 115, 9, 12, 8, 15},
+    {"actinides melting from bcc", {90, 91, 92, 93, 94}, 25, 29, 75, 115, 3, 7.5, 5, 60},
+    {"metals of groups 13-16", {13, 49, 50, 81, 82}, 24, 28, 80, 112, 7, 15, 20, 35},
+    {"solids that shrink on melting", {14, 31, 32, 51, 83}, 19, 27, 90, 112, 18, 32, 2, 20},
+};
+
+TEST_P(DatosReales, ThermalFiguresFitTheirFamily) {
+    for (const Familia& f : kFamilias) {
+        SCOPED_TRACE(f.nombre);
+        for (int n : f.miembros) {
+            const TElemento& e = elemento(n);
+            SCOPED_TRACE(e.Simbolo);
+            const double por = e.CVaporiza.find("per mol") != std::string::npos ? 2 : 1;
+            const double masa = StrToFloat(quitarParentesisFuncion(e.Peso)) * por;
+            const double tf = numero(e.PtoFusion) + 273.15, te = numero(e.PtoEbull) + 273.15;
+            const auto dentro = [](double v, double lo, double hi, const char* que) {
+                if (!std::isnan(v)) {
+                    EXPECT_GE(v, lo) << que;
+                    EXPECT_LE(v, hi) << que;
+                }
+            };
+            if (f.cpMax > 0)
+                dentro(numero(e.CEspecific) * masa, f.cpMin, f.cpMax, "molar heat capacity");
+            dentro(numero(e.CVaporiza) * 1000 / te, f.troutonMin, f.troutonMax, "Trouton");
+            dentro(numero(e.CFusion) * 1000 / tf, f.richardsMin, f.richardsMax, "Richards");
+            if (f.expansionMax > 0)
+                dentro(numero(e.CExpansion), f.expansionMin, f.expansionMax, "expansion");
+        }
+    }
+}
+
+// Elements every handbook gives these figures for: a gap means a data set was copied
+// without a look at what it lacked.
+TEST_P(DatosReales, WellMeasuredElementsHaveTheirHeats) {
+    for (int n : {7, 8, 10, 18, 36, 54, 26, 74, 64, 66, 67, 68}) {
+        SCOPED_TRACE(elemento(n).Simbolo);
+        EXPECT_NE(Trim(elemento(n).CFusion), "--");
+        EXPECT_NE(Trim(elemento(n).CVaporiza), "--");
+    }
+}
+
+// The acid/base character follows from the oxidation states: acidic oxides need a high
+// state (5 or more for a metal, 3 or more otherwise), basic ones a metal with a state of 4
+// or less; without states there is no oxide to judge.
+TEST_P(DatosReales, OxidationStatesAgreeWithTheAcidBaseColumn) {
+    for (int n = 1; n <= ultimo; ++n) {
+        const TElemento& e = elemento(n);
+        SCOPED_TRACE(e.Simbolo + " " + e.Valencia + " " + e.AcidoBase);
+        if (Trim(e.Valencia) == "--") {
+            EXPECT_EQ(e.AcidoBase, "--");
+            continue;
+        }
+        std::vector<int> positivos;
+        std::stringstream estados(e.Valencia);
+        for (std::string s; std::getline(estados, s, ',');)
+            if (StrToInt(Trim(s)) > 0)
+                positivos.push_back(StrToInt(Trim(s)));
+        const bool metal = e.Estado == "1";
+        if (e.AcidoBase == "Acidic") {
+            ASSERT_FALSE(positivos.empty());
+            EXPECT_GE(*std::max_element(positivos.begin(), positivos.end()), metal ? 5 : 3);
+        }
+        if (e.AcidoBase == "Basic") {
+            EXPECT_TRUE(metal);
+            ASSERT_FALSE(positivos.empty());
+            EXPECT_LE(*std::min_element(positivos.begin(), positivos.end()), 4);
+        }
+    }
+}
+
+// A year the texts give for the element's own discovery or first making is the year
+// column's, or the one the discoverer column gives for a later isolation ("isolated by
+// X (1808)"), so the two columns never tell two stories.
+TEST_P(DatosReales, YearsInTheTextsAgreeWithTheYearColumn) {
+    const std::regex frase(R"((discovered it|discovered the element|isolated|was first made|)"
+                           R"(was first reported|recognised it as a new \w+)[^.;]*? in (\d{4}))");
+    int vistos = 0;
+    for (int n = 1; n <= ultimo; ++n) {
+        const TElemento& e = elemento(n);
+        const std::string textos =
+            utf16AAnsi(e.Descripcion + u" " + e.Obtencion + u" " + e.OrigenNom);
+        const std::string quien = utf16AAnsi(e.Personaje);
+        for (std::sregex_iterator m(textos.begin(), textos.end(), frase), fin; m != fin; ++m) {
+            const std::string agno = (*m)[2];
+            SCOPED_TRACE(e.Simbolo + ": " + m->str());
+            EXPECT_TRUE(agno == e.Agno || quien.find("(" + agno + ")") != std::string::npos)
+                << "year column " << e.Agno;
+            ++vistos;
+        }
+    }
+    // the rule has something to bite on
+    EXPECT_GT(vistos, 10);
 }
 
 struct Medida {
