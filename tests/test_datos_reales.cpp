@@ -117,6 +117,8 @@ TEST_P(DatosReales, LoadsOneCompleteRecordPerElementInOrder) {
             // a real sentence, not the placeholder written while texts are missing
             EXPECT_GT(Trim(*texto).size(), 20u);
         }
+        // the description box has no scroll bar: a longer text loses its last words
+        EXPECT_LE(e.Descripcion.size(), 260u);
         EXPECT_TRUE(e.TextoExtra4.empty());
         // the reader localised every decimal point of the value columns
         if (GetParam() == ',') {

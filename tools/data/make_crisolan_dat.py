@@ -1211,6 +1211,11 @@ def strict_float(text, sep):
     return float(t)
 
 
+# The description is shown in a fixed box without a scroll bar; thorium's 257 characters
+# fill it to the last line, plutonium's former 285 were cut.
+MAX_DESCRIPTION = 260
+
+
 def oxide_against_states(r):
     """The acid/base column must follow from the oxidation states: acidic oxides need a
     high state (5 or more for a metal, 3 or more for a non-metal or metalloid), basic
@@ -1303,6 +1308,9 @@ def check_file(path):
         problem = oxide_against_states(r)
         if problem:
             problems.append(f"{where}: {problem}")
+        if len(r["Descripcion"]) > MAX_DESCRIPTION:
+            problems.append(f"{where}: description of {len(r['Descripcion'])} characters, "
+                            f"more than the {MAX_DESCRIPTION} its box shows")
         for c in ("Descripcion", "Obtencion", "Aplicacion", "OrigenNom"):
             if not r[c].strip():
                 problems.append(f"{where}: empty {c}")
