@@ -174,7 +174,7 @@ DIATOMIC = {1, 7, 8, 9, 17, 35, 53}
 # overrides.tsv.
 FAMILIES = [
     # name, members, cp, trouton, richards, expansion
-    ("noble gas", {10, 18, 36, 54, 86}, (20.5, 21.1), (60, 90), (13, 15), None),
+    ("noble gas", {2, 10, 18, 36, 54, 86}, (20.5, 21.1), (60, 90), (13, 15), None),
     ("diatomic gas or liquid", {1, 7, 8, 9, 17, 35, 53}, (28.5, 34.5), (70, 95), (7.5, 12),
      None),
     ("molecular solid", {15, 16}, (22, 26), (60, 95), (1.5, 5), None),
@@ -200,8 +200,9 @@ FAMILIES = [
      (18, 32), (2, 20)),
     ("covalent solid", {5, 6, 33, 34, 52}, (8, 26), (85, 125), (13, 25), (4, 20)),
 ]
-# Light, stiff solids lie well below Dulong-Petit at room temperature: there the band
-# only asks for a molar heat capacity under 3R.
+# Light, stiff solids lie well below Dulong-Petit at room temperature (CRC: Be 1.825,
+# B 1.026, graphite 0.709 J/gK): there the band only asks for a molar heat capacity
+# under 3R.
 BELOW_DULONG_PETIT = {4, 5, 6}
 
 
