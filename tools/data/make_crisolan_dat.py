@@ -1217,6 +1217,44 @@ def strict_float(text, sep):
 MAX_DESCRIPTION = 260
 
 
+# The build records what it was made from and what it wrote, so that --check, which needs
+# neither network nor cache, can tell a file the tool built from the committed sources
+# from one edited by hand or left behind by a source change without a rebuild.
+STAMP = HERE / "build.sha256"
+
+
+def inputs_digest():
+    """SHA-256 over the tool itself and every file of ours it reads (the data sets are
+    pinned by checksum inside the tool)."""
+    h = hashlib.sha256()
+    files = [Path(__file__).resolve()] + sorted(HERE.glob("*.tsv")) + sorted(
+        (HERE / "texts").glob("*.txt"))
+    for f in files:
+        h.update(f.relative_to(HERE).as_posix().encode() + b"\0")
+        h.update(f.read_bytes() + b"\0")
+    return h.hexdigest()
+
+
+def write_stamp(output):
+    STAMP.write_text(f"inputs {inputs_digest()}\noutput {sha256(output)}\n",
+                     encoding="ascii")
+
+
+def check_stamp(output):
+    """Problems if the committed file is not what the last build wrote from these
+    sources."""
+    if not STAMP.exists():
+        return [f"{STAMP.name} is missing: rebuild the file"]
+    stamp = dict(line.split(" ", 1) for line in STAMP.read_text(encoding="ascii").split("\n")
+                 if line)
+    problems = []
+    if stamp.get("inputs") != inputs_digest():
+        problems.append("tools/data changed since the file was built: rebuild it")
+    if stamp.get("output") != sha256(output):
+        problems.append(f"{Path(output).name} is not the file the last build wrote")
+    return problems
+
+
 def oxide_against_states(r):
     """The acid/base column must follow from the oxidation states: acidic oxides need a
     high state (5 or more for a metal, 3 or more for a non-metal or metalloid), basic
@@ -1396,8 +1434,12 @@ def main(argv=None):
             data = assemble(records, discovery, oxides, texts, args.missing_texts_as_dashes)
             args.output.parent.mkdir(parents=True, exist_ok=True)
             args.output.write_bytes(data)
+            if args.output.resolve() == DEFAULT_OUTPUT:
+                write_stamp(args.output)
             print(f"wrote {args.output} ({len(data)} bytes)")
         problems = check_file(args.output)
+        if args.output.resolve() == DEFAULT_OUTPUT:
+            problems += check_stamp(args.output)
         if problems:
             raise BuildError("check failed:\n  " + "\n  ".join(problems))
         print(f"checked {args.output}: {N_ELEMENTS} lines, 53 fields each, "
