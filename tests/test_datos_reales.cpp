@@ -253,73 +253,77 @@ double numero(const std::string& texto) {
 // handbook figures of the family show. Diatomic elements' heats and heat capacities are
 // per mole of molecules. A copied data-set error (a refractory metal's heat of fusion a
 // third too low, a liquid's volumetric expansion, another element's figure) falls outside.
+struct Banda {
+    double min = 0, max = 0; // 0, 0: no rule
+};
+
 struct Familia {
     const char* nombre;
     std::vector<int> miembros;
-    double cpMin, cpMax;               // J/(mol K)
-    double troutonMin, troutonMax;     // J/(mol K)
-    double richardsMin, richardsMax;   // J/(mol K)
-    double expansionMin, expansionMax; // 1e-6/K; 0, 0: no rule
+    Banda cp;        // molar heat capacity, J/(mol K)
+    Banda trouton;   // J/(mol K)
+    Banda richards;  // J/(mol K)
+    Banda expansion; // 1e-6/K
 };
 
 const Familia kFamilias[] = {
-    {"noble gases", {10, 18, 36, 54, 86}, 20.5, 21.1, 60, 90, 13, 15, 0, 0},
-    {"diatomic gases", {7, 8, 9}, 28.5, 34.5, 70, 95, 7.5, 12, 0, 0},
+    {"noble gases", {10, 18, 36, 54, 86}, {20.5, 21.1}, {60, 90}, {13, 15}, {}},
+    {"diatomic gases", {7, 8, 9}, {28.5, 34.5}, {70, 95}, {7.5, 12}, {}},
     // molecules that stay whole on melting keep much order: high entropy of fusion per X2;
-    // liquid bromine and solid iodine have no gas-like heat capacity (0, 0: no rule)
-    {"halogens", {17, 35, 53}, 0, 0, 80, 95, 35, 42, 0, 0},
-    {"alkali metals", {3, 11, 19, 37, 55}, 24, 33, 70, 95, 6.3, 7.5, 40, 100},
-    {"alkaline-earth metals", {12, 20, 38, 56}, 22, 30, 60, 110, 7, 10, 10, 30},
+    // liquid bromine and solid iodine have no gas-like heat capacity
+    {"halogens", {17, 35, 53}, {}, {80, 95}, {35, 42}, {}},
+    {"molecular solids (P4, S8)", {15, 16}, {22, 26}, {60, 95}, {1.5, 5}, {}},
+    {"alkali metals", {3, 11, 19, 37, 55}, {24, 33}, {70, 95}, {6.3, 7.5}, {40, 100}},
+    {"alkaline-earth metals", {12, 20, 38, 56}, {22, 30}, {60, 110}, {7, 10}, {10, 30}},
     {"refractory metals of groups 6-9",
      {42, 43, 44, 45, 74, 75, 76, 77},
-     22.5,
-     27,
-     110,
-     150,
-     11,
-     18,
-     3,
-     10},
+     {22.5, 27},
+     {110, 150},
+     {11, 18},
+     {3, 10}},
     {"other transition metals",
      {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 39, 40, 41, 46, 47, 48, 72, 73, 78, 79, 80},
-     22.5,
-     28,
-     90,
-     140,
-     6,
-     12,
-     3,
-     35},
-    {"lanthanides melting from bcc", {57, 58, 59, 60, 62, 65, 66}, 26, 30, 75, 115, 4.5, 7, 4, 15},
+     {22.5, 28},
+     {90, 140},
+     {6, 12},
+     {3, 35}},
+    {"lanthanides melting from bcc",
+     {57, 58, 59, 60, 62, 65, 66},
+     {26, 30},
+     {75, 115},
+     {4.5, 7},
+     {4, 15}},
     // its magnetic order sets in near room temperature and raises its heat capacity
-    {"gadolinium", {64}, 35, 39, 75, 115, 4.5, 7, 4, 15},
-    {"lanthanides melting from hcp", {67, 68, 69, 71}, 26, 30, 80, 115, 9, 12, 8, 15},
-    {"actinides melting from bcc", {90, 91, 92, 93, 94}, 25, 29, 75, 115, 3, 7.5, 5, 60},
-    {"metals of groups 13-16", {13, 49, 50, 81, 82}, 24, 28, 80, 112, 7, 15, 20, 35},
-    {"solids that shrink on melting", {14, 31, 32, 51, 83}, 19, 27, 90, 112, 18, 32, 2, 20},
+    {"gadolinium", {64}, {35, 39}, {75, 115}, {4.5, 7}, {4, 15}},
+    {"divalent lanthanides", {63, 70}, {26, 30}, {90, 115}, {6.5, 9}, {25, 40}},
+    {"lanthanides melting from hcp", {67, 68, 69, 71}, {26, 30}, {80, 115}, {9, 12}, {8, 15}},
+    {"actinides melting from bcc", {90, 91, 92, 93, 94}, {25, 29}, {75, 115}, {3, 7.5}, {5, 60}},
+    {"metals of groups 13-16", {13, 49, 50, 81, 82}, {24, 28}, {80, 112}, {7, 15}, {20, 35}},
+    {"solids that shrink on melting", {14, 31, 32, 51, 83}, {19, 27}, {90, 112}, {18, 32}, {2, 20}},
+    // boron lies far below Dulong-Petit at room temperature
+    {"covalent solids", {5, 34, 52}, {8, 26}, {85, 125}, {13, 25}, {4, 20}},
 };
 
 TEST_P(DatosReales, ThermalFiguresFitTheirFamily) {
+    const auto dentro = [](double v, Banda b, const char* que) {
+        if (b.max > 0 && !std::isnan(v)) {
+            EXPECT_GE(v, b.min) << que;
+            EXPECT_LE(v, b.max) << que;
+        }
+    };
     for (const Familia& f : kFamilias) {
         SCOPED_TRACE(f.nombre);
         for (int n : f.miembros) {
             const TElemento& e = elemento(n);
             SCOPED_TRACE(e.Simbolo);
+            // the diatomic elements' figures are per mole of molecules
             const double por = e.CVaporiza.find("per mol") != std::string::npos ? 2 : 1;
             const double masa = StrToFloat(quitarParentesisFuncion(e.Peso)) * por;
             const double tf = numero(e.PtoFusion) + 273.15, te = numero(e.PtoEbull) + 273.15;
-            const auto dentro = [](double v, double lo, double hi, const char* que) {
-                if (!std::isnan(v)) {
-                    EXPECT_GE(v, lo) << que;
-                    EXPECT_LE(v, hi) << que;
-                }
-            };
-            if (f.cpMax > 0)
-                dentro(numero(e.CEspecific) * masa, f.cpMin, f.cpMax, "molar heat capacity");
-            dentro(numero(e.CVaporiza) * 1000 / te, f.troutonMin, f.troutonMax, "Trouton");
-            dentro(numero(e.CFusion) * 1000 / tf, f.richardsMin, f.richardsMax, "Richards");
-            if (f.expansionMax > 0)
-                dentro(numero(e.CExpansion), f.expansionMin, f.expansionMax, "expansion");
+            dentro(numero(e.CEspecific) * masa, f.cp, "molar heat capacity");
+            dentro(numero(e.CVaporiza) * 1000 / te, f.trouton, "Trouton");
+            dentro(numero(e.CFusion) * 1000 / tf, f.richards, "Richards");
+            dentro(numero(e.CExpansion), f.expansion, "expansion");
         }
     }
 }
@@ -367,8 +371,8 @@ TEST_P(DatosReales, OxidationStatesAgreeWithTheAcidBaseColumn) {
 // column's, or the one the discoverer column gives for a later isolation ("isolated by
 // X (1808)"), so the two columns never tell two stories.
 TEST_P(DatosReales, YearsInTheTextsAgreeWithTheYearColumn) {
-    const std::regex frase(R"((discovered it|discovered the element|isolated|was first made|)"
-                           R"(was first reported|recognised it as a new \w+)[^.;]*? in (\d{4}))");
+    const std::regex frase(R"((discovered it|discovered the element|isolated|recognised|)"
+                           R"(was first made|was first reported)[^.;]*? in (\d{4}))");
     int vistos = 0;
     for (int n = 1; n <= ultimo; ++n) {
         const TElemento& e = elemento(n);
