@@ -130,11 +130,13 @@ bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double
         y = numero;
         return true;
     case ReglaPuntos::Peso:
+        if (sinValor(r.Peso))
+            return false;
         y = StrToFloat(quitarParentesisFuncion(r.Peso));
         return true;
     case ReglaPuntos::Valor: {
         std::string texto = r.*item.campo;
-        if (Trim(texto) == "--")
+        if (sinValor(texto))
             return false;
         quitarGrados(texto);
         y = StrToFloat(texto);

@@ -1,12 +1,14 @@
 #include "UnitLista.h"
 
 #include "Conversiones.h"
+#include "Disposicion.h"
 #include "UnitPesos.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -122,6 +124,10 @@ void convertir(TElemento& r, const Columna& c, std::string_view campo) {
     }
     }
 }
+
+// The names of the elements a classic file has no line for, from the first on.
+constexpr const char* kNombresSinLinea[TipoLista::kElementos - TipoLista::kElementosClasicos] = {
+    "Nihonium", "Flerovium", "Moscovium", "Livermorium", "Tennessine", "Oganesson"};
 
 std::string textoError(int codigo) {
     switch (codigo) {
@@ -377,6 +383,25 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
     return r;
 }
 
+TElemento registroSinDatos(int z) {
+    if (z <= TipoLista::kElementosClasicos || z > TipoLista::kElementos)
+        throw std::out_of_range("element " + std::to_string(z) + " has a line in every data file");
+    TElemento r;
+    for (const Columna& c : kColumnasArchivo)
+        if (c.texto)
+            r.*c.texto = "--";
+    r.Numero = z;
+    r.Nombre = kNombresSinLinea[z - TipoLista::kElementosClasicos - 1];
+    r.Simbolo = kSimbolos[z];
+    r.Periodo = periodoDe(z);
+    r.Grupo = grupoDe(z);
+    // The codes the window shows as "--" and, for the structure, as no picture.
+    r.TipoElemento = "16";
+    r.Estado = "16";
+    r.Estructura = "8";
+    return r;
+}
+
 void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
     if (nombreArchivo.empty() || nombreArchivo.find('\0') != std::string::npos)
         throw EInOutError("Invalid filename", EINVAL);
@@ -391,10 +416,17 @@ void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
     LectorLineas lector(f.get());
     std::string linea;
     for (int k = 1; k <= TipoLista::kElementos; ++k) {
-        if (!lector.leer(linea))
+        if (!lector.leer(linea)) {
+            if (k == TipoLista::kElementosClasicos + 1) {
+                for (; k <= TipoLista::kElementos; ++k)
+                    tabla[k] = registroSinDatos(k);
+                return;
+            }
             throw EFormatoDatos("Line " + std::to_string(k) +
                                 " of the data file is missing: the file ends after " +
-                                std::to_string(k - 1) + " of the 112 element lines");
+                                std::to_string(k - 1) + " of the " +
+                                std::to_string(TipoLista::kElementos) + " element lines");
+        }
         tabla[k] = obtenerElemento(linea, k);
     }
 }

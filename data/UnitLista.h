@@ -1,4 +1,4 @@
-// The element record, the 112-record element table, the data file reader, and the sorts
+// The element record, the element table, the data file reader, and the sorts
 // and lookups over a table.
 #pragma once
 
@@ -69,18 +69,21 @@ struct TElemento {
     std::u16string TextoExtra4;
 };
 
-// Exactly 112 records, indexed 1 to 112. An index outside that range throws
+// Exactly kElementos records, indexed 1 to kElementos. An index outside that range throws
 // std::out_of_range rather than touching memory that is not the table's.
 // The records stay where they were stored; the table keeps which one is at each position, so
 // a sort exchanges two small numbers instead of two records of 54 texts.
 class TipoLista {
 public:
-    static constexpr int kElementos = 112;
+    static constexpr int kElementos = 118;
+    // Data files written before Nihonium to Oganesson were named end after Copernicium.
+    static constexpr int kElementosClasicos = 112;
 
     TElemento& operator[](int i) { return registros_[ranura(i)]; }
     const TElemento& operator[](int i) const { return registros_[ranura(i)]; }
 
-    // Where the record at position i is kept (0 to 111): it stays there through exchanges.
+    // Where the record at position i is kept (0 to kElementos - 1): it stays there through
+    // exchanges.
     std::size_t ranura(int i) const { return orden_.at(static_cast<std::size_t>(i - 1)); }
     TElemento& enRanura(std::size_t r) { return registros_.at(r); }
 
@@ -104,10 +107,16 @@ private:
 
 constexpr int kColumnas = 53;
 
-// Fills positions 1 to 112 from the first 112 lines of the file. Each record is stored
-// as soon as its line is read, so a failure leaves the earlier positions new and the
-// failing one and all after it as they were.
+// Fills positions 1 to kElementos from the first kElementos lines of the file. Each record
+// is stored as soon as its line is read, so a failure leaves the earlier positions new and
+// the failing one and all after it as they were. A file that ends right after its
+// kElementosClasicos lines is whole: the elements after them get registroSinDatos.
+// A file that ends anywhere else before line kElementos is short and fails.
 void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo);
+
+// Element z (after the classic lines) as known without its line: number, name, symbol and
+// place in the table, "--" for every value, no texts, and the codes of "nothing known".
+TElemento registroSinDatos(int z);
 
 // Builds a record from one line without its line end. `numeroLinea`, when not 0, names
 // the line in the failure text of a line with too few fields.
@@ -142,7 +151,7 @@ void QsortModElas(TipoLista& t, int primero, int ultimo);
 
 using RutinaOrden = void (*)(TipoLista&, int, int);
 
-// The Numero of the first record (position 1 to 112) whose name or symbol equals the text,
+// The Numero of the first record (position 1 to kElementos) whose name or symbol equals the text,
 // both trimmed of blanks and control characters, case-sensitively; 0 when none does.
 int BuscarNombre(const TipoLista& t, const std::string& texto);
 int BuscarSimbolo(const TipoLista& t, const std::string& texto);

@@ -45,4 +45,12 @@ std::string pesoRedondeado(const std::string& peso) {
     return FloatToStr(std::nearbyint(valor / 0.001) * 0.001);
 }
 
+bool sinValor(const std::string& texto) {
+    return Trim(texto) == "--";
+}
+
+std::string pesoMostrado(const std::string& peso) {
+    return sinValor(peso) ? "--" : pesoRedondeado(peso);
+}
+
 } // namespace crisolan

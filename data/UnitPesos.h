@@ -22,4 +22,11 @@ void quitarGrados(std::string& texto);
 // Throws EConvertError when the text without parentheses is not a number.
 std::string pesoRedondeado(const std::string& peso);
 
+// True for the text of a value nobody has measured: "--", blanks and control characters
+// around it ignored.
+bool sinValor(const std::string& texto);
+
+// The rounded weight as the window shows it; an element without a weight shows "--".
+std::string pesoMostrado(const std::string& peso);
+
 } // namespace crisolan

@@ -39,7 +39,7 @@ inline void escribir(const std::string& nombre, const std::string& contenido) {
 }
 
 // A well-formed file of `lineas` element lines (1..lineas) with CR LF ends.
-inline std::string archivoCompleto(int lineas = 112) {
+inline std::string archivoCompleto(int lineas = crisolan::TipoLista::kElementos) {
     std::string s;
     for (int n = 1; n <= lineas; ++n)
         s += lineaElemento(n) + "\r\n";

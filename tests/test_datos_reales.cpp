@@ -8,6 +8,7 @@
 
 #include "chemistry/UUtils.h"
 #include "data/Conversiones.h"
+#include "data/Disposicion.h"
 #include "data/UnitLista.h"
 #include "data/UnitPesos.h"
 
@@ -29,39 +30,6 @@ const std::string kArchivo = CRISOLAN_DAT_PATH;
 double valorGrafico(std::string texto) {
     quitarGrados(texto);
     return StrToFloat(texto);
-}
-
-// The periodic table as the program lays it out: seven rows of 18 groups, 0 for an empty
-// place; lanthanides and actinides stand in group 3 of periods 6 and 7.
-const int kTabla[7][18] = {
-    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
-    {3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 6, 7, 8, 9, 10},
-    {11, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13, 14, 15, 16, 17, 18},
-    {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36},
-    {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54},
-    {55, 56, 57, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86},
-    {87, 88, 89, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118},
-};
-
-void lugarEnTabla(int n, int& periodo, int& grupo) {
-    if (n >= 58 && n <= 71) {
-        periodo = 6;
-        grupo = 3;
-        return;
-    }
-    if (n >= 90 && n <= 103) {
-        periodo = 7;
-        grupo = 3;
-        return;
-    }
-    for (int p = 0; p < 7; ++p)
-        for (int g = 0; g < 18; ++g)
-            if (kTabla[p][g] == n) {
-                periodo = p + 1;
-                grupo = g + 1;
-                return;
-            }
-    periodo = grupo = 0;
 }
 
 // The file's lines without their CR LF ends.
@@ -220,10 +188,11 @@ TEST_P(DatosReales, ConfigurationsExpandAndCountTheAtomicNumber) {
 
 TEST_P(DatosReales, PeriodAndGroupAreThePlaceInTheTable) {
     for (int n = 1; n <= ultimo; ++n) {
-        int periodo = 0, grupo = 0;
-        lugarEnTabla(n, periodo, grupo);
-        EXPECT_EQ(elemento(n).Periodo, periodo) << elemento(n).Simbolo;
-        EXPECT_EQ(elemento(n).Grupo, grupo) << elemento(n).Simbolo;
+        EXPECT_EQ(elemento(n).Periodo, periodoDe(n)) << elemento(n).Simbolo;
+        EXPECT_EQ(elemento(n).Grupo, grupoDe(n)) << elemento(n).Simbolo;
+        // the tile's caption is the file's symbol
+        EXPECT_STREQ(elemento(n).Simbolo.c_str(), n <= TipoLista::kElementos ? kSimbolos[n] : "")
+            << n;
     }
 }
 

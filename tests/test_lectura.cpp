@@ -75,29 +75,82 @@ TEST(ObtenerElemento, ShortLineFailsNamingTheLineAndNeverReadsPastIt) {
 // A table whose every record says it was not read, to see what a failed read leaves.
 static TipoLista tablaMarcada() {
     TipoLista t;
-    for (int i = 1; i <= 112; ++i) {
+    for (int i = 1; i <= TipoLista::kElementos; ++i) {
         t[i].Numero = -i;
         t[i].Nombre = "old";
     }
     return t;
 }
 
-TEST(LlenarLista, ReadsThe112LinesInFileOrder) {
+TEST(LlenarLista, ReadsEveryLineInFileOrderAndIgnoresWhatFollows) {
+    const int ultimo = TipoLista::kElementos;
     std::string contenido;
-    for (int n = 1; n <= 112; ++n) {
+    for (int n = 1; n <= ultimo; ++n) {
         const int numero = n <= 103 ? 104 - n : n; // 1..103 reversed, as the format allows
         contenido += lineaElemento(numero) + (n % 2 ? "\r\n" : "\n");
     }
-    contenido += "garbage line 113\r\n";
+    contenido += "garbage after the last element\r\n";
     fixtures::escribir("crisolan.dat", contenido);
     TipoLista t = tablaMarcada();
     LlenarLista(t, "crisolan.dat");
     EXPECT_EQ(t[1].Numero, 103);
     EXPECT_EQ(t[103].Numero, 1);
-    EXPECT_EQ(t[112].Numero, 112);
-    EXPECT_EQ(t[112].Nombre, "Name112");
-    for (int i = 1; i <= 112; ++i)
+    EXPECT_EQ(t[ultimo].Numero, ultimo);
+    EXPECT_EQ(t[ultimo].Nombre, "Name" + std::to_string(ultimo));
+    EXPECT_EQ(t[ultimo].Peso, std::to_string(ultimo) + ".5");
+    for (int i = 1; i <= ultimo; ++i)
         EXPECT_TRUE(t[i].TextoExtra4.empty());
+}
+
+// A file written before elements 113 to 118 were named ends after Copernicium: it loads, and
+// the later elements are there with nothing known about them.
+TEST(LlenarLista, AClassicFileLoadsAndTheLaterElementsHaveNoValues) {
+    const int clasicos = TipoLista::kElementosClasicos;
+    for (const char* fin : {"", "\r\n"}) {
+        std::string contenido = fixtures::archivoCompleto(clasicos);
+        if (*fin == '\0')
+            contenido.resize(contenido.size() - 2); // no line end after the last line
+        fixtures::escribir("clasico.dat", contenido);
+        TipoLista t = tablaMarcada();
+        ASSERT_NO_THROW(LlenarLista(t, "clasico.dat"));
+        EXPECT_EQ(t[clasicos].Nombre, "Name" + std::to_string(clasicos));
+        EXPECT_EQ(t[clasicos].Peso, std::to_string(clasicos) + ".5");
+
+        const struct {
+            const char* nombre;
+            const char* simbolo;
+        } nuevos[] = {{"Nihonium", "Nh"},    {"Flerovium", "Fl"},  {"Moscovium", "Mc"},
+                      {"Livermorium", "Lv"}, {"Tennessine", "Ts"}, {"Oganesson", "Og"}};
+        ASSERT_EQ(std::size(nuevos), static_cast<std::size_t>(TipoLista::kElementos - clasicos));
+        for (int k = 0; k < TipoLista::kElementos - clasicos; ++k) {
+            const int n = clasicos + 1 + k;
+            const TElemento& e = t[n];
+            SCOPED_TRACE(n);
+            EXPECT_EQ(e.Numero, n);
+            EXPECT_EQ(e.Nombre, nuevos[k].nombre);
+            EXPECT_EQ(e.Simbolo, nuevos[k].simbolo);
+            EXPECT_EQ(e.Periodo, 7);
+            EXPECT_EQ(e.Grupo, 13 + k);
+            for (std::string TElemento::*campo :
+                 {&TElemento::Peso, &TElemento::EstrElect, &TElemento::Shells, &TElemento::Agno,
+                  &TElemento::PtoFusion, &TElemento::EI1, &TElemento::ModElas, &TElemento::Gravedad,
+                  &TElemento::AcidoBase, &TElemento::Valencia})
+                EXPECT_EQ(e.*campo, "--");
+            for (const fixtures::Medida& m : fixtures::kMedidas)
+                EXPECT_EQ(e.*m.campo, "--") << m.nombre;
+            // the codes shown as "--" and as no crystal picture
+            EXPECT_EQ(e.TipoElemento, "16");
+            EXPECT_EQ(e.Estado, "16");
+            EXPECT_EQ(e.Estructura, "8");
+            EXPECT_TRUE(e.Descripcion.empty());
+            EXPECT_TRUE(e.Personaje.empty());
+            EXPECT_TRUE(e.OrigenNom.empty());
+        }
+        EXPECT_EQ(BuscarNombre(t, "Oganesson"), TipoLista::kElementos);
+        EXPECT_EQ(BuscarSimbolo(t, "Nh"), clasicos + 1);
+    }
+    EXPECT_THROW(registroSinDatos(clasicos), std::out_of_range);
+    EXPECT_THROW(registroSinDatos(TipoLista::kElementos + 1), std::out_of_range);
 }
 
 // The file is read in blocks of a few kilobytes: a line end, or the two bytes of a CR LF, may
@@ -117,7 +170,7 @@ TEST(LlenarLista, LineEndsAreFoundWhereverTheReadingBlocksBreak) {
             primera += relleno.substr(0, antes - primera.size() - 1) + '\t';
             ASSERT_EQ(primera.size(), antes);
             std::string contenido = primera + fin;
-            for (int n = 2; n <= 112; ++n)
+            for (int n = 2; n <= TipoLista::kElementos; ++n)
                 contenido += lineaElemento(n) + fin;
             fixtures::escribir("bloques.dat", contenido);
             TipoLista t;
@@ -125,12 +178,13 @@ TEST(LlenarLista, LineEndsAreFoundWhereverTheReadingBlocksBreak) {
             EXPECT_EQ(t[1].Numero, 1);
             EXPECT_EQ(t[1].TextoExtra3.size(), antes - lineaElemento(1).size() + 3);
             EXPECT_EQ(t[2].Numero, 2);
-            EXPECT_EQ(t[112].Nombre, "Name112");
+            EXPECT_EQ(t[TipoLista::kElementos].Nombre,
+                      "Name" + std::to_string(TipoLista::kElementos));
         }
     }
     // A line of several blocks.
     std::string contenido = lineaElemento(1, {{53, std::string(100000, 'e')}}) + "\r\n";
-    for (int n = 2; n <= 112; ++n)
+    for (int n = 2; n <= TipoLista::kElementos; ++n)
         contenido += lineaElemento(n) + "\r\n";
     fixtures::escribir("larga.dat", contenido);
     TipoLista t;
@@ -141,7 +195,7 @@ TEST(LlenarLista, LineEndsAreFoundWhereverTheReadingBlocksBreak) {
 
 TEST(LlenarLista, AFailureKeepsEarlierRecordsNewAndLaterOnesOld) {
     std::string contenido;
-    for (int n = 1; n <= 112; ++n)
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
         contenido += (n == 40 ? lineaElemento(n, {{1, "X"}}) : lineaElemento(n)) + "\r\n";
     fixtures::escribir("bad.dat", contenido);
     TipoLista t = tablaMarcada();
@@ -153,19 +207,33 @@ TEST(LlenarLista, AFailureKeepsEarlierRecordsNewAndLaterOnesOld) {
     }
     EXPECT_EQ(t[39].Numero, 39);
     EXPECT_EQ(t[40].Numero, -40);
-    EXPECT_EQ(t[112].Nombre, "old");
+    EXPECT_EQ(t[TipoLista::kElementos].Nombre, "old");
 }
 
 TEST(LlenarLista, ShortFilesAndShortLinesFailNamingTheLine) {
-    const std::pair<std::string, std::string> casos[] = {
-        {fixtures::archivoCompleto(56), "Line 57 of the data file is missing: the file ends "
-                                        "after 56 of the 112 element lines"},
-        {"", "Line 1 of the data file is missing: the file ends after 0 of the 112 element lines"},
+    const int ultimo = TipoLista::kElementos;
+    const auto falta = [ultimo](int leidas) {
+        return "Line " + std::to_string(leidas + 1) +
+               " of the data file is missing: the file ends after " + std::to_string(leidas) +
+               " of the " + std::to_string(ultimo) + " element lines";
+    };
+    std::vector<std::pair<std::string, std::string>> casos = {
+        {fixtures::archivoCompleto(56), falta(56)},
+        {"", falta(0)},
+        {fixtures::archivoCompleto(TipoLista::kElementosClasicos - 1),
+         falta(TipoLista::kElementosClasicos - 1)},
         {fixtures::archivoCompleto(9) + "\r\n" + fixtures::archivoCompleto(3),
          "Line 10 of the data file has only 0 of its 53 tab-terminated fields"},
         {fixtures::archivoCompleto(2) + "3\tLi\r\n",
          "Line 3 of the data file has only 1 of its 53 tab-terminated fields"},
+        // after the classic lines, whatever follows must be the next element's line
+        {fixtures::archivoCompleto(TipoLista::kElementosClasicos) + "\r\n",
+         "Line " + std::to_string(TipoLista::kElementosClasicos + 1) +
+             " of the data file has only 0 of its 53 tab-terminated fields"},
     };
+    // a file that stops between the classic length and the whole table is short
+    for (int leidas = TipoLista::kElementosClasicos + 1; leidas < ultimo; ++leidas)
+        casos.push_back({fixtures::archivoCompleto(leidas), falta(leidas)});
     for (const auto& [contenido, texto] : casos) {
         fixtures::escribir("short.dat", contenido);
         TipoLista t = tablaMarcada();

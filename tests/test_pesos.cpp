@@ -78,3 +78,11 @@ TEST(PesoRedondeado, AWeightThatIsNoNumberFails) {
         EXPECT_STREQ(e.what(), "'[12]' is not a valid floating point value");
     }
 }
+
+TEST(PesoMostrado, AMissingWeightShowsAsMissingAndTheRestAreRounded) {
+    EXPECT_EQ(pesoMostrado("--"), "--");
+    EXPECT_EQ(pesoMostrado(" --\t"), "--");
+    EXPECT_EQ(pesoMostrado("(286)"), "286");
+    EXPECT_EQ(pesoMostrado("1.00794"), "1.008");
+    EXPECT_THROW(pesoMostrado("- -"), EConvertError);
+}

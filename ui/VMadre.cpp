@@ -64,7 +64,7 @@ void TMadre::FormCreate() {
     QsortNumero(ListaNumero, 1, 103);
 
     QsortNombre(ListaOrden, 1, 103);
-    QsortNombre(ListaOrden, 1, 112);
+    QsortNombre(ListaOrden, 1, TipoLista::kElementos);
     // Emptying a selector's list leaves the text it shows.
     const auto llenar = [this](QComboBox* lista, const std::function<QString(int)>& texto) {
         const QString visible = lista->currentText();
@@ -73,14 +73,14 @@ void TMadre::FormCreate() {
         textos.reserve(TipoLista::kElementos);
         for (int i = 1; i <= TipoLista::kElementos; ++i)
             textos << texto(i);
-        // In one go: added one by one, the list would be told of 112 insertions.
+        // In one go: added one by one, the list would be told of each insertion.
         lista->addItems(textos);
         lista->setEditText(visible);
     };
     llenar(PNombrePrincipal, [this](int i) { return desdeAnsi(ListaOrden[i].Nombre); });
-    QsortNumero(ListaOrden, 1, 112);
+    QsortNumero(ListaOrden, 1, TipoLista::kElementos);
     llenar(PNumeroPrincipal, [this](int i) { return QString::number(ListaOrden[i].Numero); });
-    QsortSimbolo(ListaOrden, 1, 112);
+    QsortSimbolo(ListaOrden, 1, TipoLista::kElementos);
     llenar(PSimboloPrincipal, [this](int i) { return desdeAnsi(ListaOrden[i].Simbolo); });
 
     {
@@ -89,7 +89,7 @@ void TMadre::FormCreate() {
     }
     CombolistarChange();
     CambiarSeleccionado();
-    // fichas_[n] is the control named "e<n>"; searching the window by name 112 times would
+    // fichas_[n] is the control named "e<n>"; searching the window by name for each would
     // walk all of its controls for each.
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         if (TPanel* ficha = fichas_[static_cast<std::size_t>(n)])

@@ -121,7 +121,7 @@ private:
     TPanelTitulo* PanelBuscadorPropiedades = nullptr;
 
     // Periodic table.
-    std::array<TPanel*, 113> fichas_{}; // e1..e112; index 0 unused
+    std::array<TPanel*, TipoLista::kElementos + 1> fichas_{}; // e1, e2, ...; index 0 unused
     TPanel* Sel = nullptr;
     TEtiqueta* I57 = nullptr;
     TEtiqueta* I58 = nullptr;

@@ -216,7 +216,7 @@ void TMadre::crearPropiedades() {
     alante =
         botonTitulo(TituloPropiedades, "alante", "Next element", ":/ui/resources/next.png", 275);
     palante =
-        botonTitulo(TituloPropiedades, "palante", "Copernicium", ":/ui/resources/last.png", 294);
+        botonTitulo(TituloPropiedades, "palante", "Oganesson", ":/ui/resources/last.png", 294);
     patras->setEnabled(false);
     atras->setEnabled(false);
     conectar(patras, &QToolButton::clicked, &TMadre::patrasClick);
@@ -331,7 +331,7 @@ void TMadre::MostrarDatos(int n) {
     PSimboloPrincipal->setEditText(desdeAnsi(r.Simbolo));
     PNumeroPrincipal->setEditText(QString::number(n));
     PMasaPrincipal->SetCaption(desdeAnsi(r.Peso));
-    PMasa2->SetCaption(desdeAnsi(pesoRedondeado(r.Peso)));
+    PMasa2->SetCaption(desdeAnsi(pesoMostrado(r.Peso)));
     PEstrElectPrincipal->SetCaption(desdeAnsi(r.EstrElect));
     PPeriodo->SetCaption(QString::number(r.Periodo));
     PGrupo->SetCaption(QString::number(r.Grupo));

@@ -1,4 +1,4 @@
-// The periodic-table panel: the 112 tiles, the selectors, and the selection that every way
+// The periodic-table panel: the tiles, the selectors, and the selection that every way
 // of choosing an element ends in.
 #include "VMadre.h"
 
@@ -8,6 +8,7 @@
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
+#include "data/Disposicion.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,52 +20,18 @@ namespace crisolan {
 
 namespace {
 
-// The captions are part of the layout, not of the data file.
-const char* const kSimbolos[113] = {
-    "",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
-    "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
-    "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
-    "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr",
-    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
-    "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
-    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf",
-    "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn"};
-
 const QColor kPlata(192, 192, 192);
 const QColor kMarino(0, 0, 128);
 const QColor kPurpura(64, 0, 64);
 const QColor kCaraBoton(212, 208, 200);
 
-bool esTierraRara(int n) {
-    return (n >= 58 && n <= 71) || (n >= 90 && n <= 103);
-}
-
-// Where tile n stands: the main table is 18 columns by 7 periods with a 24-pixel pitch, the
-// lanthanides and actinides in two rows below it.
+// Where tile n stands: its place in the table on a 24-pixel pitch, the rare-earth rows
+// set apart below the seven periods.
 QPoint lugarFicha(int n) {
-    if (n >= 58 && n <= 71)
-        return {80 + 24 * (n - 58), 222};
-    if (n >= 90 && n <= 103)
-        return {80 + 24 * (n - 90), 246};
-    int periodo, columna;
-    if (n <= 2) {
-        periodo = 1;
-        columna = n == 1 ? 1 : 18;
-    } else if (n <= 18) {
-        periodo = n <= 10 ? 2 : 3;
-        const int k = n - (periodo == 2 ? 3 : 11); // 0..7 within the period
-        columna = k < 2 ? k + 1 : k + 11;
-    } else if (n <= 54) {
-        periodo = n <= 36 ? 4 : 5;
-        columna = n - (periodo == 4 ? 18 : 36);
-    } else if (n <= 86) {
-        periodo = 6;
-        columna = n <= 57 ? n - 54 : n - 68;
-    } else {
-        periodo = 7;
-        columna = n <= 89 ? n - 86 : n - 100;
-    }
-    return {8 + 24 * (columna - 1), 38 + 24 * (periodo - 1)};
+    const Lugar l = lugarDe(n);
+    const int y =
+        l.fila < kFilaLantanidos ? 38 + 24 * (l.fila - 1) : 222 + 24 * (l.fila - kFilaLantanidos);
+    return {8 + 24 * (l.columna - 1), y};
 }
 
 TEtiqueta* estrella(QWidget* padre, const char* nombre, const char* texto, const QColor& color,
@@ -188,7 +155,7 @@ void TMadre::crearTabla() {
         linea->setGeometry(corchete[k]);
         lineasCorchete_[static_cast<std::size_t>(k)] = linea;
     }
-    for (int p = 1; p <= 7; ++p) {
+    for (int p = 1; p < kFilaLantanidos; ++p) {
         auto* e = new TEtiqueta(tabla);
         e->setObjectName(QStringLiteral("periodo%1").arg(p));
         e->setFont(fuente("Arial", 11, true));
@@ -210,8 +177,8 @@ void TMadre::crearTabla() {
     PNombrePrincipal = selector(grupoSelectores, "PNombrePrincipal", {56, 4, 113, 22});
     PNumeroPrincipal = selector(grupoSelectores, "PNumeroPrincipal", {176, 4, 49, 22});
     // The number selector's text is the record of the element shown; before the first
-    // element is shown it reads the layout's "112".
-    PNumeroPrincipal->setEditText("112");
+    // element is shown it reads the last element's number, as laid out.
+    PNumeroPrincipal->setEditText(QString::number(TipoLista::kElementos));
     PSimboloPrincipal->setEditText("H");
     PNombrePrincipal->setEditText("Hydrogen");
     const auto cambio = [this](QComboBox* c, void (TMadre::*manejador)()) {
@@ -268,7 +235,7 @@ void TMadre::CambiarSeleccionado() {
     int n = 0;
     // Every caller but a finder choice has just shown an element, which the number box now
     // names. A finder choice may find there what the user typed and left without naming an
-    // element ("113", "abc"); the marks then stay with the element on show.
+    // element ("0", "abc"); the marks then stay with the element on show.
     if (!TryStrToInt(aAnsi(PNumeroPrincipal->currentText()), n) || n < 1 ||
         n > TipoLista::kElementos)
         n = StrToInt(aAnsi(PNumero->Caption()));
@@ -286,8 +253,8 @@ void TMadre::CambiarSeleccionado() {
         CambiarSel(ficha);
     patras->setEnabled(n > 1);
     atras->setEnabled(n > 1);
-    palante->setEnabled(n < 112);
-    alante->setEnabled(n < 112);
+    palante->setEnabled(n < TipoLista::kElementos);
+    alante->setEnabled(n < TipoLista::kElementos);
 
     int posicion = 0;
     for (int i = 1; i <= TipoLista::kElementos; ++i)
@@ -344,7 +311,8 @@ void TMadre::PNombrePrincipalChange() {
 
 void TMadre::PNumeroPrincipalChange() {
     int v = 0;
-    if (TryStrToInt(aAnsi(PNumeroPrincipal->currentText()), v) && v > 0 && v < 113) {
+    if (TryStrToInt(aAnsi(PNumeroPrincipal->currentText()), v) && v > 0 &&
+        v <= TipoLista::kElementos) {
         MostrarDatos(v);
         CambiarSeleccionado();
     }
@@ -376,7 +344,7 @@ void TMadre::patrasClick() {
 }
 
 void TMadre::palanteClick() {
-    MostrarDatos(112);
+    MostrarDatos(TipoLista::kElementos);
     CambiarSeleccionado();
 }
 

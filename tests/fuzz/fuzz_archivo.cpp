@@ -1,12 +1,14 @@
 // A whole data file through LlenarLista. The reader opens by name, so each input is
 // written to a file of this process first. A file may only fail with a conversion error
 // or a format error; the records read before the failure are stored and every later
-// position keeps what it held. What is stored is the record of the same line.
+// position keeps what it held. What is stored is the record of the same line, and after a
+// file of the classic length, the elements that file has no line for.
 #include "Fuzz.h"
 
 #include "data/Conversiones.h"
 #include "data/UnitLista.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -87,11 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     if (completo && leidos != TipoLista::kElementos)
         fuzz::fallo("the reader returned with positions left unread");
     if (!completo && leidos == TipoLista::kElementos)
-        fuzz::fallo("the reader failed after storing all 112 records");
-    if (static_cast<int>(esperadas.size()) < leidos)
-        fuzz::fallo("more records stored than the file has lines");
-    for (int k = 1; k <= leidos; ++k) {
-        const TElemento r = obtenerElemento(esperadas[k - 1], k);
+        fuzz::fallo("the reader failed after storing every record");
+    // A whole file of the classic length gets the later elements without their lines.
+    const int deArchivo = std::min(leidos, static_cast<int>(esperadas.size()));
+    if (deArchivo < leidos) {
+        if (!completo || deArchivo != TipoLista::kElementosClasicos)
+            fuzz::fallo("more records stored than the file has lines");
+        for (int k = deArchivo + 1; k <= leidos; ++k)
+            if (tabla[k].Numero != k || tabla[k].Nombre != registroSinDatos(k).Nombre)
+                fuzz::fallo("position " + std::to_string(k) + " is not the element without data");
+    }
+    for (int k = 1; k <= deArchivo; ++k) {
+        const TElemento r = obtenerElemento(esperadas[static_cast<std::size_t>(k - 1)], k);
         if (r.Numero != tabla[k].Numero || r.Nombre != tabla[k].Nombre ||
             r.TextoExtra3 != tabla[k].TextoExtra3)
             fuzz::fallo("position " + std::to_string(k) + " does not hold line " +

@@ -1,8 +1,8 @@
 // A table of arbitrary value texts through each of the 21 property sorts. Input: the
 // separator byte, a range byte pair, a shuffle byte, then the texts separated by LF,
-// dealt out in turn to the key fields of the 112 records.
+// dealt out in turn to the key fields of the table's records.
 //
-// Whatever the texts, a sort leaves the same 112 records in the table (it only exchanges
+// Whatever the texts, a sort leaves the same records in the table (it only exchanges
 // them), moves and changes nothing outside its range, touches no field but its key, and
 // fails only with the conversion error. When it succeeds, the range is in ascending key
 // order and each numeric key holds its text cleaned once.
@@ -101,7 +101,7 @@ void comprobar(const TipoLista& antes, const TipoLista& despues, int primero, in
         return std::string(r.nombre) + "(" + std::to_string(primero) + ", " +
                std::to_string(ultimo) + ")" + (terminada ? "" : " after a conversion error") + ": ";
     };
-    // The original of each record by its number, 1 to 112.
+    // The original of each record by its number, 1 to N.
     std::array<const TElemento*, N + 1> original{};
     for (int k = 1; k <= N; ++k)
         original[antes[k].Numero] = &antes[k];
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         fuzz::partir(entrada.size() > 3 ? entrada.substr(3) : std::string(), '\n');
 
     static TipoLista tabla;
-    // Numbers 1 to 112 in an order the shuffle byte picks, so the number sort has work.
+    // Numbers 1 to N in an order the shuffle byte picks, so the number sort has work.
     unsigned semilla = byte(2) * 2654435761u + 1;
     std::array<int, N> numeros;
     for (int k = 0; k < N; ++k)

@@ -10,28 +10,29 @@
 
 namespace fixtures {
 
-const char* const kNombres[113] = {
-    "",           "Hydrogen",     "Helium",        "Lithium",     "Beryllium",  "Boron",
-    "Carbon",     "Nitrogen",     "Oxygen",        "Fluorine",    "Neon",       "Sodium",
-    "Magnesium",  "Aluminium",    "Silicon",       "Phosphorus",  "Sulfur",     "Chlorine",
-    "Argon",      "Potassium",    "Calcium",       "Scandium",    "Titanium",   "Vanadium",
-    "Chromium",   "Manganese",    "Iron",          "Cobalt",      "Nickel",     "Copper",
-    "Zinc",       "Gallium",      "Germanium",     "Arsenic",     "Selenium",   "Bromine",
-    "Krypton",    "Rubidium",     "Strontium",     "Yttrium",     "Zirconium",  "Niobium",
-    "Molybdenum", "Technetium",   "Ruthenium",     "Rhodium",     "Palladium",  "Silver",
-    "Cadmium",    "Indium",       "Tin",           "Antimony",    "Tellurium",  "Iodine",
-    "Xenon",      "Caesium",      "Barium",        "Lanthanum",   "Cerium",     "Praseodymium",
-    "Neodymium",  "Promethium",   "Samarium",      "Europium",    "Gadolinium", "Terbium",
-    "Dysprosium", "Holmium",      "Erbium",        "Thulium",     "Ytterbium",  "Lutetium",
-    "Hafnium",    "Tantalum",     "Tungsten",      "Rhenium",     "Osmium",     "Iridium",
-    "Platinum",   "Gold",         "Mercury",       "Thallium",    "Lead",       "Bismuth",
-    "Polonium",   "Astatine",     "Radon",         "Francium",    "Radium",     "Actinium",
-    "Thorium",    "Protactinium", "Uranium",       "Neptunium",   "Plutonium",  "Americium",
-    "Curium",     "Berkelium",    "Californium",   "Einsteinium", "Fermium",    "Mendelevium",
-    "Nobelium",   "Lawrencium",   "Rutherfordium", "Dubnium",     "Seaborgium", "Bohrium",
-    "Hassium",    "Meitnerium",   "Darmstadtium",  "Roentgenium", "Copernicium"};
+const char* const kNombres[crisolan::TipoLista::kElementos + 1] = {
+    "",           "Hydrogen",     "Helium",        "Lithium",     "Beryllium",   "Boron",
+    "Carbon",     "Nitrogen",     "Oxygen",        "Fluorine",    "Neon",        "Sodium",
+    "Magnesium",  "Aluminium",    "Silicon",       "Phosphorus",  "Sulfur",      "Chlorine",
+    "Argon",      "Potassium",    "Calcium",       "Scandium",    "Titanium",    "Vanadium",
+    "Chromium",   "Manganese",    "Iron",          "Cobalt",      "Nickel",      "Copper",
+    "Zinc",       "Gallium",      "Germanium",     "Arsenic",     "Selenium",    "Bromine",
+    "Krypton",    "Rubidium",     "Strontium",     "Yttrium",     "Zirconium",   "Niobium",
+    "Molybdenum", "Technetium",   "Ruthenium",     "Rhodium",     "Palladium",   "Silver",
+    "Cadmium",    "Indium",       "Tin",           "Antimony",    "Tellurium",   "Iodine",
+    "Xenon",      "Caesium",      "Barium",        "Lanthanum",   "Cerium",      "Praseodymium",
+    "Neodymium",  "Promethium",   "Samarium",      "Europium",    "Gadolinium",  "Terbium",
+    "Dysprosium", "Holmium",      "Erbium",        "Thulium",     "Ytterbium",   "Lutetium",
+    "Hafnium",    "Tantalum",     "Tungsten",      "Rhenium",     "Osmium",      "Iridium",
+    "Platinum",   "Gold",         "Mercury",       "Thallium",    "Lead",        "Bismuth",
+    "Polonium",   "Astatine",     "Radon",         "Francium",    "Radium",      "Actinium",
+    "Thorium",    "Protactinium", "Uranium",       "Neptunium",   "Plutonium",   "Americium",
+    "Curium",     "Berkelium",    "Californium",   "Einsteinium", "Fermium",     "Mendelevium",
+    "Nobelium",   "Lawrencium",   "Rutherfordium", "Dubnium",     "Seaborgium",  "Bohrium",
+    "Hassium",    "Meitnerium",   "Darmstadtium",  "Roentgenium", "Copernicium", "Nihonium",
+    "Flerovium",  "Moscovium",    "Livermorium",   "Tennessine",  "Oganesson"};
 
-const char* const kSimbolos[113] = {
+const char* const kSimbolos[crisolan::TipoLista::kElementos + 1] = {
     "",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
     "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
     "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
@@ -39,7 +40,7 @@ const char* const kSimbolos[113] = {
     "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
     "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
     "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf",
-    "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn"};
+    "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
 
 std::string lineaMadre(int n, const Cambios& cambios) {
     std::vector<std::string> c(crisolan::kColumnas + 1);
@@ -74,7 +75,7 @@ std::string lineaMadre(int n, const Cambios& cambios) {
         c[k] = n > 104 ? "--" : std::to_string(k * 10 + n) + ".25";
     c[32] = n > 109 ? "--" : std::to_string(n) + ".75"; // atomic volume: the start-up list
     c[41] = "(" + std::to_string(n) + ")";
-    c[42] = std::to_string(112 - n);
+    c[42] = std::to_string(crisolan::TipoLista::kElementos - n);
     c[50] = "1.5";
     c[52] = "Basic";
     for (const auto& [clave, texto] : cambios)
@@ -86,9 +87,9 @@ std::string lineaMadre(int n, const Cambios& cambios) {
     return linea;
 }
 
-void escribirDatos(const Cambios& cambios) {
+void escribirDatos(const Cambios& cambios, int lineas) {
     std::ofstream f("crisolan.dat", std::ios::binary | std::ios::trunc);
-    for (int n = 1; n <= 112; ++n)
+    for (int n = 1; n <= lineas; ++n)
         f << lineaMadre(n, cambios) << "\r\n";
 }
 
@@ -118,7 +119,7 @@ QString ConMadre::caption(const char* nombre) const {
     return p ? p->Caption() : QString();
 }
 
-void ConMadre::pulsar(const char* nombre) const {
+void ConMadre::pulsar(const QString& nombre) const {
     if (auto* w = control<QWidget>(nombre))
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }

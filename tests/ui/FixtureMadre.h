@@ -5,6 +5,7 @@
 #include "ui/Informe.h"
 #include "ui/VMadre.h"
 
+#include <QString>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -15,8 +16,14 @@
 
 namespace fixtures {
 
-extern const char* const kNombres[113];
-extern const char* const kSimbolos[113];
+// The last element's number, and as the program writes it.
+inline constexpr int kUltimo = crisolan::TipoLista::kElementos;
+inline QString ultimo(int desde = 0) {
+    return QString::number(kUltimo + desde);
+}
+
+extern const char* const kNombres[crisolan::TipoLista::kElementos + 1];
+extern const char* const kSimbolos[crisolan::TipoLista::kElementos + 1];
 
 // Changes to the written file: (element, column) -> text.
 using Cambios = std::map<std::pair<int, int>, std::string>;
@@ -25,8 +32,9 @@ using Cambios = std::map<std::pair<int, int>, std::string>;
 // are easy to reason about.
 std::string lineaMadre(int n, const Cambios& cambios = {});
 
-// Writes crisolan.dat into the working folder.
-void escribirDatos(const Cambios& cambios = {});
+// Writes crisolan.dat into the working folder: the whole table, or its first `lineas` lines
+// (the classic file has TipoLista::kElementosClasicos).
+void escribirDatos(const Cambios& cambios = {}, int lineas = crisolan::TipoLista::kElementos);
 
 class ConMadre : public testing::Test {
 protected:
@@ -36,14 +44,18 @@ protected:
     // Creates the window over the file as written (call escribirDatos first to change it).
     void crear();
 
-    template <class T> T* control(const char* nombre) const {
-        T* c = madre->findChild<T*>(QString::fromLatin1(nombre));
-        EXPECT_NE(c, nullptr) << nombre;
+    template <class T> T* control(const QString& nombre) const {
+        T* c = madre->findChild<T*>(nombre);
+        EXPECT_NE(c, nullptr) << nombre.toStdString();
         return c;
+    }
+    template <class T> T* control(const char* nombre) const {
+        return control<T>(QString::fromLatin1(nombre));
     }
     QString caption(const char* nombre) const;
     // Clicks a control the way the user does.
-    void pulsar(const char* nombre) const;
+    void pulsar(const char* nombre) const { pulsar(QString::fromLatin1(nombre)); }
+    void pulsar(const QString& nombre) const;
 
     std::unique_ptr<crisolan::TMadre> madre;
     QStringList errores;

@@ -30,13 +30,15 @@
 using namespace crisolan;
 using fixtures::Cambios;
 using fixtures::ConMadre;
+using fixtures::kUltimo;
+using fixtures::ultimo;
 
 namespace {
 
 constexpr std::size_t kCienMegas = 100u << 20;
 
 // The whole made-up file, or its first lines only.
-std::string archivo(const Cambios& cambios = {}, int lineas = 112) {
+std::string archivo(const Cambios& cambios = {}, int lineas = kUltimo) {
     std::string texto;
     for (int n = 1; n <= lineas; ++n)
         texto += fixtures::lineaMadre(n, cambios) + "\r\n";
@@ -149,25 +151,25 @@ void Danados::comprobarArranque(const Danado& caso) {
     case Hasta::Lectura:
         for (const char* s : {"PNombrePrincipal", "PNumeroPrincipal", "PSimboloPrincipal"})
             EXPECT_EQ(control<QComboBox>(s)->count(), 0) << s;
-        EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "112");
+        EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), ultimo());
         EXPECT_EQ(control<QListWidget>("ListaEnOrden")->count(), 0);
         EXPECT_EQ(caption("TituloPropiedades"), "");
         // The second read never happened; the first kept the lines before the bad one.
         EXPECT_EQ(madre->ListaNumero[1].Numero, 0);
         for (int i = 1; i < caso.lineaMala; ++i)
             ASSERT_EQ(madre->ListaOrden[i].Numero, i);
-        if (caso.lineaMala >= 1 && caso.lineaMala <= 112) {
+        if (caso.lineaMala >= 1 && caso.lineaMala <= kUltimo) {
             EXPECT_EQ(madre->ListaOrden[caso.lineaMala].Numero, 0);
         }
         return;
     case Hasta::Volumen:
-        EXPECT_EQ(lista("PNumeroPrincipal").size(), 112);
+        EXPECT_EQ(lista("PNumeroPrincipal").size(), kUltimo);
         EXPECT_EQ(control<QWidget>("e1")->toolTip(), "1 Hydrogen H");
         EXPECT_EQ(caption("PListar"), "Atomic volume");
         // The ranking failed before the list was refilled: it still holds the names.
         EXPECT_EQ(control<QListWidget>("ListaEnOrden")->item(0)->text(), "Actinium");
-        EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "112");
-        EXPECT_TRUE(marcaSobre(112));
+        EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), ultimo());
+        EXPECT_TRUE(marcaSobre(kUltimo));
         EXPECT_EQ(caption("TituloPropiedades"), "");
         return;
     case Hasta::Peso:
@@ -176,7 +178,7 @@ void Danados::comprobarArranque(const Danado& caso) {
         EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "1");
         EXPECT_EQ(control<QListWidget>("ListaEnOrden")->count(), 109);
         // The last synchronisation was the one before element 1 was shown.
-        EXPECT_TRUE(marcaSobre(112));
+        EXPECT_TRUE(marcaSobre(kUltimo));
         EXPECT_FALSE(control<QToolButton>("palante")->isEnabled());
         if (caso.hasta == Hasta::Peso) {
             EXPECT_EQ(caption("PNumero"), "");
@@ -189,7 +191,7 @@ void Danados::comprobarArranque(const Danado& caso) {
     case Hasta::Todo:
         EXPECT_EQ(caption("PNumero"), "1");
         EXPECT_TRUE(marcaSobre(1));
-        EXPECT_EQ(lista("PSimboloPrincipal").size(), 112);
+        EXPECT_EQ(lista("PSimboloPrincipal").size(), kUltimo);
         return;
     }
 }
@@ -249,28 +251,37 @@ TEST_F(Danados, EachDamagedFileGivesOneClearErrorAndAUsableWindow) {
          "'2147483647' is not a valid integer value.", Hasta::Lectura, 7},
         {"an empty group column on the last line",
          [] {
-             escribir(archivo({{{112, 13}, ""}}));
+             escribir(archivo({{{kUltimo, 13}, ""}}));
          },
-         "'' is not a valid integer value.", Hasta::Lectura, 112},
+         "'' is not a valid integer value.", Hasta::Lectura, kUltimo},
         {"a short line",
          [] {
              std::string texto = archivo({}, 49) + lineaCorta(50, 30) + "\r\n";
-             for (int n = 51; n <= 112; ++n)
+             for (int n = 51; n <= kUltimo; ++n)
                  texto += fixtures::lineaMadre(n) + "\r\n";
              escribir(texto);
          },
          "Line 50 of the data file has only 30 of its 53 tab-terminated fields.", Hasta::Lectura,
          50},
         {"a last line without its last tab",
-         [] { escribir(archivo({}, 111) + lineaCorta(112, 52)); },
-         "Line 112 of the data file has only 52 of its 53 tab-terminated fields.", Hasta::Lectura,
-         112},
+         [] { escribir(archivo({}, kUltimo - 1) + lineaCorta(kUltimo, 52)); },
+         "Line " + std::to_string(kUltimo) +
+             " of the data file has only 52 of its 53 tab-terminated fields.",
+         Hasta::Lectura, kUltimo},
         {"a short file", [] { escribir(archivo({}, 100)); },
-         "Line 101 of the data file is missing: the file ends after 100 of the 112 element "
-         "lines.",
+         "Line 101 of the data file is missing: the file ends after 100 of the " +
+             std::to_string(kUltimo) + " element lines.",
          Hasta::Lectura, 101},
+        {"a file that ends after the classic lines and one more",
+         [] { escribir(archivo({}, TipoLista::kElementosClasicos + 1)); },
+         "Line " + std::to_string(TipoLista::kElementosClasicos + 2) +
+             " of the data file is missing: the file ends after " +
+             std::to_string(TipoLista::kElementosClasicos + 1) + " of the " +
+             std::to_string(kUltimo) + " element lines.",
+         Hasta::Lectura, TipoLista::kElementosClasicos + 2},
         {"an empty file", [] { escribir(""); },
-         "Line 1 of the data file is missing: the file ends after 0 of the 112 element lines.",
+         "Line 1 of the data file is missing: the file ends after 0 of the " +
+             std::to_string(kUltimo) + " element lines.",
          Hasta::Lectura, 1},
         {"a binary file",
          [] {
@@ -301,7 +312,7 @@ TEST_F(Danados, EachDamagedFileGivesOneClearErrorAndAUsableWindow) {
          [] { escribirGrande("", "no element here\r\n", kCienMegas); },
          "Line 1 of the data file has only 0 of its 53 tab-terminated fields.", Hasta::Lectura, 1,
          true},
-        {"100 MB after the 112 element lines",
+        {"100 MB after the element lines",
          [] { escribirGrande(archivo(), "ignored line\t\r\n", kCienMegas); }, "", Hasta::Todo, 0,
          true},
     };
@@ -340,7 +351,7 @@ TEST_F(Danados, AHugeFieldIsCutShortInTheErrorBox) {
     EXPECT_TRUE(errores[0].endsWith("xxxxxxxxxx' is not a valid integer value."))
         << errores[0].right(80).toStdString();
     EXPECT_LT(errores[0].size(), 1000);
-    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "112");
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), ultimo());
 }
 
 TEST_F(Danados, AFileThatMayNotBeReadIsReportedAsSuch) {
@@ -376,5 +387,5 @@ TEST_F(Danados, NoFileLeftToOpenIsReportedAsSuch) {
         close(fd);
     setrlimit(RLIMIT_NOFILE, &antes);
     EXPECT_EQ(errores, QStringList{"Too many open files."});
-    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "112");
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), ultimo());
 }

@@ -9,6 +9,8 @@
 
 using namespace crisolan;
 using fixtures::ConMadre;
+using fixtures::kUltimo;
+using fixtures::ultimo;
 
 class Arranque : public ConMadre {};
 
@@ -20,25 +22,26 @@ TEST_F(Arranque, OpensOnElementOneWithEverythingFilled) {
     EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "1");
     EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->currentText(), "Hydrogen");
     EXPECT_EQ(control<QComboBox>("PSimboloPrincipal")->currentText(), "H");
-    for (int n = 1; n <= 112; ++n)
+    for (int n = 1; n <= kUltimo; ++n)
         ASSERT_EQ(madre->ListaNumero[n].Numero, n);
 
     // Hints name each tile's element from the data file.
     EXPECT_EQ(control<QWidget>("e1")->toolTip(), "1 Hydrogen H");
-    EXPECT_EQ(control<QWidget>("e112")->toolTip(), "112 Copernicium Cn");
+    EXPECT_EQ(control<QWidget>("e" + ultimo(-6))->toolTip(), ultimo(-6) + " Copernicium Cn");
+    EXPECT_EQ(control<QWidget>("e" + ultimo())->toolTip(), ultimo() + " Oganesson Og");
     EXPECT_EQ(control<QWidget>("Sel")->toolTip(), "1 Hydrogen H");
     EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>("e1")->pos());
 
     auto* numeros = control<QComboBox>("PNumeroPrincipal");
-    ASSERT_EQ(numeros->count(), 112);
-    for (int i = 0; i < 112; ++i)
+    ASSERT_EQ(numeros->count(), kUltimo);
+    for (int i = 0; i < kUltimo; ++i)
         EXPECT_EQ(numeros->itemText(i), QString::number(i + 1));
     // Names and symbols in byte order of the sorted table.
     auto* nombres = control<QComboBox>("PNombrePrincipal");
     auto* simbolos = control<QComboBox>("PSimboloPrincipal");
-    ASSERT_EQ(nombres->count(), 112);
-    ASSERT_EQ(simbolos->count(), 112);
-    for (int i = 1; i < 112; ++i) {
+    ASSERT_EQ(nombres->count(), kUltimo);
+    ASSERT_EQ(simbolos->count(), kUltimo);
+    for (int i = 1; i < kUltimo; ++i) {
         EXPECT_LT(aAnsi(nombres->itemText(i - 1)), aAnsi(nombres->itemText(i)));
         EXPECT_LT(aAnsi(simbolos->itemText(i - 1)), aAnsi(simbolos->itemText(i)));
     }
@@ -48,13 +51,13 @@ TEST_F(Arranque, OpensOnElementOneWithEverythingFilled) {
     // The finder opens on the atomic volume, sorted in ListaOrden.
     EXPECT_EQ(caption("PListar"), "Atomic volume");
     EXPECT_EQ(control<QListWidget>("ListaEnOrden")->count(), 109);
-    EXPECT_EQ(madre->ListaOrden[112].Numero, 109);
+    EXPECT_EQ(madre->ListaOrden[kUltimo].Numero, 109);
 
     EXPECT_FALSE(control<QToolButton>("patras")->isEnabled());
     EXPECT_FALSE(control<QToolButton>("atras")->isEnabled());
     EXPECT_TRUE(control<QToolButton>("alante")->isEnabled());
     EXPECT_TRUE(control<QToolButton>("palante")->isEnabled());
-    EXPECT_EQ(control<QToolButton>("palante")->toolTip(), "Copernicium");
+    EXPECT_EQ(control<QToolButton>("palante")->toolTip(), "Oganesson");
 }
 
 TEST_F(Arranque, AMissingFileIsReportedOnceAndTheWindowOpensEmpty) {
@@ -62,7 +65,7 @@ TEST_F(Arranque, AMissingFileIsReportedOnceAndTheWindowOpensEmpty) {
     crear();
     EXPECT_EQ(errores, QStringList{"File not found."});
     EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->count(), 0);
-    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "112");
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), ultimo());
     EXPECT_EQ(madre->ListaNumero[1].Numero, 0);
     EXPECT_TRUE(madre->isVisible());
 }

@@ -15,6 +15,7 @@
 
 using namespace crisolan;
 using fixtures::ConMadre;
+using fixtures::kUltimo;
 
 class Buscador : public ConMadre {
 protected:
@@ -63,9 +64,9 @@ TEST_F(Buscador, HasTheTwentyOneItemsInOrder) {
 
 TEST_F(Buscador, NameListsEveryNameWithoutUnitOrChart) {
     elegir("Name");
-    ASSERT_EQ(lista->count(), 112);
+    ASSERT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(lista->item(0)->text(), "Actinium");
-    EXPECT_EQ(lista->item(111)->text(), "Zirconium");
+    EXPECT_EQ(lista->item(kUltimo - 1)->text(), "Zirconium");
     EXPECT_FALSE(unidadVisible());
     EXPECT_TRUE(sinGrafico());
     EXPECT_TRUE(titulo().isEmpty());
@@ -78,15 +79,15 @@ TEST_F(Buscador, NameListsEveryNameWithoutUnitOrChart) {
 
 TEST_F(Buscador, AtomicNumberDrawsTheDiagonal) {
     elegir("Atomic number");
-    ASSERT_EQ(lista->count(), 112);
-    for (int i = 0; i < 112; ++i)
+    ASSERT_EQ(lista->count(), kUltimo);
+    for (int i = 0; i < kUltimo; ++i)
         ASSERT_EQ(lista->item(i)->text(), QString::number(i + 1));
     EXPECT_FALSE(sinGrafico());
     EXPECT_FALSE(unidadVisible());
     EXPECT_EQ(titulo(), "Atomic number / Atomic number");
     const auto p = puntos();
-    ASSERT_EQ(p.size(), 112);
-    for (int i = 0; i < 112; ++i)
+    ASSERT_EQ(p.size(), kUltimo);
+    for (int i = 0; i < kUltimo; ++i)
         EXPECT_EQ(p[i], QPointF(i + 1, i + 1));
 }
 
@@ -94,11 +95,12 @@ TEST_F(Buscador, WeightsAreListedAndPlottedWithoutParentheses) {
     elegir("Atomic weight");
     EXPECT_TRUE(unidadVisible());
     EXPECT_EQ(unidad(), "g/mol");
-    ASSERT_EQ(lista->count(), 112);
+    ASSERT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(lista->item(0)->text(), "2.0123");
-    EXPECT_EQ(lista->item(111)->text(), "264"); // (264) for element 112
+    // (2n + 40) for the heavy elements, the last one included
+    EXPECT_EQ(lista->item(kUltimo - 1)->text(), QString::number(2 * kUltimo + 40));
     const auto p = puntos();
-    ASSERT_EQ(p.size(), 112);
+    ASSERT_EQ(p.size(), kUltimo);
     EXPECT_DOUBLE_EQ(p[83].y(), 208); // (208) for element 84
     EXPECT_EQ(titulo(), "Atomic weight / Atomic number");
 }
@@ -110,7 +112,8 @@ TEST_F(Buscador, MissingValuesAreLeftOutOfListAndChart) {
     // Falling with the number: the smallest is element 100's, listed as the number only.
     EXPECT_EQ(lista->item(0)->text(), "1000");
     EXPECT_EQ(lista->item(99)->text(), "1990");
-    EXPECT_EQ(madre->ListaOrden[13].Numero, 100);
+    // after the elements without one, ranked first and not listed
+    EXPECT_EQ(madre->ListaOrden[kUltimo - 100 + 1].Numero, 100);
     const auto p = puntos();
     ASSERT_EQ(p.size(), 100);
     EXPECT_EQ(p.back(), QPointF(100, 1000));
@@ -135,7 +138,7 @@ TEST_F(Buscador, UnitsAreThoseOfTheShippedData) {
 TEST_F(Buscador, PickingAnEntryShowsItsElementAndTheListFollowsTheSelection) {
     elegir("Atomic volume");
     ASSERT_EQ(lista->count(), 109);
-    // Entry e stands for position 113 - count + e of ListaOrden.
+    // Entry e stands for position kUltimo + 1 - count + e of ListaOrden.
     lista->setCurrentRow(108);
     EXPECT_EQ(caption("PNumero"), "109");
     lista->setCurrentRow(0);
@@ -162,7 +165,7 @@ TEST_F(Buscador, SelectionFromTheProgramIsNotReportedAsAPick) {
 TEST_F(Buscador, SortedTextsAccumulateInTheWorkingTableOnly) {
     elegir("Melting point");
     elegir("Density");
-    for (int i = 1; i <= 112; ++i) {
+    for (int i = 1; i <= kUltimo; ++i) {
         const TElemento& r = madre->ListaOrden[i];
         EXPECT_EQ(r.PtoFusion.find("\xb0"), std::string::npos) << r.Numero;
         EXPECT_EQ(r.Densidad.find('~'), std::string::npos) << r.Numero;
@@ -183,7 +186,7 @@ TEST_F(Buscador, AValueThatDoesNotConvertKeepsWhatWasDone) {
     lista = control<QListWidget>("ListaEnOrden");
     combo = control<QComboBox>("Combolistar");
     elegir("Name");
-    ASSERT_EQ(lista->count(), 112);
+    ASSERT_EQ(lista->count(), kUltimo);
     pulsar("e3");
     elegir("Thermal conductivity");
     EXPECT_EQ(errores, QStringList{"'1-2' is not a valid floating point value."});
@@ -191,7 +194,7 @@ TEST_F(Buscador, AValueThatDoesNotConvertKeepsWhatWasDone) {
     EXPECT_TRUE(puntos().isEmpty()); // the chart was emptied before the sort failed
     EXPECT_TRUE(unidadVisible());
     EXPECT_FALSE(sinGrafico());
-    EXPECT_EQ(lista->count(), 112); // the sort failed before the list was rebuilt
+    EXPECT_EQ(lista->count(), kUltimo); // the sort failed before the list was rebuilt
 }
 
 TEST_F(Buscador, ThePickWaitsBeforeShowing) {

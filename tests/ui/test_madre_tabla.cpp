@@ -10,6 +10,8 @@
 
 using namespace crisolan;
 using fixtures::ConMadre;
+using fixtures::kUltimo;
+using fixtures::ultimo;
 
 class Tabla : public ConMadre {
 protected:
@@ -79,20 +81,29 @@ TEST_F(Tabla, NavigationButtonsStepAndStopAtBothEnds) {
     pulsar("alante");
     EXPECT_EQ(mostrado(), "2");
     pulsar("palante");
-    EXPECT_EQ(mostrado(), "112");
+    EXPECT_EQ(mostrado(), ultimo());
+    EXPECT_EQ(caption("TituloPropiedades"), ultimo() + " - Oganesson - Og");
+    EXPECT_EQ(control<TPanel>("Sel")->pos(), control<QWidget>("e" + ultimo())->pos());
     EXPECT_FALSE(control<QToolButton>("alante")->isEnabled());
     EXPECT_FALSE(control<QToolButton>("palante")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("atras")->isEnabled());
     pulsar("atras");
-    EXPECT_EQ(mostrado(), "111");
+    EXPECT_EQ(mostrado(), ultimo(-1));
+    EXPECT_TRUE(control<QToolButton>("palante")->isEnabled());
     pulsar("alante");
-    EXPECT_EQ(mostrado(), "112");
+    EXPECT_EQ(mostrado(), ultimo());
     pulsar("alante"); // disabled: nothing happens
-    EXPECT_EQ(mostrado(), "112");
+    EXPECT_EQ(mostrado(), ultimo());
     pulsar("patras");
     EXPECT_EQ(mostrado(), "1");
     EXPECT_FALSE(control<QToolButton>("atras")->isEnabled());
     pulsar("atras");
     EXPECT_EQ(mostrado(), "1");
+    // stepping on from Copernicium reaches the new elements
+    const int clasicos = TipoLista::kElementosClasicos;
+    pulsar("e" + QString::number(clasicos));
+    pulsar("alante");
+    EXPECT_EQ(caption("TituloPropiedades"), QString::number(clasicos + 1) + " - Nihonium - Nh");
 }
 
 TEST_F(Tabla, TypingANumberSelectsAtEveryKey) {
@@ -100,19 +111,23 @@ TEST_F(Tabla, TypingANumberSelectsAtEveryKey) {
     EXPECT_EQ(mostrado(), "1");
     QTest::keyClick(control<QComboBox>("PNumeroPrincipal")->lineEdit(), Qt::Key_1);
     EXPECT_EQ(mostrado(), "11");
-    QTest::keyClick(control<QComboBox>("PNumeroPrincipal")->lineEdit(), Qt::Key_3);
-    EXPECT_EQ(mostrado(), "11"); // 113 is no element
-    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), "113");
-    // What the typed prefix named stays shown.
-    const std::pair<const char*, const char*> casos[] = {
-        {"0", "11"}, {"1x", "1"}, {"-5", "1"}, {"20", "20"}, {" 7", "7"}};
+    // What the typed prefix named stays shown; a number past the last names no element.
+    const std::pair<QString, QString> casos[] = {{"0", "11"},
+                                                 {"1x", "1"},
+                                                 {"-5", "1"},
+                                                 {"20", "20"},
+                                                 {" 7", "7"},
+                                                 {ultimo(), ultimo()},
+                                                 {ultimo(1), ultimo(1).left(2)},
+                                                 {"999", "99"}};
     for (const auto& [texto, elemento] : casos) {
         teclear("PNumeroPrincipal", texto);
-        EXPECT_EQ(mostrado(), elemento) << texto;
+        EXPECT_EQ(mostrado(), elemento) << texto.toStdString();
     }
-    teclear("PNumeroPrincipal", "112");
-    EXPECT_EQ(mostrado(), "112");
-    EXPECT_EQ(caption("TituloPropiedades"), "112 - Copernicium - Cn");
+    teclear("PNumeroPrincipal", ultimo(1));
+    EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->currentText(), ultimo(1)); // kept as typed
+    teclear("PNumeroPrincipal", ultimo());
+    EXPECT_EQ(caption("TituloPropiedades"), ultimo() + " - Oganesson - Og");
 }
 
 TEST_F(Tabla, TypingASymbolOrNameSelectsAsSoonAsItMatches) {

@@ -31,6 +31,7 @@
 
 using namespace crisolan;
 using fixtures::ConMadre;
+using fixtures::kUltimo;
 
 namespace {
 
@@ -105,7 +106,7 @@ QString recortado(const QString& texto) {
 enum Selector { kSimbolo, kNombre, kNumero };
 
 // What the user sees in the three selectors and which element is on show. The number box
-// is not always the element's number: it keeps a typed text that names no element ("113",
+// is not always the element's number: it keeps a typed text that names no element ("119",
 // "abc", "-5") until an element is shown or leaving the table panel writes back the number
 // of the element in the name box. The model carries that text, so every check compares
 // each box with what the user should read there, half-typed or not.
@@ -133,7 +134,7 @@ private:
     }
     int buscar(const QString& texto, std::string TElemento::*c) const {
         const QString buscado = recortado(texto);
-        for (int i = 1; i <= 112; ++i)
+        for (int i = 1; i <= kUltimo; ++i)
             if (recortado(campo(i, c)) == buscado)
                 return copia[i].Numero;
         return 0;
@@ -143,7 +144,7 @@ private:
         m.textos[s] = texto;
         int n = 0;
         if (s == kNumero) {
-            if (!entero(texto, n) || n < 1 || n > 112)
+            if (!entero(texto, n) || n < 1 || n > kUltimo)
                 n = 0;
         } else {
             n = buscar(texto, s == kSimbolo ? &TElemento::Simbolo : &TElemento::Nombre);
@@ -159,7 +160,7 @@ private:
             m.errores << "'" + m.textos[kNumero] + "' is not a valid integer value.";
             return false;
         }
-        if (n >= 1 && n <= 112)
+        if (n >= 1 && n <= kUltimo)
             m.textos[s] = campo(n, s == kSimbolo ? &TElemento::Simbolo : &TElemento::Nombre);
         return true;
     }
@@ -217,7 +218,7 @@ QString Sesion::comprobar() const {
                 .arg(nombres[s], selectores[s]->currentText(), m.textos[s]);
     // Whatever was typed, a number box that names an element names the one on show.
     int v = 0;
-    if (entero(selectores[kNumero]->currentText(), v) && v >= 1 && v <= 112 && v != n)
+    if (entero(selectores[kNumero]->currentText(), v) && v >= 1 && v <= kUltimo && v != n)
         return QStringLiteral("the number box names %1 while %2 is shown").arg(v).arg(n);
     if (caption("PNumero") != QString::number(n))
         return "PNumero reads " + caption("PNumero") + ", expected " + QString::number(n);
@@ -248,7 +249,7 @@ QString Sesion::comprobar() const {
         if (control<TPanel>(e)->ColorFuente() != ficha->ColorFuente())
             return QStringLiteral("%1 is not in the tile's colour").arg(e);
     const std::pair<const char*, bool> botones[] = {
-        {"patras", n > 1}, {"atras", n > 1}, {"alante", n < 112}, {"palante", n < 112}};
+        {"patras", n > 1}, {"atras", n > 1}, {"alante", n < kUltimo}, {"palante", n < kUltimo}};
     for (const auto& [boton, activo] : botones)
         if (control<QToolButton>(boton)->isEnabled() != activo)
             return QStringLiteral("%1 is %2 for %3")
@@ -256,11 +257,11 @@ QString Sesion::comprobar() const {
                 .arg(n);
 
     // ListaOrden holds every element once; ListaNumero is as start-up left it.
-    bool visto[113] = {};
+    bool visto[kUltimo + 1] = {};
     int posicion = 0;
-    for (int i = 1; i <= 112; ++i) {
+    for (int i = 1; i <= kUltimo; ++i) {
         const int e = madre->ListaOrden[i].Numero;
-        if (e < 1 || e > 112 || visto[e])
+        if (e < 1 || e > kUltimo || visto[e])
             return QStringLiteral("ListaOrden[%1] holds %2 again or out of range").arg(i).arg(e);
         visto[e] = true;
         if (e == n)
@@ -269,7 +270,7 @@ QString Sesion::comprobar() const {
             return QStringLiteral("ListaNumero[%1] changed").arg(i);
     }
     const int cuenta = lista->count();
-    const int fila = posicion >= 113 - cuenta ? posicion + cuenta - 113 : -1;
+    const int fila = posicion >= kUltimo + 1 - cuenta ? posicion + cuenta - (kUltimo + 1) : -1;
     if (lista->currentRow() != fila)
         return QStringLiteral(
                    "the finder's entry is %1, expected %2 (element %3 at %4, %5 entries)")
@@ -297,12 +298,12 @@ QString Sesion::textoAlAzar(Selector s) {
     if (s == kNumero) {
         switch (entre(0, 5)) {
         case 0: // an element, sometimes written with a blank, a sign or a zero before it
-            t = QString::number(entre(1, 112));
+            t = QString::number(entre(1, kUltimo));
             if (moneda(30))
                 t.prepend(QString(" +0").at(entre(0, 2)));
             break;
         case 1:
-            t = QString::number(entre(113, 999));
+            t = QString::number(entre(kUltimo + 1, 999));
             break;
         case 2:
             t = QString::number(-entre(0, 50));
@@ -311,13 +312,13 @@ QString Sesion::textoAlAzar(Selector s) {
             t = QStringList{"abc", "x", "1a", "7 ", "+", "-", " ", "--1", "1-"}.at(entre(0, 8));
             break;
         default:
-            t = QString::number(entre(1, 112));
+            t = QString::number(entre(1, kUltimo));
             break;
         }
         return t;
     }
     std::string TElemento::*c = s == kSimbolo ? &TElemento::Simbolo : &TElemento::Nombre;
-    const QString real = campo(entre(1, 112), c);
+    const QString real = campo(entre(1, kUltimo), c);
     switch (entre(0, 5)) {
     case 0:
         t = real.left(entre(1, static_cast<int>(real.size())));
@@ -415,7 +416,7 @@ QString Sesion::paso() {
     const bool conTabla = m.visible[0], conPropiedades = m.visible[1], conBuscador = m.visible[2];
     const auto clicFicha = [&] {
         // Now and then the element on show, whose tile the marker covers.
-        const int n = moneda(8) ? m.mostrado : entre(1, 112);
+        const int n = moneda(8) ? m.mostrado : entre(1, kUltimo);
         auto* ficha = madre->findChild<TPanel*>(QStringLiteral("e%1").arg(n));
         pulsarEn(ficha, ficha->geometry().center(), n);
         return "click tile e" + QString::number(n);
@@ -462,7 +463,7 @@ QString Sesion::paso() {
         auto* boton = control<QToolButton>(botones[b]);
         const bool activo = boton->isEnabled();
         const int n = m.mostrado;
-        const int destino[] = {1, n - 1, n + 1, 112};
+        const int destino[] = {1, n - 1, n + 1, kUltimo};
         QTest::mouseClick(boton, Qt::LeftButton);
         if (activo)
             mostrar(destino[b]);
@@ -483,7 +484,7 @@ QString Sesion::paso() {
         if (lista->count() == 0)
             return "no finder entry to pick";
         const int fila = entre(0, lista->count() - 1);
-        const int elemento = madre->ListaOrden[113 - lista->count() + fila].Numero;
+        const int elemento = madre->ListaOrden[kUltimo + 1 - lista->count() + fila].Numero;
         enfocar(lista, Qt::MouseFocusReason);
         aplicarFocos();
         const bool cambia = lista->currentRow() != fila;
@@ -632,7 +633,8 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
     auto* nombre = control<QComboBox>("PNombrePrincipal");
     auto* combo = control<QComboBox>("Combolistar");
     auto* lista = control<QListWidget>("ListaEnOrden");
-    for (const char* tecleado : {"113", "0", "-5", "abc"}) {
+    const QByteArray pasado = fixtures::ultimo(1).toLatin1(); // one past the last element
+    for (const char* tecleado : {pasado.constData(), "0", "-5", "abc"}) {
         pulsar("e26");
         numero->setFocus();
         numero->lineEdit()->selectAll();
@@ -648,7 +650,8 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
                                         : QStringList{};
         EXPECT_EQ(errores, alSalir);
         errores.clear();
-        // Typing "113" showed 11 on the way; that is the element on show now.
+        // Typing one past the last number showed 11 on the way; that is the element on show
+        // now.
         const QString mostrado = caption("PNumero");
         combo->setCurrentIndex(combo->currentIndex() == 0 ? 2 : 0);
         EXPECT_TRUE(errores.isEmpty()) << tecleado << ": " << errores.join(" | ").toStdString();
@@ -660,7 +663,7 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
         for (const char* b : {"patras", "atras", "alante", "palante"})
             EXPECT_TRUE(control<QToolButton>(b)->isEnabled()) << tecleado << " " << b;
         ASSERT_GE(lista->currentRow(), 0) << tecleado;
-        EXPECT_EQ(madre->ListaOrden[113 - lista->count() + lista->currentRow()].Numero,
+        EXPECT_EQ(madre->ListaOrden[kUltimo + 1 - lista->count() + lista->currentRow()].Numero,
                   mostrado.toInt());
     }
 }
@@ -668,13 +671,13 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
 // Tabbing into the finder list while the element shown is not ranked picks no entry.
 TEST_F(Sesion, TabbingIntoTheFinderListPicksNothing) {
     crear();
-    pulsar("palante"); // 112 has no atomic volume in the made-up file
+    pulsar("palante"); // the last element has no atomic volume in the made-up file
     auto* lista = control<QListWidget>("ListaEnOrden");
     ASSERT_EQ(lista->currentRow(), -1);
     control<QComboBox>("Combolistar")->setFocus();
     lista->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(lista->hasFocus());
-    EXPECT_EQ(caption("PNumero"), "112");
+    EXPECT_EQ(caption("PNumero"), fixtures::ultimo());
     EXPECT_EQ(lista->currentRow(), -1);
     EXPECT_TRUE(lista->selectedItems().isEmpty());
     EXPECT_TRUE(errores.isEmpty());

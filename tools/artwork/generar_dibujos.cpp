@@ -23,6 +23,8 @@
 
 #include <jpeglib.h>
 
+#include "data/Disposicion.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------------------
@@ -279,32 +281,15 @@ void ficha(QPainter& p, const QRectF& r, const Ficha& f, const QColor& texto = Q
     p.drawText(r.adjusted(0, r.height() * 0.22, 0, 0), Qt::AlignCenter, f.simbolo);
 }
 
-// Row and column of element z in the 18-column table; the f-block rows are 7 and 8.
+// Column and row of element z in the table, both from 0; the f-block rows are 7 and 8.
 QPoint lugar(int z) {
-    if (z == 1)
-        return {0, 0};
-    if (z == 2)
-        return {17, 0};
-    if (z <= 18) {
-        const int fila = z <= 10 ? 1 : 2;
-        const int k = z - (fila == 1 ? 3 : 11);
-        return {k < 2 ? k : k + 10, fila};
-    }
-    if (z <= 54)
-        return {(z - 19) % 18, z <= 36 ? 3 : 4};
-    const int inicio = z <= 86 ? 55 : 87;
-    const int fila = z <= 86 ? 5 : 6;
-    const int k = z - inicio;
-    if (k < 2)
-        return {k, fila};
-    if (k < 17)
-        return {k + 1, fila + 2};
-    return {k - 14, fila};
+    const crisolan::Lugar l = crisolan::lugarDe(z);
+    return {l.columna - 1, l.fila - 1};
 }
 
 QColor colorBloque(int z) {
     const QPoint l = lugar(z);
-    if (l.y() >= 7)
+    if (l.y() + 1 >= crisolan::kFilaLantanidos)
         return QColor(166, 98, 196);
     if (l.x() == 17)
         return QColor(110, 112, 210);
@@ -399,9 +384,10 @@ void splash() {
 // The whole table in small coloured tiles.
 void tablaMiniatura(QPainter& p, QPointF origen, qreal celda) {
     const qreal lado = celda - 1;
-    for (int z = 1; z <= 112; ++z) {
+    for (int z = 1; z <= crisolan::TipoLista::kElementos; ++z) {
         const QPoint l = lugar(z);
-        const qreal y = origen.y() + l.y() * celda + (l.y() >= 7 ? celda * 0.5 : 0);
+        const qreal y =
+            origen.y() + l.y() * celda + (l.y() + 1 >= crisolan::kFilaLantanidos ? celda * 0.5 : 0);
         const QRectF r(origen.x() + l.x() * celda, y, lado, lado);
         const QColor c = colorBloque(z);
         QLinearGradient g(r.topLeft(), r.bottomRight());

@@ -257,34 +257,36 @@ def metallic_character(z):
     return "1"
 
 
-PERIOD_STARTS = [1, 3, 11, 19, 37, 55, 87, 119]
+def _layout():
+    """The program's table layout, parsed from the kPlano block of data/Disposicion.h:
+    rows 1-7 are the periods, rows 8 and 9 the lanthanides and actinides. Returns
+    {z: (row, column)}, both from 1."""
+    text = (REPO / "data" / "Disposicion.h").read_text(encoding="utf-8")
+    block = re.search(r"kPlano\[[^]]*\]\[[^]]*\] = \{(.*?)\n\};", text, re.S)
+    if not block:
+        raise ValueError("data/Disposicion.h: no kPlano block")
+    rows = re.findall(r"\{([^{}]*)\}", block.group(1))
+    places = {}
+    for r, row in enumerate(rows, 1):
+        for c, cell in enumerate(row.split(","), 1):
+            z = int(cell)
+            if z:
+                places[z] = (r, c)
+    return places
+
+
+LAYOUT = _layout()
 
 
 def period_of(z):
-    for p in range(7, 0, -1):
-        if z >= PERIOD_STARTS[p - 1]:
-            return p
-    raise ValueError(z)
+    row = LAYOUT[z][0]
+    return row if row <= 7 else row - 2
 
 
 def group_of(z):
     """IUPAC group 1-18; lanthanides and actinides are all placed in group 3."""
-    p = period_of(z)
-    first = PERIOD_STARTS[p - 1]
-    k = z - first  # position within the period, from 0
-    if p == 1:
-        return 1 if z == 1 else 18
-    if p in (2, 3):
-        return k + 1 if k < 2 else k + 11
-    if p in (4, 5):
-        return k + 1
-    # periods 6 and 7: two s-block elements, fifteen f-block ones (La..Lu, Ac..Lr)
-    # in group 3, then groups 4..18
-    if k < 2:
-        return k + 1
-    if k < 17:
-        return 3
-    return k - 13
+    row, column = LAYOUT[z]
+    return column if row <= 7 else 3
 
 
 # --------------------------------------------------------------------------------------
