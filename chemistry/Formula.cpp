@@ -1,0 +1,337 @@
+#include "Formula.h"
+
+#include "data/Conversiones.h"
+#include "data/UnitLista.h"
+#include "data/UnitPesos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace crisolan {
+
+namespace {
+
+bool mayuscula(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool minuscula(char32_t c) {
+    return c >= 'a' && c <= 'z';
+}
+bool digito(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// The hydrate and adduct dot: middle dot, full stop, asterisk, and the bullet and dot
+// operator that text pasted from documents often carries instead of the middle dot.
+bool separadorDePartes(char32_t c) {
+    return c == U'\u00B7' || c == '.' || c == '*' || c == U'\u2022' || c == U'\u22C5';
+}
+
+std::string at(std::size_t posicion) {
+    return " at " + std::to_string(posicion);
+}
+
+ErrorFormula error(std::size_t posicion, std::string mensaje) {
+    return {posicion, std::move(mensaje)};
+}
+
+// One character of the formula that is not a blank, with its 1-based position.
+struct Caracter {
+    char32_t codigo;
+    std::size_t posicion;
+};
+
+// Invalid UTF-8 gives U+FFFD for each byte it spoils, counted as one character, which no
+// rule of a formula accepts.
+constexpr char32_t kInvalido = U'\uFFFD';
+
+// The character that starts at byte i and its length in bytes; kInvalido and 1 for a byte
+// that starts no well-formed UTF-8 sequence (overlong forms and surrogates included).
+std::pair<char32_t, std::size_t> siguiente(std::string_view t, std::size_t i) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    if (b < 0x80)
+        return {b, 1};
+    std::size_t n = 0;
+    char32_t c = 0;
+    char32_t minimo = 0;
+    if ((b & 0xE0u) == 0xC0u) {
+        n = 2, c = b & 0x1Fu, minimo = 0x80;
+    } else if ((b & 0xF0u) == 0xE0u) {
+        n = 3, c = b & 0x0Fu, minimo = 0x800;
+    } else if ((b & 0xF8u) == 0xF0u) {
+        n = 4, c = b & 0x07u, minimo = 0x10000;
+    } else {
+        return {kInvalido, 1};
+    }
+    if (n > t.size() - i)
+        return {kInvalido, 1};
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto s = static_cast<unsigned char>(t[i + k]);
+        if ((s & 0xC0u) != 0x80u)
+            return {kInvalido, 1};
+        c = (c << 6) | (s & 0x3Fu);
+    }
+    if (c < minimo || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return {kInvalido, 1};
+    return {c, n};
+}
+
+// Decodes the formula into its characters without blanks. Fails when the formula holds
+// more than kLargoMaximoFormula characters, blanks included.
+bool decodificar(std::string_view texto, std::vector<Caracter>& salida, ErrorFormula& fallo) {
+    salida.clear();
+    salida.reserve(std::min(texto.size(), kLargoMaximoFormula));
+    std::size_t posicion = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto [c, bytes] = siguiente(texto, i);
+        i += bytes;
+        if (++posicion > kLargoMaximoFormula) {
+            fallo = error(0, "formula too long: more than " + std::to_string(kLargoMaximoFormula) +
+                                 " characters");
+            return false;
+        }
+        if (c != ' ' && c != '\t')
+            salida.push_back({c, posicion});
+    }
+    return true;
+}
+
+// Reads formulas into an unmerged list of element counts, one entry per symbol written.
+class Lector {
+public:
+    Lector(const std::vector<Caracter>& caracteres, const TablaMasas& tabla, std::size_t fin)
+        : c_(caracteres), tabla_(tabla), fin_(fin) {}
+
+    bool leer(std::vector<CuentaFormula>& atomos, ErrorFormula& fallo) {
+        atomos_.clear();
+        while (true) {
+            if (!parte())
+                break;
+            if (i_ == c_.size()) {
+                atomos = std::move(atomos_);
+                return true;
+            }
+            ++i_; // the dot between parts
+        }
+        fallo = std::move(fallo_);
+        return false;
+    }
+
+private:
+    struct Grupo {
+        char32_t cierre;
+        std::size_t primero; // first entry of atomos_ inside the group
+        std::size_t posicion;
+    };
+
+    char32_t actual() const { return i_ < c_.size() ? c_[i_].codigo : 0; }
+    std::size_t posicion() const { return i_ < c_.size() ? c_[i_].posicion : fin_; }
+
+    bool fallar(ErrorFormula e) {
+        fallo_ = std::move(e);
+        return false;
+    }
+    bool esperabaElemento() {
+        return fallar(error(posicion(), "expected an element symbol" + at(posicion())));
+    }
+
+    // A run of digits at the current place, or 1 when there is none.
+    bool cuenta(std::uint64_t& valor) {
+        valor = 1;
+        if (!digito(actual()))
+            return true;
+        const std::size_t donde = posicion();
+        valor = 0;
+        bool grande = false;
+        for (; digito(actual()); ++i_) {
+            if (!grande)
+                valor = valor * 10 + (actual() - '0');
+            grande = grande || valor > kCuentaMaxima;
+        }
+        if (grande)
+            return fallar(error(donde, "count too large"));
+        if (valor == 0)
+            return fallar(error(donde, "count of zero" + at(donde)));
+        return true;
+    }
+
+    // Multiplies the entries from `primero` on by `factor`.
+    bool multiplicar(std::size_t primero, std::uint64_t factor, std::size_t donde) {
+        if (factor == 1)
+            return true;
+        for (std::size_t k = primero; k < atomos_.size(); ++k) {
+            if (atomos_[k].cuenta > kCuentaMaxima / factor)
+                return fallar(error(donde, "count too large"));
+            atomos_[k].cuenta *= factor;
+        }
+        return true;
+    }
+
+    bool elemento() {
+        const std::size_t donde = posicion();
+        std::string simbolo(1, static_cast<char>(actual()));
+        for (++i_; minuscula(actual()); ++i_)
+            simbolo += static_cast<char>(actual());
+        const int indice = tabla_.buscar(simbolo);
+        if (indice < 0)
+            return fallar(error(donde, "unknown element '" + simbolo + "'" + at(donde)));
+        std::uint64_t n = 1;
+        if (!cuenta(n))
+            return false;
+        atomos_.push_back({static_cast<std::size_t>(indice), n, donde});
+        return true;
+    }
+
+    // One part: an optional multiplier, then symbols and groups up to a dot or the end.
+    bool parte() {
+        const std::size_t primero = atomos_.size();
+        const std::size_t dondeFactor = posicion();
+        std::uint64_t factor = 1;
+        if (!cuenta(factor))
+            return false;
+        grupos_.clear();
+        bool vacia = true;
+        for (;;) {
+            const char32_t c = actual();
+            if (i_ == c_.size() || separadorDePartes(c)) {
+                if (!grupos_.empty()) {
+                    const Grupo& g = grupos_.back();
+                    return fallar(error(g.posicion, std::string("unmatched '") +
+                                                        (g.cierre == ')' ? '(' : '[') + "'" +
+                                                        at(g.posicion)));
+                }
+                if (vacia)
+                    return esperabaElemento();
+                return multiplicar(primero, factor, dondeFactor);
+            }
+            if (mayuscula(c)) {
+                if (!elemento())
+                    return false;
+                vacia = false;
+            } else if (c == '(' || c == '[') {
+                grupos_.push_back({c == '(' ? U')' : U']', atomos_.size(), posicion()});
+                ++i_;
+            } else if (c == ')' || c == ']') {
+                const std::size_t donde = posicion();
+                if (grupos_.empty() || grupos_.back().cierre != c)
+                    return fallar(error(donde, std::string("unmatched '") + static_cast<char>(c) +
+                                                   "'" + at(donde)));
+                if (atomos_.size() == grupos_.back().primero)
+                    return esperabaElemento();
+                ++i_;
+                std::uint64_t n = 1;
+                if (!cuenta(n) || !multiplicar(grupos_.back().primero, n, donde))
+                    return false;
+                grupos_.pop_back();
+            } else {
+                return esperabaElemento();
+            }
+        }
+    }
+
+    const std::vector<Caracter>& c_;
+    const TablaMasas& tabla_;
+    const std::size_t fin_; // the position just past the last character
+    std::size_t i_ = 0;
+    std::vector<CuentaFormula> atomos_;
+    std::vector<Grupo> grupos_;
+    ErrorFormula fallo_;
+};
+
+} // namespace
+
+TablaMasas::TablaMasas(const TipoLista& tabla) {
+    elementos_.reserve(TipoLista::kElementos);
+    for (int i = 1; i <= TipoLista::kElementos; ++i) {
+        const TElemento& r = tabla[i];
+        ElementoFormula e;
+        e.numero = r.Numero;
+        e.simbolo = Trim(r.Simbolo);
+        e.nombre = Trim(r.Nombre);
+        const std::string peso = Trim(r.Peso);
+        e.numeroMasico = peso.find('(') != std::string::npos;
+        try {
+            e.peso = StrToFloat(quitarParentesisFuncion(peso));
+            e.conPeso = std::isfinite(e.peso) && e.peso > 0;
+        } catch (const EConvertError&) {
+            e.conPeso = false;
+        }
+        const std::size_t indice = elementos_.size();
+        elementos_.push_back(std::move(e));
+        const std::string& s = elementos_.back().simbolo;
+        if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z')
+            porInicial_[static_cast<std::size_t>(s[0] - 'A')].push_back(
+                static_cast<std::uint8_t>(indice));
+    }
+}
+
+int TablaMasas::buscar(std::string_view simbolo) const {
+    if (simbolo.empty() || simbolo[0] < 'A' || simbolo[0] > 'Z')
+        return -1;
+    for (std::uint8_t i : porInicial_[static_cast<std::size_t>(simbolo[0] - 'A')])
+        if (elementos_[i].simbolo == simbolo)
+            return i;
+    return -1;
+}
+
+FormulaLeida leerFormula(std::string_view formula, const TablaMasas& tabla) {
+    FormulaLeida leida;
+    std::vector<Caracter> caracteres;
+    if (!decodificar(formula, caracteres, leida.error))
+        return leida;
+    if (caracteres.empty()) {
+        leida.error = error(0, "empty formula");
+        return leida;
+    }
+    std::vector<CuentaFormula> atomos;
+    Lector lector(caracteres, tabla, caracteres.back().posicion + 1);
+    if (!lector.leer(atomos, leida.error))
+        return leida;
+    // One entry per element, in order of first appearance.
+    for (const CuentaFormula& a : atomos) {
+        auto it = leida.cuentas.begin();
+        while (it != leida.cuentas.end() && it->elemento != a.elemento)
+            ++it;
+        if (it == leida.cuentas.end()) {
+            leida.cuentas.push_back(a);
+            continue;
+        }
+        // Both are at most kCuentaMaxima: the sum cannot overflow.
+        it->cuenta += a.cuenta;
+        if (it->cuenta > kCuentaMaxima) {
+            leida.cuentas.clear();
+            leida.error = error(a.posicion, "count too large");
+            return leida;
+        }
+    }
+    leida.valida = true;
+    return leida;
+}
+
+Composicion calcularComposicion(std::string_view formula, const TablaMasas& tabla) {
+    Composicion r;
+    FormulaLeida leida = leerFormula(formula, tabla);
+    if (!leida.valida) {
+        r.error = std::move(leida.error);
+        return r;
+    }
+    for (const CuentaFormula& c : leida.cuentas) {
+        const ElementoFormula& e = tabla[c.elemento];
+        if (!e.conPeso) {
+            r.error =
+                error(c.posicion, "no atomic weight for '" + e.simbolo + "'" + at(c.posicion));
+            return r;
+        }
+        const double masa = static_cast<double>(c.cuenta) * e.peso;
+        r.filas.push_back({c.elemento, c.cuenta, masa, 0});
+        r.masaMolar += masa;
+        r.sinPesoEstandar = r.sinPesoEstandar || e.numeroMasico;
+    }
+    for (FilaComposicion& f : r.filas)
+        f.porcentaje = f.masa / r.masaMolar * 100;
+    r.valida = true;
+    return r;
+}
+
+} // namespace crisolan

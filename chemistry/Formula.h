@@ -1,0 +1,98 @@
+// Chemical formulas: reading one ("K4[Fe(CN)6]", "CuSO4·5H2O") into element counts and
+// summing its molar mass from a table's atomic weights.
+//
+// A formula is UTF-8 text. Positions in errors are 1-based and count characters, not bytes:
+// the middle dot is one character, a space is one character even though it is ignored.
+// Position 0 stands for the formula as a whole (empty, too long).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crisolan {
+
+class TipoLista;
+
+// The longest formula read, in characters. Nobody types more; the limit keeps the work
+// for one keystroke small.
+inline constexpr std::size_t kLargoMaximoFormula = 256;
+
+// The largest count accepted, written or reached by multiplying groups and parts, and the
+// largest total of one element. Far above any real formula and far below what overflows.
+inline constexpr std::uint64_t kCuentaMaxima = 1'000'000'000;
+
+// What a formula needs of one element of the table.
+struct ElementoFormula {
+    int numero = 0;
+    std::string simbolo;
+    std::string nombre; // as the table stores it (Windows-1252)
+    double peso = 0;    // g/mol; only meaningful when conPeso
+    bool conPeso = false;
+    // The table gives a mass number in parentheses, not a standard atomic weight.
+    bool numeroMasico = false;
+};
+
+// The symbols and weights of a table, indexed for lookups by symbol. Weights are read with
+// the process's decimal separator as it is when the index is built.
+class TablaMasas {
+public:
+    explicit TablaMasas(const TipoLista& tabla);
+
+    // The index of the element with exactly this symbol (case-sensitive), or -1.
+    int buscar(std::string_view simbolo) const;
+    const ElementoFormula& operator[](std::size_t i) const { return elementos_.at(i); }
+
+private:
+    std::vector<ElementoFormula> elementos_;
+    // Indices of the elements by the first letter of their symbol ('A' to 'Z').
+    std::array<std::vector<std::uint8_t>, 26> porInicial_;
+};
+
+struct ErrorFormula {
+    std::size_t posicion = 0; // 1-based character; 0 for the formula as a whole
+    std::string mensaje;      // complete, e.g. "unknown element 'Xx' at 5"
+};
+
+// One element of a formula and how many atoms of it there are.
+struct CuentaFormula {
+    std::size_t elemento = 0; // index into the TablaMasas
+    std::uint64_t cuenta = 0;
+    std::size_t posicion = 0; // where the element is first written
+};
+
+struct FormulaLeida {
+    std::vector<CuentaFormula> cuentas; // in order of first appearance, one per element
+    bool valida = false;
+    ErrorFormula error; // when not valida
+};
+
+// Reads a formula: element symbols followed by optional counts, groups in round or square
+// brackets followed by optional counts, parts joined by a middle dot, a full stop or an
+// asterisk, each with an optional leading multiplier. Spaces and tabs are ignored.
+FormulaLeida leerFormula(std::string_view formula, const TablaMasas& tabla);
+
+struct FilaComposicion {
+    std::size_t elemento = 0; // index into the TablaMasas
+    std::uint64_t cuenta = 0;
+    double masa = 0;       // contribution to the molar mass, g/mol
+    double porcentaje = 0; // mass fraction, percent
+};
+
+struct Composicion {
+    std::vector<FilaComposicion> filas;
+    double masaMolar = 0; // g/mol
+    // Some element's weight is a mass number: the result is an estimate.
+    bool sinPesoEstandar = false;
+    bool valida = false;
+    ErrorFormula error; // when not valida
+};
+
+// Reads the formula and sums its molar mass. An element whose weight the table does not
+// give as a number is an error.
+Composicion calcularComposicion(std::string_view formula, const TablaMasas& tabla);
+
+} // namespace crisolan

@@ -1,0 +1,42 @@
+// The texts of a molar mass result: the command line's answer, the clipboard's
+// tab-separated copy, and the numbers as both show them.
+#pragma once
+
+#include "chemistry/Formula.h"
+
+#include <string>
+#include <string_view>
+
+namespace crisolan {
+
+// Fixed notation with the given number of decimals and the process's decimal separator.
+std::string conDecimales(double valor, int decimales);
+
+// The three numbers of a row and the molar mass, as every view of a result writes them.
+std::string textoMasa(double gramosPorMol);     // 3 decimals
+std::string textoPorcentaje(double porcentaje); // 2 decimals
+
+// The note a result carries when an element's weight is a mass number.
+inline constexpr const char* kNotaSinPesoEstandar =
+    "contains elements without a standard atomic weight";
+
+// The formula, a caret under the error's position (when it has one) and the message, each
+// on a line of its own.
+std::string textoError(std::string_view formula, const ErrorFormula& error);
+
+// A valid result as a table aligned in columns for a terminal.
+std::string textoComposicion(std::string_view formula, const Composicion& c,
+                             const TablaMasas& tabla);
+
+// A valid result as tab-separated lines, for pasting into a spreadsheet.
+std::string textoPortapapeles(std::string_view formula, const Composicion& c,
+                              const TablaMasas& tabla);
+
+// What `crisolan --mass FORMULA` prints and returns: the table and 0, or the error and 1.
+struct RespuestaMasa {
+    std::string texto;
+    int codigo = 0;
+};
+RespuestaMasa respuestaMasa(std::string_view formula, const TablaMasas& tabla);
+
+} // namespace crisolan
