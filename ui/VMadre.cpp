@@ -120,6 +120,8 @@ void TMadre::crearMarco() {
     QMenu* principal = menu->addMenu("Main");
     principal->setObjectName("Main1");
     accion(principal, "WebApplication1", "Web Application", &TMadre::WebApplication1Click);
+    accion(principal, "MolarMass1", "Molar mass...", &TMadre::MolarMass1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     accion(principal, "Exit1", "Exit", &TMadre::Exit1Click);
     QMenu* ver = menu->addMenu("View");
     ver->setObjectName("View1");
@@ -160,12 +162,13 @@ void TMadre::crearMarco() {
           &TMadre::JvSpeedItem1Click0);
     boton("bacercade", 27, "About", ":/ui/resources/about.png", &TMadre::bacercadeClick);
     boton("bsalir", 51, "Exit", ":/ui/resources/exit.png", &TMadre::bsalirClick);
+    boton("bmasamolar", 75, "Molar mass", ":/ui/resources/molarmass.png", &TMadre::MolarMass1Click);
 
     auto* visita = new TPanel(botones);
     visita->setObjectName("PanelVisita");
     visita->SetColor(QColor(192, 192, 192));
     visita->SetBiselExterior(TPanel::Bisel::Ninguno);
-    visita->setGeometry(88, 4, 369, 22);
+    visita->setGeometry(112, 4, 369, 22);
     auto* texto = new TEtiqueta(visita);
     texto->setObjectName("LabelVisita");
     texto->setFont(fuente("MS Sans Serif", 11, true));

@@ -95,6 +95,11 @@ public:
     void PanelPropiedadesButtonClick(int boton);
     void PanelBuscadorPropiedadesButtonClick(int boton);
 
+    // Molar mass calculator (VMadreMasaMolar.cpp): opens it, or brings it to the front.
+    void MolarMass1Click();
+    // Shows element n as a click on its tile does.
+    void MostrarElemento(int n);
+
 private:
     // Every signal reaches its handler through the one error report.
     template <class Emisor, class Senal>

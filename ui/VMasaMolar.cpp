@@ -1,0 +1,204 @@
+#include "VMasaMolar.h"
+
+#include "Informe.h"
+#include "Texto.h"
+#include "chemistry/TextoFormula.h"
+#include "data/UnitLista.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace crisolan {
+
+namespace {
+
+const char* const kCabeceras[] = {"Element", "Count", "Mass (g/mol)", "Percent"};
+
+QTableWidgetItem* celda(const QString& texto, Qt::Alignment alineacion) {
+    auto* item = new QTableWidgetItem(texto);
+    item->setTextAlignment(alineacion | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
+    : QWidget(parent, Qt::Window), tabla_(tabla) {
+    setObjectName("MasaMolar");
+    setWindowTitle("Molar mass");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* etiqueta = new QLabel("&Formula:", this);
+    formula_ = new QComboBox(this);
+    formula_->setObjectName("Formula");
+    formula_->setEditable(true);
+    // Formulas enter the drop-down when the user settles on them, not at each keystroke.
+    formula_->setInsertPolicy(QComboBox::NoInsert);
+    formula_->setMaxCount(kRecientes);
+    formula_->setMinimumContentsLength(24);
+    formula_->setAccessibleName("Formula");
+    formula_->setToolTip("A formula such as H2SO4, K4[Fe(CN)6] or CuSO4\u00b75H2O");
+    formula_->lineEdit()->setPlaceholderText("e.g. CuSO4\u00b75H2O");
+    formula_->lineEdit()->setMaxLength(static_cast<int>(kLargoMaximoFormula) + 1);
+    etiqueta->setBuddy(formula_);
+
+    masa_ = new QLabel(this);
+    masa_->setObjectName("Masa");
+    QFont grande = masa_->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    masa_->setFont(grande);
+    masa_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    masa_->setAccessibleName("Molar mass");
+
+    nota_ = new QLabel(this);
+    nota_->setObjectName("Nota");
+    nota_->setWordWrap(true);
+    nota_->setAccessibleName("Message");
+
+    auto* etiquetaTabla = new QLabel("C&omposition:", this);
+    composicion_ = new QTableWidget(0, 4, this);
+    composicion_->setObjectName("Composicion");
+    composicion_->setAccessibleName("Composition");
+    QStringList cabeceras;
+    for (const char* c : kCabeceras)
+        cabeceras << QString::fromLatin1(c);
+    composicion_->setHorizontalHeaderLabels(cabeceras);
+    composicion_->verticalHeader()->hide();
+    composicion_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    composicion_->setSelectionMode(QAbstractItemView::SingleSelection);
+    composicion_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    composicion_->setTabKeyNavigation(false);
+    composicion_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        composicion_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    composicion_->setToolTip("Click an element, or press Enter on it, to show it in the table");
+    etiquetaTabla->setBuddy(composicion_);
+
+    copiar_ = new QPushButton("&Copy", this);
+    copiar_->setObjectName("Copiar");
+    copiar_->setToolTip("Copy the result to the clipboard, tab-separated");
+    copiar_->setEnabled(false);
+    auto* cerrar = new QPushButton("Close", this);
+    cerrar->setObjectName("Cerrar");
+
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(etiqueta);
+    fila->addWidget(formula_, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(copiar_);
+    botones->addWidget(cerrar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(fila);
+    todo->addWidget(masa_);
+    todo->addWidget(nota_);
+    todo->addWidget(etiquetaTabla);
+    todo->addWidget(composicion_, 1);
+    todo->addLayout(botones);
+    resize(420, 360);
+
+    connect(formula_, &QComboBox::editTextChanged, this,
+            [this](const QString& t) { protegido([&] { formulaCambiada(t); }); });
+    connect(formula_->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { protegido([this] { recordar(); }); });
+    connect(composicion_, &QTableWidget::cellClicked, this,
+            [this](int f, int) { protegido([&] { filaElegida(f); }); });
+    connect(composicion_, &QTableWidget::cellActivated, this,
+            [this](int f, int) { protegido([&] { filaElegida(f); }); });
+    connect(copiar_, &QPushButton::clicked, this, [this] { protegido([this] { copiar(); }); });
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    formulaCambiada(QString());
+}
+
+void TMasaMolar::formulaCambiada(const QString& texto) {
+    texto_ = texto.toStdString();
+    masas_.emplace(tabla_);
+    resultado_ = calcularComposicion(texto_, *masas_);
+    composicion_->setRowCount(0);
+    copiar_->setEnabled(resultado_.valida);
+    if (!resultado_.valida) {
+        mostrarError(resultado_.error);
+        return;
+    }
+    masa_->setText(
+        QString::fromStdString("Molar mass: " + textoMasa(resultado_.masaMolar) + " g/mol"));
+    nota_->setStyleSheet(QString());
+    nota_->setText(resultado_.sinPesoEstandar
+                       ? QString("Note: ") + kNotaSinPesoEstandar +
+                             "; mass numbers are used for the elements marked *."
+                       : QString());
+    composicion_->setRowCount(static_cast<int>(resultado_.filas.size()));
+    int f = 0;
+    for (const FilaComposicion& r : resultado_.filas) {
+        const ElementoFormula& e = (*masas_)[r.elemento];
+        const QString nombre = QString::fromStdString(e.simbolo) + " - " + desdeAnsi(e.nombre) +
+                               (e.numeroMasico ? " *" : "");
+        composicion_->setItem(f, 0, celda(nombre, Qt::AlignLeft));
+        composicion_->setItem(f, 1, celda(QString::number(r.cuenta), Qt::AlignRight));
+        composicion_->setItem(f, 2,
+                              celda(QString::fromStdString(textoMasa(r.masa)), Qt::AlignRight));
+        composicion_->setItem(
+            f, 3, celda(QString::fromStdString(textoPorcentaje(r.porcentaje)), Qt::AlignRight));
+        ++f;
+    }
+}
+
+void TMasaMolar::mostrarError(const ErrorFormula& error) {
+    masa_->setText("Molar mass: -");
+    // An empty field is no mistake: it only waits for a formula.
+    const bool vacio = error.posicion == 0 && formula_->currentText().trimmed().isEmpty();
+    nota_->setStyleSheet(vacio ? QString() : QStringLiteral("color: #a00000;"));
+    nota_->setText(vacio ? QStringLiteral("Type a formula.")
+                         : QString::fromStdString(error.mensaje));
+}
+
+void TMasaMolar::filaElegida(int fila) {
+    if (!resultado_.valida || fila < 0 || fila >= static_cast<int>(resultado_.filas.size()))
+        return;
+    recordar();
+    emit elementoElegido(
+        (*masas_)[resultado_.filas[static_cast<std::size_t>(fila)].elemento].numero);
+}
+
+void TMasaMolar::copiar() {
+    if (!resultado_.valida)
+        return;
+    QApplication::clipboard()->setText(
+        QString::fromStdString(textoPortapapeles(texto_, resultado_, *masas_)));
+    recordar();
+}
+
+void TMasaMolar::recordar() {
+    if (!resultado_.valida)
+        return;
+    const QString texto = QString::fromStdString(texto_).trimmed();
+    // Re-inserting changes the edit text; the result on show stays as it is.
+    const QSignalBlocker bloqueo(formula_);
+    const QString visible = formula_->currentText();
+    const int previa = formula_->findText(texto);
+    if (previa >= 0)
+        formula_->removeItem(previa);
+    formula_->insertItem(0, texto);
+    while (formula_->count() > kRecientes)
+        formula_->removeItem(formula_->count() - 1);
+    formula_->setCurrentIndex(-1);
+    formula_->setEditText(visible);
+}
+
+} // namespace crisolan
