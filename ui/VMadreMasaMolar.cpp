@@ -3,6 +3,8 @@
 #include "VMadre.h"
 #include "VMasaMolar.h"
 
+#include <QScreen>
+
 namespace crisolan {
 
 void TMadre::MolarMass1Click() {
@@ -12,6 +14,14 @@ void TMadre::MolarMass1Click() {
         ventana = new TMasaMolar(ListaNumero, this);
         connect(ventana, &TMasaMolar::elementoElegido, this,
                 [this](int n) { protegido([this, n] { MostrarElemento(n); }); });
+        // Beside the main window, where it hides none of the table, when the screen has room.
+        if (const QScreen* pantalla = screen()) {
+            const QRect libre = pantalla->availableGeometry();
+            QPoint lugar = frameGeometry().topRight() + QPoint(8, 0);
+            if (lugar.x() + ventana->width() > libre.right())
+                lugar.setX(libre.right() - ventana->width());
+            ventana->move(lugar.x() < libre.left() ? libre.left() : lugar.x(), lugar.y());
+        }
     }
     ventana->show();
     ventana->raise();
