@@ -1,5 +1,7 @@
 // The core's share of start-up and of a finder pick: reading the data file, each of the
-// 21 property sorts over the whole table, and expanding an electron configuration.
+// 21 property sorts over the whole table, and expanding an electron configuration; and the
+// molar mass calculator's work for one keystroke.
+#include "chemistry/Formula.h"
 #include "chemistry/UUtils.h"
 #include "data/Conversiones.h"
 #include "data/UnitLista.h"
@@ -89,6 +91,28 @@ void BM_ConfiguracionCompleta(benchmark::State& state) {
         benchmark::DoNotOptimize(obtenerConfiguracionElectronicaCompleta(mayor));
 }
 BENCHMARK(BM_ConfiguracionCompleta);
+
+// A formula of 100 characters (the dots are one each) with brackets, hydrates and counts.
+const char* const kFormulaLarga = "Ca5(PO4)3(OH)\u00b7K4[Fe(CN)6]\u00b73H2O\u00b7CuSO4\u00b75H2O"
+                                  "\u00b7C12H22O11\u00b7Al2(SO4)3\u00b718H2O\u00b7(NH4)2Fe(SO4)2"
+                                  "\u00b76H2O\u00b7Na2B4O7\u00b75H2O";
+
+// Reading the formula and summing its mass and composition.
+void BM_Formula_Composicion(benchmark::State& state) {
+    const TablaMasas masas(tablaLeida());
+    if (!calcularComposicion(kFormulaLarga, masas).valida)
+        state.SkipWithError("the formula is not read");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcularComposicion(kFormulaLarga, masas));
+}
+BENCHMARK(BM_Formula_Composicion);
+
+// The same with the symbol and weight index built first, as the window does at each key.
+void BM_Formula_ConIndice(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcularComposicion(kFormulaLarga, TablaMasas(tablaLeida())));
+}
+BENCHMARK(BM_Formula_ConIndice);
 
 } // namespace
 
