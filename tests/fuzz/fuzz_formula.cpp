@@ -31,20 +31,30 @@ const Fila kFilas[] = {
     {"Ca", "40.078"}, {"Fe", "55.845"}, {"Cu", "63.546"}, {"Tc", "(98)"},   {"Xq", "--"},
 };
 
-// The table under the input's separator; the records after kFilas have no symbol.
-TablaMasas tabla() {
-    TipoLista t;
-    int n = 1;
-    for (const Fila& f : kFilas) {
-        TElemento& e = t[n];
-        e.Numero = n++;
-        e.Simbolo = f.simbolo;
-        e.Peso = f.peso;
-        for (char& ch : e.Peso)
-            if (ch == '.')
-                ch = separadorDecimal();
-    }
-    return TablaMasas(t);
+// The table under the input's separator; the records after kFilas have no symbol. Built
+// once for each separator: a table of 112 records is far more work than a formula.
+const TablaMasas& tabla() {
+    static const auto construir = [](char separador) {
+        TipoLista t;
+        int n = 1;
+        for (const Fila& f : kFilas) {
+            TElemento& e = t[n];
+            e.Numero = n++;
+            e.Simbolo = f.simbolo;
+            e.Peso = f.peso;
+            for (char& ch : e.Peso)
+                if (ch == '.')
+                    ch = separador;
+        }
+        const char antes = separadorDecimal();
+        fijarSeparadorDecimal(separador); // the index reads the weights with it
+        TablaMasas masas(t);
+        fijarSeparadorDecimal(antes);
+        return masas;
+    };
+    static const TablaMasas punto = construir('.');
+    static const TablaMasas coma = construir(',');
+    return separadorDecimal() == ',' ? coma : punto;
 }
 
 std::map<std::size_t, std::uint64_t> mapa(const FormulaLeida& f) {
@@ -95,7 +105,7 @@ void comprobarLeida(const std::string& formula, const FormulaLeida& f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     const std::string formula = fuzz::entrada(datos, n);
     try {
-        const TablaMasas masas = tabla();
+        const TablaMasas& masas = tabla();
         const FormulaLeida leida = leerFormula(formula, masas);
         comprobarLeida(formula, leida);
 
