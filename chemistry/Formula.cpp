@@ -52,15 +52,23 @@ std::pair<char32_t, std::size_t> siguiente(std::string_view t, std::size_t i) {
     const auto b = static_cast<unsigned char>(t[i]);
     if (b < 0x80)
         return {b, 1};
+    // From the lead byte: the sequence's length, the bits it carries, and the least value
+    // that needs that length.
     std::size_t n = 0;
     char32_t c = 0;
     char32_t minimo = 0;
     if ((b & 0xE0u) == 0xC0u) {
-        n = 2, c = b & 0x1Fu, minimo = 0x80;
+        n = 2;
+        c = b & 0x1Fu;
+        minimo = 0x80;
     } else if ((b & 0xF0u) == 0xE0u) {
-        n = 3, c = b & 0x0Fu, minimo = 0x800;
+        n = 3;
+        c = b & 0x0Fu;
+        minimo = 0x800;
     } else if ((b & 0xF8u) == 0xF0u) {
-        n = 4, c = b & 0x07u, minimo = 0x10000;
+        n = 4;
+        c = b & 0x07u;
+        minimo = 0x10000;
     } else {
         return {kInvalido, 1};
     }
@@ -97,7 +105,7 @@ bool decodificar(std::string_view texto, std::vector<Caracter>& salida, ErrorFor
     return true;
 }
 
-// Reads formulas into an unmerged list of element counts, one entry per symbol written.
+// Reads one formula into an unmerged list of element counts, one entry per symbol written.
 class Lector {
 public:
     Lector(const std::vector<Caracter>& caracteres, const TablaMasas& tabla, std::size_t fin)
@@ -105,9 +113,7 @@ public:
 
     bool leer(std::vector<CuentaFormula>& atomos, ErrorFormula& fallo) {
         atomos_.clear();
-        while (true) {
-            if (!parte())
-                break;
+        while (parte()) {
             if (i_ == c_.size()) {
                 atomos = std::move(atomos_);
                 return true;

@@ -124,6 +124,7 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     formulaCambiada(QString());
+    formula_->setFocus();
 }
 
 void TMasaMolar::formulaCambiada(const QString& texto) {
