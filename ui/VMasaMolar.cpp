@@ -38,7 +38,8 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     : QWidget(parent, Qt::Window), tabla_(tabla) {
     setObjectName("MasaMolar");
     setWindowTitle("Molar mass");
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The program ends when its main window closes, whether or not this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* etiqueta = new QLabel("&Formula:", this);
     formula_ = new QComboBox(this);

@@ -747,6 +747,46 @@ void casa() {
     guardarPng(imagen, "home.png");
 }
 
+// The molar mass calculator's tool bar glyph: a beam balance with two brass pans.
+void balanza() {
+    QImage imagen = lienzo(18, 18);
+    QPainter p(&imagen);
+    preparar(p);
+    const QColor azul(0, 0, 128);
+    // Pillar, beam and the knob on top.
+    p.setPen(QPen(azul, 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(9, 3), QPointF(9, 15));
+    p.drawLine(QPointF(2, 5.5), QPointF(16, 5.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(azul);
+    p.drawEllipse(QPointF(9, 3), 1.4, 1.4);
+    // Each pan hangs from an end of the beam by two cords.
+    for (const qreal x : {3.0, 15.0}) {
+        p.setPen(QPen(azul, 0.8));
+        p.drawLine(QPointF(x, 5.5), QPointF(x - 2.5, 10.5));
+        p.drawLine(QPointF(x, 5.5), QPointF(x + 2.5, 10.5));
+        QPainterPath plato;
+        plato.moveTo(x - 3, 10.5);
+        plato.lineTo(x + 3, 10.5);
+        plato.quadTo(x, 14.5, x - 3, 10.5);
+        QLinearGradient laton(0, 10.5, 0, 13.5);
+        laton.setColorAt(0.0, QColor(250, 214, 96));
+        laton.setColorAt(1.0, QColor(176, 120, 24));
+        p.setBrush(laton);
+        p.setPen(QPen(QColor(110, 70, 0), 0.8));
+        p.drawPath(plato);
+    }
+    // Foot.
+    QLinearGradient gris(0, 14.5, 0, 17);
+    gris.setColorAt(0.0, QColor(170, 170, 170));
+    gris.setColorAt(1.0, QColor(90, 90, 90));
+    p.setBrush(gris);
+    p.setPen(QPen(QColor(50, 50, 50), 0.8));
+    p.drawRect(QRectF(4.5, 14.5, 9, 2.5));
+    p.end();
+    guardarPng(imagen, "molarmass.png");
+}
+
 void informacion(const QString& nombre, int lado) {
     QImage imagen = lienzo(lado, lado);
     QPainter p(&imagen);
@@ -1013,6 +1053,7 @@ int main(int argc, char** argv) {
     banner();
     cristales();
     casa();
+    balanza();
     informacion("about.png", 18);
     salida();
     navegacion();
