@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +29,47 @@ void pintarBisel(QPainter& p, QRect r, TPanel::Bisel bisel, int ancho) {
     }
 }
 
+// What a screen reader is told of a box or a label: its caption is its text.
+class TLectorPanel : public QAccessibleWidget {
+public:
+    explicit TLectorPanel(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString caption = captionDe(widget());
+        if (t == QAccessible::Value)
+            return caption;
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return caption;
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    static QString captionDe(QWidget* w) {
+        if (auto* panel = qobject_cast<TPanel*>(w))
+            return panel->Caption();
+        if (auto* etiqueta = qobject_cast<TEtiqueta*>(w))
+            return etiqueta->Caption();
+        return {};
+    }
+};
+
+QAccessibleInterface* fabricaLector(const QString& clase, QObject* objeto) {
+    if (!objeto || !objeto->isWidgetType())
+        return nullptr;
+    if (clase == QLatin1String(TPanel::staticMetaObject.className()) ||
+        clase == QLatin1String(TEtiqueta::staticMetaObject.className()))
+        return new TLectorPanel(static_cast<QWidget*>(objeto));
+    return nullptr;
+}
+
 } // namespace
+
+void instalarLectorPaneles() {
+    static bool instalado = false;
+    if (!instalado)
+        QAccessible::installFactory(fabricaLector);
+    instalado = true;
+}
 
 TPanel::TPanel(QWidget* parent) : TPulsable(parent) {}
 
@@ -81,6 +123,13 @@ void TPanel::paintEvent(QPaintEvent*) {
     pintarBisel(p, r.adjusted(0, 0, -1, -1), biselExterior_, anchoBisel_);
     if (biselExterior_ != Bisel::Ninguno)
         r.adjust(anchoBisel_, anchoBisel_, -anchoBisel_, -anchoBisel_);
+    if (hasFocus()) {
+        // A dotted ring inside the edge, in the highlight colour, marks the keyboard focus.
+        QPen marca(palette().color(QPalette::Highlight), 1, Qt::DotLine);
+        p.setPen(marca);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
     r.adjust(margenInterior_ + 1, margenInterior_, -margenInterior_ - 1, -margenInterior_);
     if (caption_.isEmpty())
         return;
@@ -91,6 +140,16 @@ void TPanel::paintEvent(QPaintEvent*) {
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(r, static_cast<int>(alineacion_), caption_);
+}
+
+void TPanel::focusInEvent(QFocusEvent* event) {
+    TPulsable::focusInEvent(event);
+    update();
+}
+
+void TPanel::focusOutEvent(QFocusEvent* event) {
+    TPulsable::focusOutEvent(event);
+    update();
 }
 
 TEtiqueta::TEtiqueta(QWidget* parent) : TPulsable(parent) {}

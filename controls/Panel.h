@@ -51,6 +51,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A box that takes the keyboard focus shows a focus mark.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
@@ -62,6 +65,10 @@ private:
     int margenInterior_ = 0;
     Qt::Alignment alineacion_ = Qt::AlignCenter;
 };
+
+// Lets screen readers read boxes and labels: a box's name is its accessible name or, when it
+// has none, its caption; its value is its caption. Installing twice does no harm.
+void instalarLectorPaneles();
 
 // A label that reports clicks, for the star marks and the group labels.
 class TEtiqueta : public TPulsable {

@@ -1,6 +1,9 @@
 #include "PaginaInicio.h"
 
+#include "Informe.h"
+
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 #ifndef CRISOLAN_HOME_PAGE
@@ -28,14 +31,28 @@ bool esDireccionWeb(const QString& direccion) {
     return url.isValid() && (esquema == "http" || esquema == "https") && !url.host().isEmpty();
 }
 
-void abrirDireccion(const QString& direccion) {
+bool abrirDireccion(const QString& direccion) {
     if (!esDireccionWeb(direccion))
+        return true;
+    if (abridorActual())
+        return abridorActual()(direccion);
+    return QDesktopServices::openUrl(QUrl(direccion, QUrl::StrictMode));
+}
+
+QString textoSinNavegador(const QString& direccion) {
+    return QStringLiteral("No web browser could be started to open this address. You can "
+                          "copy it and open it in a browser yourself:\n\n%1")
+        .arg(direccion);
+}
+
+void abrirDireccionOAvisar(QWidget* dueno, const QString& direccion) {
+    if (abrirDireccion(direccion))
         return;
-    if (abridorActual()) {
-        abridorActual()(direccion);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(direccion, QUrl::StrictMode));
+    QMessageBox aviso(QMessageBox::Information, QString::fromLatin1(kTituloAplicacion),
+                      textoSinNavegador(direccion), QMessageBox::Ok, dueno);
+    aviso.setObjectName("AvisoSinNavegador");
+    aviso.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    aviso.exec();
 }
 
 void fijarAbridor(Abridor abridor) {

@@ -219,11 +219,11 @@ void TAcercaDe::RxSpeedButton1Click() {
 
 void TAcercaDe::Label8Click(QObject* sender) {
     if (auto* etiqueta = qobject_cast<TEtiqueta*>(sender))
-        abrirDireccion(etiqueta->toolTip());
+        abrirDireccionOAvisar(this, etiqueta->toolTip());
 }
 
 void TAcercaDe::Image2Click() {
-    abrirDireccion(direccionPaginaInicio());
+    abrirDireccionOAvisar(this, direccionPaginaInicio());
 }
 
 } // namespace crisolan

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace crisolan {
 
@@ -42,9 +43,11 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     PanelPropiedades->raise();
     conectarSalidas();
 
-    // The frame's first place and size, as designed: not centred.
+    // The frame's first size, as designed; its place is the designed one where it fits.
     resize(809, 581);
-    move(277, 119);
+    colocarEnPantalla();
+    prepararTeclado();
+    nombrarParaLectores();
 
     protegido([this] { FormCreate(); });
 }
@@ -96,6 +99,7 @@ void TMadre::FormCreate() {
             ficha->setToolTip(QString::number(n) + ' ' + desdeAnsi(ListaNumero[n].Nombre) + ' ' +
                               desdeAnsi(ListaNumero[n].Simbolo));
     }
+    nombrarFichas();
     {
         const QSignalBlocker bloqueo(Combolistar);
         Combolistar->setCurrentIndex(13);
@@ -129,6 +133,8 @@ void TMadre::crearMarco() {
     accion(ver, "Propertiesfinder1", "Properties finder", &TMadre::Propertiesfinder1Click);
     ver->addSeparator();
     accion(ver, "Periodictable1", "Periodic table", &TMadre::Periodictable1Click);
+    ver->addSeparator();
+    accion(ver, "ResetLayout1", "Reset layout", &TMadre::ResetLayout1Click);
     QMenu* ayuda = menu->addMenu("Help");
     ayuda->setObjectName("Help1");
     accion(ayuda, "OnlineInformation1", "Crisolan Home Page", &TMadre::OnlineInformation1Click);
@@ -141,7 +147,13 @@ void TMadre::crearMarco() {
     barra->setObjectName("JvCoolBar1");
     barra->SetColor(QColor(192, 192, 192));
     barra->SetBiselExterior(TPanel::Bisel::Elevado);
-    barra->setGeometry(0, 0, 809, 33);
+    // Across the top of the client area whatever the window's width, as the menu bar is.
+    barra->setFixedHeight(33);
+    auto* pila = new QVBoxLayout(cliente_);
+    pila->setContentsMargins(0, 0, 0, 0);
+    pila->setSpacing(0);
+    pila->addWidget(barra);
+    pila->addStretch();
     auto* botones = new QWidget(barra);
     botones->setObjectName("JvSpeedBar3");
     botones->setGeometry(9, 2, 792, 29);
@@ -155,7 +167,7 @@ void TMadre::crearMarco() {
         b->setIcon(QIcon(QString::fromLatin1(dibujo)));
         b->setIconSize(QSize(18, 18));
         b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         conectar(b, &QToolButton::clicked, manejador);
     };
     boton("JvSpeedItem1", 3, "Visit the Crisolan home page", ":/ui/resources/home.png",
@@ -199,6 +211,7 @@ TPanelTitulo* TMadre::crearPanelTitulo(TPanelTitulo::Barra barra, const char* no
     panel->SetFuenteTitulo(fuente("MS Sans Serif", pixelesTitulo, true));
     panel->SetColorFondo(QColor(212, 208, 200));
     panel->setGeometry(lugar);
+    disposicion_.emplace_back(panel, lugar);
     connect(panel, &TPanelTitulo::ButtonClick, this, [this, alCerrar](int boton) {
         protegido([this, alCerrar, boton] { (this->*alCerrar)(boton); });
     });
@@ -231,7 +244,7 @@ void TMadre::bacercadeClick() {
 }
 
 void TMadre::abrirPaginaInicio() {
-    abrirDireccion(direccionPaginaInicio());
+    abrirDireccionOAvisar(this, direccionPaginaInicio());
 }
 
 void TMadre::mostrarAcercaDe() {
@@ -241,18 +254,15 @@ void TMadre::mostrarAcercaDe() {
 }
 
 void TMadre::Elementproperties1Click() {
-    PanelPropiedades->show();
-    PanelPropiedades->raise();
+    mostrarPanel(PanelPropiedades);
 }
 
 void TMadre::Propertiesfinder1Click() {
-    PanelBuscadorPropiedades->show();
-    PanelBuscadorPropiedades->raise();
+    mostrarPanel(PanelBuscadorPropiedades);
 }
 
 void TMadre::Periodictable1Click() {
-    PanelTablaPeriodica->show();
-    PanelTablaPeriodica->raise();
+    mostrarPanel(PanelTablaPeriodica);
 }
 
 void TMadre::PanelTablaPeriodicaButtonClick(int) {

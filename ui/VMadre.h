@@ -94,6 +94,8 @@ public:
     void PanelTablaPeriodicaButtonClick(int boton);
     void PanelPropiedadesButtonClick(int boton);
     void PanelBuscadorPropiedadesButtonClick(int boton);
+    // Shows the three panels at their first places, in front, as at start-up.
+    void ResetLayout1Click();
 
     // Molar mass calculator (VMadreMasaMolar.cpp): opens it, or brings it to the front.
     void MolarMass1Click();
@@ -119,6 +121,17 @@ private:
     void abrirPaginaInicio();
     void mostrarAcercaDe();
     void enfocoCambiado(QWidget* anterior, QWidget* actual);
+
+    // Window and panel placement (Disposicion.cpp).
+    void mostrarPanel(TPanelTitulo* panel);
+    void colocarEnPantalla();
+    // Keyboard (Teclado.cpp): the periodic table is one Tab stop, the selection marker,
+    // moved across the table by the arrow keys.
+    void prepararTeclado();
+    bool teclaTabla(int tecla);
+    // Names and descriptions for screen readers (Accesibilidad.cpp).
+    void nombrarParaLectores();
+    void nombrarFichas();
 
     QWidget* cliente_ = nullptr;
     TPanelTitulo* PanelTablaPeriodica = nullptr;
@@ -191,8 +204,14 @@ private:
 
     // Frame.
     TEtiqueta* Label25 = nullptr;
+    // Each panel with the place the layout gives it.
+    std::vector<std::pair<TPanelTitulo*, QRect>> disposicion_;
 
     QMetaObject::Connection conexionEnfoque_;
 };
+
+// The text of an element type code as the properties panel shows it ("2" gives
+// "Transition Metal"); empty for a code it does not know.
+QString textoTipoElemento(const std::string& codigo);
 
 } // namespace crisolan

@@ -243,6 +243,8 @@ void TMadre::crearPropiedades() {
 
     for (const CajaValor& c : kCajas) {
         TPanel* p = caja(paginas[c.pagina], QString::fromLatin1(c.nombre), {c.x, c.y, c.ancho, 18});
+        if (c.rotulo)
+            p->setAccessibleName(desdeAnsi(c.rotulo).replace('\n', ' '));
         cajasValor_.emplace_back(p, c.campo);
         if (c.rotulo)
             rotulo(paginas[c.pagina], QString::fromLatin1(c.rotulo),
@@ -250,6 +252,7 @@ void TMadre::crearPropiedades() {
     }
     const auto cajaGeneral = [&](const char* nombre, int x, int y, const char* texto) {
         TPanel* p = caja(paginas[General], QString::fromLatin1(nombre), {x, y, kAncho, 18});
+        p->setAccessibleName(QString::fromLatin1(texto));
         rotulo(paginas[General], QString::fromLatin1(texto), {x - 3, y + 19, kAncho + 6, 26});
         return p;
     };
@@ -327,9 +330,17 @@ void TMadre::MostrarDatos(int n) {
     const TElemento& r = ListaNumero[n];
     TituloPropiedades->SetCaption(QString::number(r.Numero) + " - " + desdeAnsi(r.Nombre) + " - " +
                                   desdeAnsi(r.Simbolo));
-    PNombrePrincipal->setEditText(desdeAnsi(r.Nombre));
-    PSimboloPrincipal->setEditText(desdeAnsi(r.Simbolo));
-    PNumeroPrincipal->setEditText(QString::number(n));
+    // Each selector's current entry follows the element on show, so that stepping with the
+    // arrow keys or opening the list starts from it; moved from here, it runs no handler.
+    const auto mostrar = [](QComboBox* selector, const QString& texto) {
+        const QSignalBlocker bloqueo(selector);
+        selector->setCurrentIndex(
+            selector->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        selector->setEditText(texto);
+    };
+    mostrar(PNombrePrincipal, desdeAnsi(r.Nombre));
+    mostrar(PSimboloPrincipal, desdeAnsi(r.Simbolo));
+    mostrar(PNumeroPrincipal, QString::number(n));
     PMasaPrincipal->SetCaption(desdeAnsi(r.Peso));
     PMasa2->SetCaption(desdeAnsi(pesoMostrado(r.Peso)));
     PEstrElectPrincipal->SetCaption(desdeAnsi(r.EstrElect));
@@ -363,9 +374,9 @@ void TMadre::MostrarDatos(int n) {
         }
     Dibujo->setVisible(r.Estructura != "8");
 
-    for (const auto& [codigo, texto] : kTipos)
-        if (r.TipoElemento == codigo)
-            Ptipoelemento->SetCaption(QString::fromLatin1(texto));
+    const QString tipo = textoTipoElemento(r.TipoElemento);
+    if (!tipo.isEmpty())
+        Ptipoelemento->SetCaption(tipo);
     for (const auto& [codigo, texto] : kEstados)
         if (r.Estado == codigo)
             pestado->SetCaption(QString::fromLatin1(texto));
@@ -387,6 +398,13 @@ void TMadre::MostrarDatos(int n) {
                 suma += StrToInt(aAnsi(celda->Caption()));
         totales_[static_cast<std::size_t>(capa)]->SetCaption(QString::number(suma));
     }
+}
+
+QString textoTipoElemento(const std::string& codigo) {
+    for (const auto& [clave, texto] : kTipos)
+        if (codigo == clave)
+            return QString::fromLatin1(texto);
+    return {};
 }
 
 void TMadre::SpeedButton1Click() {

@@ -277,13 +277,15 @@ void TMadre::CambiarSeleccionado() {
 }
 
 void TMadre::CambiarSel(TPanel* ficha) {
-    Sel->hide();
+    // The marker stays shown while it moves: hidden, it would lose the keyboard focus.
     Sel->setFont(ficha->font());
     Sel->SetColorFuente(ficha->ColorFuente());
     Sel->move(ficha->pos());
     Sel->SetCaption(ficha->Caption());
     Sel->SetColor(ficha->Color());
     Sel->setToolTip(ficha->toolTip());
+    Sel->setAccessibleName(ficha->accessibleName());
+    Sel->setAccessibleDescription(ficha->accessibleDescription());
     Sel->show();
     Sel->raise();
     Panel->SetColor(ficha->Color());

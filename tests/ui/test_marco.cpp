@@ -37,7 +37,10 @@ class Marco : public ConMadre {
 protected:
     void SetUp() override {
         ConMadre::SetUp();
-        fijarAbridor([this](const QString& d) { abiertas << d; });
+        fijarAbridor([this](const QString& d) {
+            abiertas << d;
+            return abre;
+        });
         crear();
         ASSERT_TRUE(errores.isEmpty());
         tabla = control<TPanelTitulo>("PanelTablaPeriodica");
@@ -56,6 +59,7 @@ protected:
     TPanelTitulo* propiedades = nullptr;
     TPanelTitulo* buscador = nullptr;
     QStringList abiertas;
+    bool abre = true; // whether the stand-in browser opens what it is given
 };
 
 TEST_F(Marco, TheFrameShowsTitleAddressAndFirstPlaces) {
