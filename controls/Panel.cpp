@@ -111,6 +111,33 @@ void TPanel::SetAlineacion(Qt::Alignment alineacion) {
     update();
 }
 
+QRect TPanel::rectTexto() const {
+    QRect r = rect();
+    if (bordeSimple_)
+        r.adjust(1, 1, -1, -1);
+    if (biselExterior_ != Bisel::Ninguno)
+        r.adjust(anchoBisel_, anchoBisel_, -anchoBisel_, -anchoBisel_);
+    return r.adjusted(margenInterior_ + 1, margenInterior_, -margenInterior_ - 1, -margenInterior_);
+}
+
+QFont TPanel::fuenteAjustada() const {
+    // A value longer than its box is first set tighter, its blanks and then its letters,
+    // and only then in smaller letters; it is never cut at both ends.
+    const int ancho = rectTexto().width();
+    QFont f = font();
+    const auto cabe = [&] { return QFontMetrics(f).horizontalAdvance(caption_) <= ancho; };
+    if (caption_.isEmpty() || cabe())
+        return f;
+    f.setWordSpacing(-0.6 * QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')));
+    for (int espacio = 95; !cabe() && espacio >= 85; espacio -= 5)
+        f.setLetterSpacing(QFont::PercentageSpacing, espacio);
+    while (!cabe() && f.pixelSize() > 8) {
+        f.setPixelSize(f.pixelSize() - 1);
+        f.setWordSpacing(-0.6 * QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')));
+    }
+    return f;
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
@@ -125,21 +152,15 @@ void TPanel::paintEvent(QPaintEvent*) {
         r.adjust(anchoBisel_, anchoBisel_, -anchoBisel_, -anchoBisel_);
     if (hasFocus()) {
         // A dotted ring inside the edge, in the highlight colour, marks the keyboard focus.
-        QPen marca(palette().color(QPalette::Highlight), 1, Qt::DotLine);
-        p.setPen(marca);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.drawRect(r.adjusted(1, 1, -2, -2));
     }
-    r.adjust(margenInterior_ + 1, margenInterior_, -margenInterior_ - 1, -margenInterior_);
     if (caption_.isEmpty())
         return;
     p.setPen(colorFuente_);
-    // A value longer than its box is drawn a little smaller rather than cut at both ends.
-    QFont f = font();
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(caption_) > r.width())
-        f.setPixelSize(f.pixelSize() - 1);
-    p.setFont(f);
-    p.drawText(r, static_cast<int>(alineacion_), caption_);
+    p.setFont(fuenteAjustada());
+    p.drawText(rectTexto(), static_cast<int>(alineacion_), caption_);
 }
 
 void TPanel::focusInEvent(QFocusEvent* event) {
@@ -175,8 +196,19 @@ void TEtiqueta::SetSubrayado(bool subrayado) {
     setFont(f);
 }
 
-void TEtiqueta::AjustarTamano() {
-    const QFontMetrics fm(font());
+void TEtiqueta::AjustarTamano(int anchoMaximo) {
+    QFont f = font();
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const int natural = QFontMetrics(f).horizontalAdvance(caption_);
+    if (anchoMaximo > 0 && natural > anchoMaximo) {
+        // Spaced-out captions keep their proportions, so their words stay over their columns.
+        for (qreal espacio = 100.0 * anchoMaximo / natural;
+             QFontMetrics(f).horizontalAdvance(caption_) > anchoMaximo && espacio > 50;
+             espacio -= 0.5)
+            f.setLetterSpacing(QFont::PercentageSpacing, espacio);
+    }
+    setFont(f);
+    const QFontMetrics fm(f);
     resize(fm.horizontalAdvance(caption_), fm.height());
 }
 

@@ -49,6 +49,10 @@ public:
     void SetMargenInterior(int margen);
     void SetAlineacion(Qt::Alignment alineacion);
 
+    // The font the caption is drawn in: the box's own, set tighter or smaller when the
+    // caption would not fit.
+    QFont fuenteAjustada() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A box that takes the keyboard focus shows a focus mark.
@@ -56,6 +60,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QRect rectTexto() const;
+
     QString caption_;
     QColor color_{192, 192, 192};
     QColor colorFuente_{Qt::black};
@@ -82,8 +88,9 @@ public:
     void SetColorFuente(const QColor& color);
     void SetAlineacion(Qt::Alignment alineacion);
     void SetSubrayado(bool subrayado);
-    // Grows to its caption's size, as the strip labels above the table do.
-    void AjustarTamano();
+    // Grows to its caption's size, as the strip labels above the table do. Given a width
+    // limit, a longer caption is set tighter to end within it.
+    void AjustarTamano(int anchoMaximo = 0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

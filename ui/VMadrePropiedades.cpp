@@ -38,7 +38,7 @@ constexpr int kC0 = 4, kC1 = 106, kC2 = 208, kAncho = 98;
 const CajaValor kCajas[] = {
     {"PMasa", &TElemento::Peso, General, kC0, 48, kAncho, "Atomic weight"},
     {"PShells", &TElemento::Shells, General, kC1, 48, kAncho - 17, "Shells"},
-    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho, "Atomic volume (cm\xb3/mol)"},
+    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho, "Atomic volume\n(cm\xb3/mol)"},
     {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho, "Density g/cm\xb3"},
     {"PElectroneg", &TElemento::Electroneg, General, kC1, 92, kAncho, "Electronegativity"},
     {"PValencia", &TElemento::Valencia, General, kC2, 92, kAncho, "Valence"},

@@ -116,8 +116,9 @@ void TMadre::crearTabla() {
     marcaFicha(58, "ast58", "*", Qt::white, 13);
     marcaFicha(90, "ast90", "**", Qt::white, 8);
 
+    // A spaced-out caption ends before `hasta`, the next column with tiles at its height.
     const auto grupo = [this, tabla](const char* nombre, const char* texto, QPoint donde,
-                                     bool ajustar) {
+                                     bool ajustar, int hasta = 0) {
         auto* e = new TEtiqueta(tabla);
         e->setObjectName(QString::fromLatin1(nombre));
         e->setFont(fuente("Arial", 11));
@@ -125,7 +126,7 @@ void TMadre::crearTabla() {
         e->SetCaption(QString::fromLatin1(texto));
         e->move(donde);
         if (ajustar) {
-            e->AjustarTamano();
+            e->AjustarTamano(hasta > 0 ? hasta - donde.x() : 0);
         } else {
             e->resize(25, 14);
             e->SetAlineacion(Qt::AlignCenter);
@@ -135,8 +136,8 @@ void TMadre::crearTabla() {
     cas1 = grupo("cas1", "IA", {8, 24}, false);
     cas2 = grupo("cas2", "IIA", {32, 48}, false);
     cas3 = grupo("cas3", "  IIIB   IVB   VB  VIB    VIIB         VIII            IB     IIB",
-                 {56, 96}, true);
-    cas4 = grupo("cas4", "  IIIA   IVA  VA  VIA  VIIA", {296, 48}, true);
+                 {56, 96}, true, lugarFicha(13).x() - 1);
+    cas4 = grupo("cas4", "  IIIA   IVA  VA  VIA  VIIA", {296, 48}, true, lugarFicha(2).x());
     cas5 = grupo("cas5", "VIIIA", {416, 24}, false);
     conectar(cas1, &TEtiqueta::clicked, &TMadre::CAS1Click);
     conectar(cas2, &TEtiqueta::clicked, &TMadre::cas2Click);

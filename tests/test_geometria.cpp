@@ -1,0 +1,48 @@
+#include "data/Geometria.h"
+
+#include <gtest/gtest.h>
+
+using namespace crisolan;
+
+TEST(ColocarVentana, DesignedPlaceOnlyWhereTheWholeWindowFits) {
+    const Rectangulo grande{0, 0, 1600, 1000};
+    const Rectangulo pequena{0, 0, 1024, 700};
+    const Rectangulo segunda{1600, 0, 1280, 1024}; // right of another screen
+    const struct {
+        Rectangulo pantalla;
+        int ancho, alto;
+        Punto esperado;
+    } casos[] = {
+        {grande, 817, 635, {277, 119}},             // fits where it was designed to open
+        {pequena, 817, 635, {103, 32}},             // runs off: centred
+        {{0, 0, 800, 600}, 817, 635, {0, 0}},       // larger than the screen: its top left
+        {{0, 0, 1200, 600}, 817, 635, {0, 0}},      // too tall only: top left too
+        {segunda, 817, 635, {1831, 194}},           // the designed place is not on this screen
+        {{0, 30, 1094, 754}, 817, 635, {277, 119}}, // just fits below a top panel
+        {{0, 30, 1093, 754}, 817, 635, {138, 89}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(colocarVentana({277, 119}, c.ancho, c.alto, c.pantalla), c.esperado)
+            << c.pantalla.x << "," << c.pantalla.y << " " << c.pantalla.ancho << "x"
+            << c.pantalla.alto;
+}
+
+TEST(FichaVecina, MovesAlongRowsAndColumnsOverGaps) {
+    // 1 . 2      a row with a gap
+    // 3 4 5
+    // . . 6      a lone tile under the last column
+    const std::vector<Punto> lugares = {{}, {0, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}, {20, 20}};
+    const struct {
+        int desde;
+        Flecha flecha;
+        int hasta;
+    } casos[] = {
+        {1, Flecha::Derecha, 2}, {2, Flecha::Izquierda, 1}, {2, Flecha::Derecha, 0},
+        {1, Flecha::Abajo, 3},   {4, Flecha::Arriba, 0},    {2, Flecha::Abajo, 5},
+        {5, Flecha::Abajo, 6},   {6, Flecha::Arriba, 5},    {6, Flecha::Izquierda, 0},
+        {0, Flecha::Derecha, 0}, {7, Flecha::Derecha, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(fichaVecina(lugares, c.desde, c.flecha), c.hasta)
+            << c.desde << " " << static_cast<int>(c.flecha);
+}

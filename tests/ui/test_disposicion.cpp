@@ -1,0 +1,181 @@
+// Where the window and its panels go: panels lost outside the window come back, the layout
+// can be reset, the window fits its screen, the tool strip spans the window; the box shown
+// when no browser opens; texts that fit their places.
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+#include "ui/PaginaInicio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTextLayout>
+#include <QTimer>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Disposicion : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        crear();
+        ASSERT_TRUE(errores.isEmpty());
+        tabla = control<TPanelTitulo>("PanelTablaPeriodica");
+        propiedades = control<TPanelTitulo>("PanelPropiedades");
+        buscador = control<TPanelTitulo>("PanelBuscadorPropiedades");
+    }
+    void TearDown() override {
+        fijarAbridor({});
+        ConMadre::TearDown();
+    }
+    void menu(const char* accion) { control<QAction>(accion)->trigger(); }
+
+    TPanelTitulo* tabla = nullptr;
+    TPanelTitulo* propiedades = nullptr;
+    TPanelTitulo* buscador = nullptr;
+    const QRect lugarTabla{0, 32, 449, 279};
+    const QRect lugarBuscador{0, 310, 449, 148};
+    const QRect lugarPropiedades{448, 32, 322, 426};
+};
+
+TEST_F(Disposicion, APanelWhollyOutsideComesBackToItsPlaceWhenShown) {
+    QWidget* cliente = control<QWidget>("ClientArea");
+    const struct {
+        TPanelTitulo* panel;
+        const char* accion;
+        QRect lugar;
+    } casos[] = {{buscador, "Propertiesfinder1", lugarBuscador},
+                 {propiedades, "Elementproperties1", lugarPropiedades},
+                 {tabla, "Periodictable1", lugarTabla}};
+    for (const auto& c : casos) {
+        // Partly inside: shown where it is.
+        const QPoint enParte(cliente->width() - 20, 100);
+        c.panel->move(enParte);
+        menu(c.accion);
+        EXPECT_EQ(c.panel->pos(), enParte) << c.accion;
+        // Wholly outside, beyond each edge, shown or hidden: back to its place.
+        for (const QPoint fuera :
+             {QPoint(cliente->width() + 5, 40), QPoint(-c.panel->width(), 40),
+              QPoint(10, -c.panel->height() - 1), QPoint(10, cliente->height() + 1)}) {
+            c.panel->move(fuera);
+            c.panel->hide();
+            menu(c.accion);
+            EXPECT_EQ(c.panel->geometry(), c.lugar) << c.accion << fuera.x() << "," << fuera.y();
+            EXPECT_TRUE(c.panel->isVisible());
+        }
+    }
+}
+
+TEST_F(Disposicion, ResetLayoutPutsAllThreePanelsBack) {
+    tabla->move(3000, 3000);
+    propiedades->move(20, 20);
+    buscador->hide();
+    buscador->raise();
+    menu("ResetLayout1");
+    EXPECT_EQ(tabla->geometry(), lugarTabla);
+    EXPECT_EQ(propiedades->geometry(), lugarPropiedades);
+    EXPECT_EQ(buscador->geometry(), lugarBuscador);
+    for (QWidget* p : {tabla, propiedades, buscador})
+        EXPECT_TRUE(p->isVisible());
+    // The start-up stacking: the finder behind the other two.
+    const auto hijos = tabla->parentWidget()->children();
+    EXPECT_LT(hijos.indexOf(buscador), hijos.indexOf(tabla));
+    EXPECT_LT(hijos.indexOf(tabla), hijos.indexOf(propiedades));
+}
+
+TEST_F(Disposicion, TheToolStripSpansTheWindow) {
+    auto* barra = control<QWidget>("JvCoolBar1");
+    QWidget* cliente = control<QWidget>("ClientArea");
+    EXPECT_EQ(barra->geometry(), QRect(0, 0, cliente->width(), 33));
+    madre->resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(barra->width(), cliente->width());
+    EXPECT_GT(barra->width(), 1100);
+    EXPECT_EQ(tabla->geometry(), lugarTabla); // the panels stay where they are
+}
+
+TEST_F(Disposicion, TheWindowOpensWhollyOnItsScreen) {
+    // The offscreen screen is smaller than the window: it opens at the screen's top left.
+    const QRect util = madre->screen()->availableGeometry();
+    const QRect marco = madre->frameGeometry();
+    if (util.width() >= 817 + 277 && util.height() >= 635 + 119)
+        EXPECT_EQ(madre->pos(), QPoint(277, 119));
+    else if (util.width() >= 817 && util.height() >= 635)
+        EXPECT_TRUE(util.contains(marco)) << marco.x() << "," << marco.y();
+    else
+        EXPECT_EQ(madre->pos(), util.topLeft());
+}
+
+TEST_F(Disposicion, WithoutABrowserABoxShowsTheAddressToCopy) {
+    bool abre = false;
+    QStringList pedidas;
+    fijarAbridor([&](const QString& d) {
+        pedidas << d;
+        return abre;
+    });
+    QString texto;
+    Qt::TextInteractionFlags banderas;
+    int cajas = 0;
+    const auto leerYCerrar = [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++cajas;
+            texto = caja->text();
+            banderas = caja->textInteractionFlags();
+            caja->accept();
+        }
+    };
+    // Every path closes the box, even one that never shows it.
+    QTimer::singleShot(200, leerYCerrar);
+    QTimer::singleShot(3000, leerYCerrar);
+    pulsar("JvSpeedItem1");
+    EXPECT_EQ(cajas, 1);
+    EXPECT_EQ(pedidas, QStringList{direccionPaginaInicio()});
+    EXPECT_TRUE(texto.contains(direccionPaginaInicio()));
+    EXPECT_TRUE(banderas & Qt::TextSelectableByMouse);
+    // With a browser there is no box.
+    abre = true;
+    cajas = 0;
+    QTimer::singleShot(200, leerYCerrar);
+    menu("OnlineInformation1");
+    QTest::qWait(300);
+    EXPECT_EQ(cajas, 0);
+    EXPECT_EQ(pedidas.size(), 2);
+}
+
+TEST_F(Disposicion, CaptionsFitTheirPlaces) {
+    // No caption under a value box breaks inside its unit in parentheses.
+    for (QLabel* l : control<QWidget>("glPageControl1")->findChildren<QLabel*>()) {
+        if (!l->wordWrap() || !l->text().contains('('))
+            continue;
+        for (const QString& parrafo : l->text().split('\n')) {
+            QTextLayout disposicion(parrafo, l->font());
+            QTextOption opcion;
+            opcion.setWrapMode(QTextOption::WordWrap);
+            disposicion.setTextOption(opcion);
+            disposicion.beginLayout();
+            for (QTextLine linea = disposicion.createLine(); linea.isValid();
+                 linea = disposicion.createLine())
+                linea.setLineWidth(l->contentsRect().width());
+            disposicion.endLayout();
+            const int abre = static_cast<int>(parrafo.indexOf('('));
+            const int cierra = static_cast<int>(parrafo.indexOf(')', abre));
+            EXPECT_EQ(disposicion.lineForTextPosition(abre).lineNumber(),
+                      disposicion.lineForTextPosition(cierra).lineNumber())
+                << l->text().toStdString();
+        }
+    }
+    // The group labels above the table end before the tiles beside them.
+    EXPECT_LE(control<QWidget>("cas3")->geometry().right(), control<QWidget>("e13")->x());
+    EXPECT_LE(control<QWidget>("cas4")->geometry().right(), control<QWidget>("e2")->x());
+    // A seven-shell value stays readable in the shells box.
+    auto* capas = control<TPanel>("PShells");
+    capas->SetCaption("2, 8, 18, 32, 32, 18, 8");
+    const QFont f = capas->fuenteAjustada();
+    EXPECT_GE(f.pixelSize(), 10);
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(capas->Caption()), capas->width() - 2);
+}

@@ -1,0 +1,152 @@
+// The keyboard and screen-reader ways through the main window: selectors that step from the
+// element on show, the Tab order, the periodic table's arrow keys, accessible names.
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "data/UnitLista.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Teclado : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        crear();
+        ASSERT_TRUE(errores.isEmpty());
+        sel = control<TPanel>("Sel");
+    }
+    // The control named `nombre` that holds the keyboard focus, or "" when none does.
+    QString enfocado(const QStringList& nombres) const {
+        QWidget* foco = QApplication::focusWidget();
+        for (const QString& n : nombres) {
+            QWidget* w = madre->findChild<QWidget*>(n);
+            if (w && foco && (w == foco || w->isAncestorOf(foco)))
+                return n;
+        }
+        return foco ? "other:" + foco->objectName() + ":" + foco->metaObject()->className() : "";
+    }
+    TPanel* sel = nullptr;
+};
+
+TEST_F(Teclado, SelectorsStepFromTheElementOnShowWithoutRunningTheirHandlers) {
+    const struct {
+        const char* selector;
+        const char* despues; // atomic number after Down with Gold on show
+    } casos[] = {
+        {"PNombrePrincipal", "72"}, {"PNumeroPrincipal", "80"}, {"PSimboloPrincipal", "5"}};
+    for (const auto& c : casos) {
+        auto* selector = control<QComboBox>(c.selector);
+        QSignalSpy cambios(selector, &QComboBox::currentIndexChanged);
+        pulsar("e79");
+        EXPECT_EQ(cambios.count(), 0) << c.selector;
+        EXPECT_EQ(selector->currentText(), selector->itemText(selector->currentIndex()))
+            << c.selector;
+        selector->setFocus();
+        QTest::keyClick(selector, Qt::Key_Down);
+        EXPECT_EQ(caption("PNumero"), c.despues) << c.selector;
+    }
+    // At start-up the lists open at the element on show too.
+    madre.reset();
+    crear();
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    EXPECT_EQ(nombres->itemText(nombres->currentIndex()), "Hydrogen");
+}
+
+TEST_F(Teclado, TabVisitsVisibleControlsInTheLayoutsOrder) {
+    pulsar("e26"); // every navigation button enabled
+    const QStringList orden = {
+        "JvSpeedItem1",     "bacercade",        "bsalir", "PSimboloPrincipal",
+        "PNombrePrincipal", "PNumeroPrincipal", "Sel",    "Combolistar",
+        "ListaEnOrden",     "patras",           "atras",  "alante",
+        "palante",          "glPageControl1"};
+    control<QWidget>("JvSpeedItem1")->setFocus();
+    QStringList visitados;
+    for (int i = 0; i < orden.size(); ++i) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_TRUE(foco->isVisible()) << foco->objectName().toStdString();
+        visitados << enfocado(orden);
+        QTest::keyClick(foco, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visitados, orden);
+}
+
+TEST_F(Teclado, ArrowKeysMoveTheSelectionAcrossTheTable) {
+    const struct {
+        int desde;
+        Qt::Key tecla;
+        int hasta;
+    } casos[] = {
+        {26, Qt::Key_Right, 27}, {26, Qt::Key_Left, 25},
+        {26, Qt::Key_Down, 44},  {26, Qt::Key_Up, 26}, // nothing above iron: the key does nothing
+        {4, Qt::Key_Right, 5},                         // over the gap within the period
+        {5, Qt::Key_Left, 4},    {12, Qt::Key_Up, 4},
+        {1, Qt::Key_Left, 1},    {57, Qt::Key_Down, 89}, // lanthanum to actinium, the same group
+        {104, Qt::Key_Down, 58},                         // into the lanthanide row
+        {58, Qt::Key_Down, 90},                          // into the actinide row
+        {90, Qt::Key_Up, 58},    {58, Qt::Key_Up, 104},  // and out again
+        {60, Qt::Key_Right, 61}, {71, Qt::Key_Right, 71},
+        {50, Qt::Key_Home, 1},   {50, Qt::Key_End, TipoLista::kElementos},
+    };
+    for (const auto& c : casos) {
+        pulsar(QStringLiteral("e%1").arg(c.desde).toLatin1().constData());
+        sel->setFocus();
+        QTest::keyClick(sel, c.tecla);
+        EXPECT_EQ(caption("PNumero").toInt(), c.hasta) << c.desde << " key " << c.tecla;
+        // The marker moved with the selection and kept the focus.
+        EXPECT_EQ(sel->pos(),
+                  control<QWidget>(QStringLiteral("e%1").arg(c.hasta).toLatin1())->pos());
+        EXPECT_TRUE(sel->hasFocus()) << c.desde;
+    }
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Teclado, TheFocusedTableShowsAMark) {
+    pulsar("e26");
+    control<QWidget>("PNumeroPrincipal")->setFocus();
+    const QImage sinFoco = sel->grab().toImage();
+    sel->setFocus();
+    ASSERT_TRUE(sel->hasFocus());
+    EXPECT_NE(sel->grab().toImage(), sinFoco);
+}
+
+TEST_F(Teclado, TilesButtonsAndValueBoxesHaveNamesForScreenReaders) {
+    const auto nombre = [](QWidget* w, QAccessible::Text t) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        return i ? i->text(t) : QString();
+    };
+    auto* hierro = control<QWidget>("e26");
+    EXPECT_EQ(nombre(hierro, QAccessible::Name), "Iron, 26");
+    EXPECT_EQ(nombre(hierro, QAccessible::Description), "Transition Metal");
+    EXPECT_EQ(nombre(control<QWidget>("e1"), QAccessible::Name), "Hydrogen, 1");
+    pulsar("e26");
+    EXPECT_EQ(nombre(sel, QAccessible::Name), "Iron, 26");
+
+    auto* masa = control<QWidget>("PMasa");
+    EXPECT_EQ(nombre(masa, QAccessible::Name), "Atomic weight");
+    EXPECT_EQ(nombre(masa, QAccessible::Value), caption("PMasa"));
+    // Every button of ours (the toolkit's own scroll buttons are its business).
+    for (auto* b : madre->findChildren<QToolButton*>()) {
+        if (b->toolTip().isEmpty())
+            continue;
+        EXPECT_FALSE(nombre(b, QAccessible::Name).isEmpty()) << b->objectName().toStdString();
+        EXPECT_FALSE(nombre(b, QAccessible::Description).isEmpty())
+            << b->objectName().toStdString();
+    }
+    // Every white value box of the properties panel.
+    for (auto* caja : control<QWidget>("glPageControl1")->findChildren<TPanel*>()) {
+        if (caja->Color() != Qt::white)
+            continue;
+        EXPECT_FALSE(nombre(caja, QAccessible::Name).isEmpty()) << caja->objectName().toStdString();
+        EXPECT_FALSE(nombre(caja, QAccessible::Description).isEmpty())
+            << caja->objectName().toStdString();
+    }
+}
