@@ -71,7 +71,11 @@ void instalarLectorPaneles() {
     instalado = true;
 }
 
-TPanel::TPanel(QWidget* parent) : TPulsable(parent) {}
+// The readers' view is in place before the first box exists, so that no box is ever
+// described without it.
+TPanel::TPanel(QWidget* parent) : TPulsable(parent) {
+    instalarLectorPaneles();
+}
 
 void TPanel::SetCaption(const QString& caption) {
     if (caption_ == caption)
@@ -173,7 +177,9 @@ void TPanel::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-TEtiqueta::TEtiqueta(QWidget* parent) : TPulsable(parent) {}
+TEtiqueta::TEtiqueta(QWidget* parent) : TPulsable(parent) {
+    instalarLectorPaneles();
+}
 
 void TEtiqueta::SetCaption(const QString& caption) {
     caption_ = caption;

@@ -73,7 +73,8 @@ private:
 };
 
 // Lets screen readers read boxes and labels: a box's name is its accessible name or, when it
-// has none, its caption; its value is its caption. Installing twice does no harm.
+// has none, its caption; its value is its caption. Every box and label installs it when
+// created; installing twice does no harm.
 void instalarLectorPaneles();
 
 // A label that reports clicks, for the star marks and the group labels.

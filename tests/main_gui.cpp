@@ -2,6 +2,9 @@
 #include "CarpetaPropia.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -10,5 +13,12 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     const fixtures::CarpetaPropia carpeta;
+    // The tests never read or write the user's own settings: theirs live in the test's folder.
+    QStandardPaths::setTestModeEnabled(true);
+    const QString ajustes = QDir::currentPath() + QStringLiteral("/ajustes");
+    for (const auto formato : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(formato, QSettings::UserScope, ajustes);
+        QSettings::setPath(formato, QSettings::SystemScope, ajustes + QStringLiteral("/sistema"));
+    }
     return RUN_ALL_TESTS();
 }

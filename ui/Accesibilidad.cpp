@@ -57,7 +57,6 @@ const Nombre kNombres[] = {
 } // namespace
 
 void TMadre::nombrarParaLectores() {
-    instalarLectorPaneles();
     for (const Nombre& n : kNombres) {
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(n.control));
         if (!w)

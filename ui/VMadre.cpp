@@ -49,7 +49,13 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     prepararTeclado();
     nombrarParaLectores();
 
-    protegido([this] { FormCreate(); });
+    protegido([this] {
+        FormCreate();
+        creada_ = true;
+    });
+    // A window whose tables failed to load has no element to go back to.
+    if (creada_)
+        protegido([this] { restaurarSesion(); });
 }
 
 TMadre::~TMadre() {

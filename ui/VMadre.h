@@ -8,8 +8,10 @@
 #include "data/UnitLista.h"
 #include "ui/Informe.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,6 +105,27 @@ public:
     void MostrarElemento(int n);
 
 private:
+    // The remembered session (Memoria.cpp): panels, element on show, finder choice and
+    // window place are restored at start-up and written at closing when the user changed them.
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    struct Sesion {
+        int elemento = 0;
+        QString itemBuscador;
+        std::vector<std::pair<bool, QPoint>> paneles; // visible, place; as in disposicion_
+        QByteArray ventana;                           // place and state
+        bool operator==(const Sesion& otra) const {
+            return elemento == otra.elemento && itemBuscador == otra.itemBuscador &&
+                   paneles == otra.paneles && ventana == otra.ventana;
+        }
+    };
+    Sesion sesionActual() const;
+    void restaurarSesion();
+    void guardarSesion();
+    // The session as the window first showed it; none when start-up failed.
+    std::optional<Sesion> sesionInicial_;
+    bool creada_ = false;
+
     // Every signal reaches its handler through the one error report.
     template <class Emisor, class Senal>
     void conectar(Emisor* emisor, Senal senal, void (TMadre::*manejador)()) {

@@ -2,6 +2,7 @@
 
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
+#include "ui/Ajustes.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -94,6 +95,8 @@ void escribirDatos(const Cambios& cambios, int lineas) {
 }
 
 void ConMadre::SetUp() {
+    // Every window starts from no remembered session (in the test's own settings folder).
+    crisolan::abrirAjustes()->clear();
     crisolan::fijarSeparadorDecimal('.');
     crisolan::fijarInformador([this](const QString& texto) { errores << texto; });
     escribirDatos();
