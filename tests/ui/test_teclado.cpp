@@ -102,8 +102,7 @@ TEST_F(Teclado, ArrowKeysMoveTheSelectionAcrossTheTable) {
         QTest::keyClick(sel, c.tecla);
         EXPECT_EQ(caption("PNumero").toInt(), c.hasta) << c.desde << " key " << c.tecla;
         // The marker moved with the selection and kept the focus.
-        EXPECT_EQ(sel->pos(),
-                  control<QWidget>(QStringLiteral("e%1").arg(c.hasta).toLatin1())->pos());
+        EXPECT_EQ(sel->pos(), control<QWidget>(QStringLiteral("e%1").arg(c.hasta))->pos());
         EXPECT_TRUE(sel->hasFocus()) << c.desde;
     }
     EXPECT_TRUE(errores.isEmpty());
