@@ -24,6 +24,7 @@ const Nombre kNombres[] = {
     {"JvSpeedItem1", "Home page", "Visit the Crisolan home page in the web browser"},
     {"bacercade", "About", "About Crisolan"},
     {"bsalir", "Exit", "Close Crisolan"},
+    {"bmasamolar", "Molar mass", "Work out the molar mass of a chemical formula"},
     {"Label25", "Home page address", "Open this address in the web browser"},
     {"PSimboloPrincipal", "Symbol", "Choose an element by its symbol"},
     {"PNombrePrincipal", "Name", "Choose an element by its name"},

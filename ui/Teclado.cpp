@@ -60,6 +60,7 @@ void TMadre::prepararTeclado() {
         findChild<QToolButton*>("JvSpeedItem1"),
         findChild<QToolButton*>("bacercade"),
         findChild<QToolButton*>("bsalir"),
+        findChild<QToolButton*>("bmasamolar"),
         PSimboloPrincipal,
         PNombrePrincipal,
         PNumeroPrincipal,

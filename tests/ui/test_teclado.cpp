@@ -62,11 +62,21 @@ TEST_F(Teclado, SelectorsStepFromTheElementOnShowWithoutRunningTheirHandlers) {
 
 TEST_F(Teclado, TabVisitsVisibleControlsInTheLayoutsOrder) {
     pulsar("e26"); // every navigation button enabled
-    const QStringList orden = {
-        "JvSpeedItem1",     "bacercade",        "bsalir", "PSimboloPrincipal",
-        "PNombrePrincipal", "PNumeroPrincipal", "Sel",    "Combolistar",
-        "ListaEnOrden",     "patras",           "atras",  "alante",
-        "palante",          "glPageControl1"};
+    const QStringList orden = {"JvSpeedItem1",
+                               "bacercade",
+                               "bsalir",
+                               "bmasamolar",
+                               "PSimboloPrincipal",
+                               "PNombrePrincipal",
+                               "PNumeroPrincipal",
+                               "Sel",
+                               "Combolistar",
+                               "ListaEnOrden",
+                               "patras",
+                               "atras",
+                               "alante",
+                               "palante",
+                               "glPageControl1"};
     control<QWidget>("JvSpeedItem1")->setFocus();
     QStringList visitados;
     for (int i = 0; i < orden.size(); ++i) {
