@@ -1,5 +1,6 @@
 // The window tests share one application object, drawn offscreen unless a display is asked for.
 #include "CarpetaPropia.h"
+#include "ui/Informe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,10 +8,25 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace {
+
+// An error box is modal: one that nobody closes would hold the run forever. Until a test
+// puts a recorder of its own in place, an error fails the test instead of opening a box.
+class SinCajasDeError : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        crisolan::fijarInformador([](const QString& texto) {
+            ADD_FAILURE() << "unexpected error box: " << texto.toStdString();
+        });
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SinCajasDeError);
     QApplication app(argc, argv);
     const fixtures::CarpetaPropia carpeta;
     // The tests never read or write the user's own settings: theirs live in the test's folder.

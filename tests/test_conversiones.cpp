@@ -2,6 +2,8 @@
 
 #include "data/Conversiones.h"
 
+#include <initializer_list>
+
 using namespace crisolan;
 
 TEST(StrToInt, AcceptsDecimalIntegersWithLeadingBlanksAndSign) {
@@ -84,7 +86,8 @@ TEST(Textos, Windows1252RoundTripsThroughUtf16) {
 // The bytes 0x80 to 0x9F are looked for eight at a time: one in any place of a word, and the
 // bytes just around that range, must all come out right.
 TEST(Textos, Windows1252HighBytesAreMappedInAnyPlace) {
-    for (const unsigned char alto : {0x7F, 0x80, 0x8D, 0x9F, 0xA0, 0xE0, 0xFF}) {
+    for (const unsigned char alto :
+         std::initializer_list<unsigned char>{0x7F, 0x80, 0x8D, 0x9F, 0xA0, 0xE0, 0xFF}) {
         for (std::size_t lugar = 0; lugar < 19; ++lugar) {
             SCOPED_TRACE(testing::Message() << "byte " << int(alto) << " at " << lugar);
             std::string ansi(19, 'a');

@@ -16,7 +16,7 @@ paquetes=(
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
     dpkg-dev appstream man-db
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format python3
     libxcb1-dev xvfb x11-utils xdotool procps
 )
 
@@ -33,10 +33,20 @@ instalar_faltantes() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${faltan[@]}"
 }
 
-# construir [TARGET...]: configures build/ and builds the targets named, or everything.
+# construir [TARGET...]: configures build/ with the CMake options in `opciones` and builds
+# the targets named, or everything.
+opciones=()
 construir() {
-    cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${opciones[@]+"${opciones[@]}"}
     cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}
+}
+
+# Every C++ file of ours must be laid out as .clang-format says; prints what differs.
+comprobar_formato() {
+    local fuentes=()
+    mapfile -t fuentes < <(find "$raiz" \( -name '.git' -o -name 'build' -o -name 'build-*' \) \
+        -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+    clang-format --dry-run --Werror "${fuentes[@]}"
 }
 
 case "$accion" in
@@ -48,6 +58,10 @@ run)
     ;;
 test)
     instalar_faltantes
+    comprobar_formato
+    # The shipped data file passes the data generator's own checks (no download needed).
+    python3 "$raiz/tools/data/make_crisolan_dat.py" --check
+    opciones=(-DCRISOLAN_WERROR=ON)
     construir
     cd "$build"
     ctest --output-on-failure -j"$(nproc)"

@@ -10,15 +10,23 @@ segundos=${1:?usage: $0 SECONDS [TARGET...]}
 shift
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$raiz/build-fuzz"
-objetivos=("$@")
-[ ${#objetivos[@]} -eq 0 ] &&
-    objetivos=(fuzz_linea fuzz_archivo fuzz_grados fuzz_configuracion fuzz_orden)
 
 CXX=clang++ cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCRISOLAN_FUZZ=ON -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target crisolan_fuzz -j2
 
-declare -A opciones=([fuzz_archivo]=-max_len=16384 [fuzz_orden]=-max_len=4096)
+# The targets and their own options as tests/fuzz/CMakeLists.txt declares them.
+declare -A opciones=()
+todos=()
+while read -r nombre resto; do
+    opciones[$nombre]=$resto
+    todos+=("$nombre")
+done <"$build/tests/fuzz/objetivos.txt"
+objetivos=("$@")
+[ ${#objetivos[@]} -eq 0 ] && objetivos=("${todos[@]}")
+for t in "${objetivos[@]}"; do
+    [ -n "${opciones[$t]+x}" ] || { echo "no fuzz target $t (known: ${todos[*]})" >&2; exit 2; }
+done
 fallidos=()
 for t in "${objetivos[@]}"; do
     carpeta="$build/tests/fuzz/run/$t"

@@ -6,10 +6,6 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#ifndef CRISOLAN_HOME_PAGE
-#define CRISOLAN_HOME_PAGE "https://blends.debian.org/debichem/"
-#endif
-
 namespace crisolan {
 
 namespace {

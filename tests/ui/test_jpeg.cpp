@@ -23,7 +23,7 @@ QByteArray leerRecurso(const QString& ruta) {
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
 }
 
-int coloresDistintos(const QImage& imagen) {
+qsizetype coloresDistintos(const QImage& imagen) {
     QSet<QRgb> colores;
     for (int y = 0; y < imagen.height(); ++y)
         for (int x = 0; x < imagen.width(); ++x)

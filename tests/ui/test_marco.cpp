@@ -1,4 +1,5 @@
 #include "FixtureMadre.h"
+#include "VigiaModal.h"
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace crisolan;
@@ -182,25 +182,24 @@ TEST_F(Marco, OnlyWebAddressesAreHandedToTheBrowser) {
 }
 
 TEST_F(Marco, AboutOpensModallyEachTimeWithTheCreditsFromTheTop) {
-    int vistas = 0;
-    const auto revisar = [&] {
-        auto* acerca = qobject_cast<TAcercaDe*>(QApplication::activeModalWidget());
+    const fixtures::VigiaModal vigia([](QWidget* ventana) {
+        auto* acerca = qobject_cast<TAcercaDe*>(ventana);
         ASSERT_NE(acerca, nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(acerca));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(acerca));
         auto* creditos = acerca->findChild<TPanelCreditos*>("Panel");
         ASSERT_NE(creditos, nullptr);
-        EXPECT_TRUE(creditos->Activo());
+        // The credits start when the window's activation reaches it, just after it is active.
+        ASSERT_TRUE(QTest::qWaitFor([creditos] { return creditos->Activo(); }));
         EXPECT_LT(creditos->Desplazamiento(), 5);
         QTest::qWait(3 * TPanelCreditos::kIntervalo + 40);
         EXPECT_GT(creditos->Desplazamiento(), 0); // it scrolls on its own
-        ++vistas;
         QTest::mouseClick(acerca->findChild<QToolButton*>("RxSpeedButton1"), Qt::LeftButton);
-    };
-    QTimer::singleShot(100, revisar);
+        EXPECT_FALSE(acerca->isVisible()) << "its close button leaves it open";
+    });
     menu("AboutCrisolan1");
-    QTimer::singleShot(100, revisar);
+    EXPECT_EQ(vigia.vistas(), 1);
     pulsar("bacercade");
-    EXPECT_EQ(vistas, 2);
+    EXPECT_EQ(vigia.vistas(), 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

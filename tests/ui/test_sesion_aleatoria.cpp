@@ -10,6 +10,7 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Buscador.h"
 #include "ui/Texto.h"
 
 #include <QAbstractItemView>
@@ -484,7 +485,7 @@ QString Sesion::paso() {
         if (lista->count() == 0)
             return "no finder entry to pick";
         const int fila = entre(0, lista->count() - 1);
-        const int elemento = madre->ListaOrden[kUltimo + 1 - lista->count() + fila].Numero;
+        const int elemento = madre->ListaOrden[posicionDeFila(lista->count(), fila)].Numero;
         enfocar(lista, Qt::MouseFocusReason);
         aplicarFocos();
         const bool cambia = lista->currentRow() != fila;
@@ -632,7 +633,7 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
     auto* numero = control<QComboBox>("PNumeroPrincipal");
     auto* nombre = control<QComboBox>("PNombrePrincipal");
     auto* combo = control<QComboBox>("Combolistar");
-    auto* lista = control<QListWidget>("ListaEnOrden");
+    auto* enOrden = control<QListWidget>("ListaEnOrden");
     const QByteArray pasado = fixtures::ultimo(1).toLatin1(); // one past the last element
     for (const char* tecleado : {pasado.constData(), "0", "-5", "abc"}) {
         pulsar("e26");
@@ -662,8 +663,8 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
             << tecleado;
         for (const char* b : {"patras", "atras", "alante", "palante"})
             EXPECT_TRUE(control<QToolButton>(b)->isEnabled()) << tecleado << " " << b;
-        ASSERT_GE(lista->currentRow(), 0) << tecleado;
-        EXPECT_EQ(madre->ListaOrden[kUltimo + 1 - lista->count() + lista->currentRow()].Numero,
+        ASSERT_GE(enOrden->currentRow(), 0) << tecleado;
+        EXPECT_EQ(madre->ListaOrden[posicionDeFila(enOrden->count(), enOrden->currentRow())].Numero,
                   mostrado.toInt());
     }
 }
@@ -672,13 +673,13 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
 TEST_F(Sesion, TabbingIntoTheFinderListPicksNothing) {
     crear();
     pulsar("palante"); // the last element has no atomic volume in the made-up file
-    auto* lista = control<QListWidget>("ListaEnOrden");
-    ASSERT_EQ(lista->currentRow(), -1);
+    auto* enOrden = control<QListWidget>("ListaEnOrden");
+    ASSERT_EQ(enOrden->currentRow(), -1);
     control<QComboBox>("Combolistar")->setFocus();
-    lista->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(lista->hasFocus());
+    enOrden->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(enOrden->hasFocus());
     EXPECT_EQ(caption("PNumero"), fixtures::ultimo());
-    EXPECT_EQ(lista->currentRow(), -1);
-    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    EXPECT_EQ(enOrden->currentRow(), -1);
+    EXPECT_TRUE(enOrden->selectedItems().isEmpty());
     EXPECT_TRUE(errores.isEmpty());
 }
