@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -35,7 +36,8 @@ using fixtures::ultimo;
 
 namespace {
 
-constexpr std::size_t kCienMegas = 100u << 20;
+// Far more than any buffer of the reader, and than any element line.
+constexpr std::size_t kDiezMegas = 10u << 20;
 
 // The whole made-up file, or its first lines only.
 std::string archivo(const Cambios& cambios = {}, int lineas = kUltimo) {
@@ -63,6 +65,40 @@ void escribirGrande(const std::string& cabeza, const std::string& trozo, std::si
                 static_cast<std::streamsize>(std::min(bloque.size(), bytes - escrito)));
     f << cola;
 }
+
+// Root may read any file. While this lives, the files this thread opens are checked as
+// for the unprivileged user "nobody" (the file-system user of this thread alone), so that a
+// run as root, as in CI, meets the same refusal as a desktop user. Others are unchanged.
+class SinPrivilegios {
+public:
+    SinPrivilegios() {
+        if (geteuid() != 0)
+            return;
+        constexpr uid_t kNadie = 65534;
+        setfsgid(kNadie);
+        setfsuid(kNadie);
+        cambiado_ = true;
+    }
+    ~SinPrivilegios() {
+        if (cambiado_) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    SinPrivilegios(const SinPrivilegios&) = delete;
+    SinPrivilegios& operator=(const SinPrivilegios&) = delete;
+
+    // Whether files are now checked as for a user without privileges: setfsuid answers
+    // the present value when asked for one it cannot set.
+    bool listo() const {
+        if (geteuid() != 0)
+            return true;
+        return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) != 0;
+    }
+
+private:
+    bool cambiado_ = false;
+};
 
 // Ends the run with a message when start-up does not come back in time, instead of leaving
 // the test program hanging.
@@ -305,15 +341,15 @@ TEST_F(Danados, EachDamagedFileGivesOneClearErrorAndAUsableWindow) {
              escribir(archivo({{{1, 25}, "[He] 2s1 2px"}}));
          },
          "'x' is not a valid integer value.", Hasta::Configuracion},
-        {"one 100 MB line", [] { escribirGrande("", "1234567890", kCienMegas); },
+        {"one 10 MB line", [] { escribirGrande("", "1234567890", kDiezMegas); },
          "Line 1 of the data file has only 0 of its 53 tab-terminated fields.", Hasta::Lectura, 1,
          true},
-        {"100 MB of lines that are no element lines",
-         [] { escribirGrande("", "no element here\r\n", kCienMegas); },
+        {"10 MB of lines that are no element lines",
+         [] { escribirGrande("", "no element here\r\n", kDiezMegas); },
          "Line 1 of the data file has only 0 of its 53 tab-terminated fields.", Hasta::Lectura, 1,
          true},
-        {"100 MB after the element lines",
-         [] { escribirGrande(archivo(), "ignored line\t\r\n", kCienMegas); }, "", Hasta::Todo, 0,
+        {"10 MB after the element lines",
+         [] { escribirGrande(archivo(), "ignored line\t\r\n", kDiezMegas); }, "", Hasta::Todo, 0,
          true},
     };
     for (const Danado& caso : casos) {
@@ -338,11 +374,11 @@ TEST_F(Danados, EachDamagedFileGivesOneClearErrorAndAUsableWindow) {
     }
 }
 
-// A first field of 100 MB is quoted in the failure's text; the box shows its two ends.
+// A first field of 10 MB is quoted in the failure's text; the box shows its two ends.
 TEST_F(Danados, AHugeFieldIsCutShortInTheErrorBox) {
-    escribirGrande("", "x", kCienMegas, "\t");
+    escribirGrande("", "x", kDiezMegas, "\t");
     {
-        const Vigilante vigilante("a 100 MB field", std::chrono::seconds(120));
+        const Vigilante vigilante("a 10 MB field", std::chrono::seconds(120));
         crear();
     }
     std::filesystem::remove("crisolan.dat");
@@ -355,10 +391,12 @@ TEST_F(Danados, AHugeFieldIsCutShortInTheErrorBox) {
 }
 
 TEST_F(Danados, AFileThatMayNotBeReadIsReportedAsSuch) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may read any file";
     std::filesystem::permissions("crisolan.dat", std::filesystem::perms::none);
-    crear();
+    {
+        const SinPrivilegios usuario;
+        ASSERT_TRUE(usuario.listo()) << "cannot check files as an unprivileged user";
+        crear();
+    }
     EXPECT_EQ(errores, QStringList{"File access denied."});
     EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->count(), 0);
 }
