@@ -1,5 +1,6 @@
 #include "VAcercaDe.h"
 
+#include "Colores.h"
 #include "Informe.h"
 #include "Jpeg.h"
 #include "PaginaInicio.h"
@@ -121,7 +122,7 @@ void TPanelCreditos::paintEvent(QPaintEvent*) {
             // Engraved: a light copy one pixel below and right of the dark text.
             p.setPen(Qt::white);
             p.drawText(r.translated(1, 1), Qt::AlignHCenter | Qt::AlignVCenter, linea);
-            p.setPen(QColor(128, 128, 128));
+            p.setPen(colores::kFondo);
             p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter, linea);
         }
         y += alto;
@@ -142,10 +143,12 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     auto* info = new QGroupBox("Info", this);
     info->setObjectName("glGroupBox1");
     info->setGeometry(7, 169, 401, 168);
-    info->setStyleSheet("QGroupBox { border: 1px solid #808080; margin-top: 14px; "
-                        "background: #d4d0c8; }"
-                        "QGroupBox::title { subcontrol-origin: margin; left: 0; right: 0; "
-                        "padding: 1px 6px; background: #0a246a; color: white; }");
+    info->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 14px; "
+                       "background: %2; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 0; "
+                       "right: 0; padding: 1px 6px; background: %3; color: white; }")
+            .arg(colores::kFondo.name(), colores::kCara.name(), colores::kTitulo.name()));
 
     auto* visita = new QLabel("For Free Chemistry Software visit:", info);
     visita->setObjectName("Label7");
@@ -171,7 +174,7 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     enlace->setObjectName("Label1");
     enlace->setFont(negrita);
     enlace->SetSubrayado(true);
-    enlace->SetColorFuente(QColor(0, 0, 128));
+    enlace->SetColorFuente(colores::kMarino);
     enlace->SetCaption(direccionPaginaInicio());
     enlace->setToolTip(direccionPaginaInicio());
     enlace->setCursor(Qt::PointingHandCursor);
@@ -183,7 +186,8 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     auto* autores = new QGroupBox("Authors", info);
     autores->setObjectName("glGroupBox2");
     autores->setGeometry(248, 8, 149, 153);
-    autores->setStyleSheet("QGroupBox { background: #d4d0c8; }");
+    autores->setStyleSheet(
+        QStringLiteral("QGroupBox { background: %1; }").arg(colores::kCara.name()));
     creditos_ = new TPanelCreditos(autores);
     creditos_->setObjectName("Panel");
     creditos_->setGeometry(2, 16, 145, 133);

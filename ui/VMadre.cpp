@@ -2,6 +2,7 @@
 // caption panels shown and hidden, the home page and the About window.
 #include "VMadre.h"
 
+#include "Colores.h"
 #include "Informe.h"
 #include "PaginaInicio.h"
 #include "Texto.h"
@@ -31,7 +32,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     cliente_->setObjectName("ClientArea");
     cliente_->setAutoFillBackground(true);
     QPalette gris = cliente_->palette();
-    gris.setColor(QPalette::Window, QColor(128, 128, 128));
+    gris.setColor(QPalette::Window, colores::kFondo);
     cliente_->setPalette(gris);
     setCentralWidget(cliente_);
 
@@ -151,7 +152,7 @@ void TMadre::crearMarco() {
     // The tool strip across the top of the client area.
     auto* barra = new TPanel(cliente_);
     barra->setObjectName("JvCoolBar1");
-    barra->SetColor(QColor(192, 192, 192));
+    barra->SetColor(colores::kPlata);
     barra->SetBiselExterior(TPanel::Bisel::Elevado);
     // Across the top of the client area whatever the window's width, as the menu bar is.
     barra->setFixedHeight(33);
@@ -184,7 +185,7 @@ void TMadre::crearMarco() {
 
     auto* visita = new TPanel(botones);
     visita->setObjectName("PanelVisita");
-    visita->SetColor(QColor(192, 192, 192));
+    visita->SetColor(colores::kPlata);
     visita->SetBiselExterior(TPanel::Bisel::Ninguno);
     visita->setGeometry(112, 4, 369, 22);
     auto* texto = new TEtiqueta(visita);
@@ -197,7 +198,7 @@ void TMadre::crearMarco() {
     Label25->setObjectName("Label25");
     Label25->setFont(fuente("MS Sans Serif", 11, true));
     Label25->SetSubrayado(true);
-    Label25->SetColorFuente(QColor(0, 0, 128));
+    Label25->SetColorFuente(colores::kMarino);
     Label25->SetCaption(direccionPaginaInicio());
     Label25->setToolTip(direccionPaginaInicio());
     Label25->setCursor(Qt::PointingHandCursor);
@@ -215,7 +216,7 @@ TPanelTitulo* TMadre::crearPanelTitulo(TPanelTitulo::Barra barra, const char* no
     panel->setObjectName(QString::fromLatin1(nombre));
     panel->SetCaption(QString::fromLatin1(caption));
     panel->SetFuenteTitulo(fuente("MS Sans Serif", pixelesTitulo, true));
-    panel->SetColorFondo(QColor(212, 208, 200));
+    panel->SetColorFondo(colores::kCara);
     panel->setGeometry(lugar);
     disposicion_.emplace_back(panel, lugar);
     connect(panel, &TPanelTitulo::ButtonClick, this, [this, alCerrar](int boton) {

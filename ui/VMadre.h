@@ -77,7 +77,7 @@ public:
 
     // Finder.
     void CombolistarChange();
-    void ListaEnOrdenChange(int anterior, int nuevo);
+    void ListaEnOrdenChange();
     // The pause after a pick in the ranked list, 200 ms; tests shorten it.
     void fijarEsperaBuscador(int milisegundos) { esperaBuscador_ = milisegundos; }
 
@@ -223,7 +223,6 @@ private:
     QValueAxis* ejeX_ = nullptr;
     QValueAxis* ejeY_ = nullptr;
     int esperaBuscador_ = 200;
-    int filaBuscador_ = -1;
 
     // Frame.
     TEtiqueta* Label25 = nullptr;

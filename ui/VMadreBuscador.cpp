@@ -2,6 +2,7 @@
 // and plot the property against atomic number.
 #include "VMadre.h"
 
+#include "Colores.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "controls/ALabel.h"
@@ -41,10 +42,10 @@ public:
         if (opcion.state & QStyle::State_Selected) {
             QLinearGradient degradado(r.topLeft(), r.bottomLeft());
             degradado.setColorAt(0, Qt::white);
-            degradado.setColorAt(1, QColor(64, 112, 224));
+            degradado.setColorAt(1, colores::kSeleccionFin);
             p->fillRect(r, degradado);
         } else if (opcion.state & QStyle::State_MouseOver) {
-            p->fillRect(r, QColor(224, 236, 255));
+            p->fillRect(r, colores::kBajoRaton);
         } else {
             p->fillRect(r, Qt::white);
         }
@@ -122,7 +123,7 @@ void TMadre::crearBuscador() {
     grafico->setTitleFont(fuente("Arial", 10, true));
     Series1 = new QLineSeries;
     Series1->setObjectName("Series1");
-    Series1->setPen(QPen(Qt::red, 1));
+    Series1->setPen(QPen(colores::kSerie, 1));
     Series1->setPointsVisible(false);
     grafico->addSeries(Series1);
     ejeX_ = new QValueAxis;
@@ -131,7 +132,7 @@ void TMadre::crearBuscador() {
         eje->setLabelsFont(fuente("Arial", 9));
         eje->setLabelFormat("%g");
         eje->setTickCount(5);
-        eje->setGridLinePen(QPen(QColor(220, 220, 220)));
+        eje->setGridLinePen(QPen(colores::kRejilla));
     }
     ejeX_->setRange(0, TipoLista::kElementos);
     grafico->addAxis(ejeX_, Qt::AlignBottom);
@@ -155,7 +156,7 @@ void TMadre::crearBuscador() {
 
     auto* panel5 = new TPanel(panel);
     panel5->setObjectName("Panel5");
-    panel5->SetColor(QColor(212, 208, 200));
+    panel5->SetColor(colores::kCara);
     panel5->SetBiselExterior(TPanel::Bisel::Hundido);
     panel5->setGeometry(27, 21, 144, 120);
 
@@ -170,11 +171,7 @@ void TMadre::crearBuscador() {
     ListaEnOrden->setMouseTracking(true);
     ListaEnOrden->viewport()->setAttribute(Qt::WA_Hover);
     ListaEnOrden->setItemDelegate(new TDibujanteLista(ListaEnOrden));
-    connect(ListaEnOrden, &QListWidget::currentRowChanged, this, [this](int nueva) {
-        const int anterior = filaBuscador_;
-        filaBuscador_ = nueva;
-        protegido([this, anterior, nueva] { ListaEnOrdenChange(anterior, nueva); });
-    });
+    conectar(ListaEnOrden, &QListWidget::currentRowChanged, &TMadre::ListaEnOrdenChange);
 
     PUnidades = new TPanel(panel);
     PUnidades->setObjectName("PUnidades");
@@ -203,10 +200,10 @@ void TMadre::crearBuscador() {
 
     nografico = new TPanel(panel);
     nografico->setObjectName("nografico");
-    nografico->SetColor(QColor(212, 208, 200));
+    nografico->SetColor(colores::kCara);
     nografico->SetBiselExterior(TPanel::Bisel::Ninguno);
     nografico->setFont(fuente("Arial", 11, true));
-    nografico->SetColorFuente(QColor(96, 96, 96));
+    nografico->SetColorFuente(colores::kApagado);
     nografico->SetCaption("No graph");
     nografico->setGeometry(173, 0, 268, 140);
     auto* imagen = new QLabel(nografico);
@@ -241,7 +238,6 @@ void TMadre::CombolistarChange() {
     for (const EntradaRanking& entrada : ranking)
         entradas << desdeAnsi(entrada.texto);
     ListaEnOrden->addItems(entradas);
-    filaBuscador_ = ListaEnOrden->currentRow();
 
     if (item.titulo) {
         Chart2->chart()->setTitle(desdeAnsi(item.titulo));
@@ -272,7 +268,7 @@ void TMadre::CombolistarChange() {
     CambiarSeleccionado();
 }
 
-void TMadre::ListaEnOrdenChange(int, int) {
+void TMadre::ListaEnOrdenChange() {
     const int e = ListaEnOrden->currentRow();
     if (e < 0)
         return;

@@ -2,11 +2,13 @@
 // pages of values, all filled by MostrarDatos from one row of ListaNumero.
 #include "VMadre.h"
 
+#include "Colores.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "chemistry/UUtils.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "data/UnitPesos.h"
 
@@ -30,7 +32,9 @@ struct CajaValor {
     std::string TElemento::*campo;
     Pagina pagina;
     int x, y, ancho;
-    const char* rotulo; // beneath the box; nullptr when the box has none of its own
+    // Beneath the box; nullptr when the box has none of its own. A %1 stands for the
+    // field's unit, which lives with the finder's items.
+    const char* rotulo;
 };
 
 constexpr int kC0 = 4, kC1 = 106, kC2 = 208, kAncho = 98;
@@ -38,34 +42,29 @@ constexpr int kC0 = 4, kC1 = 106, kC2 = 208, kAncho = 98;
 const CajaValor kCajas[] = {
     {"PMasa", &TElemento::Peso, General, kC0, 48, kAncho, "Atomic weight"},
     {"PShells", &TElemento::Shells, General, kC1, 48, kAncho - 17, "Shells"},
-    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho, "Atomic volume\n(cm\xb3/mol)"},
-    {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho, "Density g/cm\xb3"},
+    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho, "Atomic volume\n(%1)"},
+    {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho, "Density %1"},
     {"PElectroneg", &TElemento::Electroneg, General, kC1, 92, kAncho, "Electronegativity"},
     {"PValencia", &TElemento::Valencia, General, kC2, 92, kAncho, "Valence"},
     {"PacidoBase", &TElemento::AcidoBase, General, kC0, 136, kAncho, "Acid/Base"},
     {"PCEspecific", &TElemento::CEspecific, General, kC1, 136, kAncho,
-     "Specific heat capacity (J/gK)"},
-    {"PPtoFusion", &TElemento::PtoFusion, General, kC2, 136, kAncho,
-     "Melting point (\xb0"
-     "C)"},
-    {"PPtoEbull", &TElemento::PtoEbull, General, kC0, 180, kAncho,
-     "Boiling point (\xb0"
-     "C)"},
+     "Specific heat capacity (%1)"},
+    {"PPtoFusion", &TElemento::PtoFusion, General, kC2, 136, kAncho, "Melting point (%1)"},
+    {"PPtoEbull", &TElemento::PtoEbull, General, kC0, 180, kAncho, "Boiling point (%1)"},
     {"PCVaporiza", &TElemento::CVaporiza, General, kC1, 180, kAncho, nullptr},
     {"PCFusion", &TElemento::CFusion, General, kC2, 180, kAncho, nullptr},
     {"PIP1", &TElemento::EI1, Fisica, 40, 22, 80, nullptr},
     {"PIP2", &TElemento::EI2, Fisica, 40, 44, 80, nullptr},
     {"PIP3", &TElemento::EI3, Fisica, 40, 66, 80, nullptr},
-    {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho, "Atomic radius (\xc5)"},
-    {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho, "Covalent radius (\xc5)"},
+    {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho, "Atomic radius (%1)"},
+    {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho, "Covalent radius (%1)"},
     {"PRionico", &TElemento::Rionico, Fisica, kC2, 92, kAncho, "Ionic radius (\xc5)"},
-    {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho, "Thermal conductivity (W/cmK)"},
+    {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho, "Thermal conductivity (%1)"},
     {"PCElectrica", &TElemento::CElectrica, Fisica, kC1, 136, kAncho,
-     "Electrical conductivity\n(MS/m)"},
+     "Electrical conductivity\n(%1)"},
     {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho,
-     "Coefficient of expansion\n(10E-6/K)"},
-    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho,
-     "Modulus of elasticity\n(10\xb3 MPa)"},
+     "Coefficient of expansion\n(%1)"},
+    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho, "Modulus of elasticity\n(%1)"},
     {"Pgravedad", &TElemento::Gravedad, Fisica, kC1, 194, kAncho, "Specific gravity"},
     {"PEstrElect", &TElemento::EstrElect, Electronica, 4, 4, 302, "Electron configuration"},
     {"PAgno", &TElemento::Agno, Historia, 40, 92, 120, nullptr},
@@ -104,6 +103,13 @@ const std::pair<const char*, const char*> kEstados[] = {
     {"6", "Non-metal"}, {"1", "Metal"}, {"15", "Metalloid"}};
 
 const char kSubcapas[4] = {'s', 'p', 'd', 'f'};
+
+// A caption with the unit of `campo` in place of its %1, if it has one.
+QString conUnidad(const char* texto, std::string TElemento::*campo) {
+    const QString rotulo = QString::fromLatin1(texto);
+    return rotulo.contains(QLatin1String("%1")) ? rotulo.arg(desdeAnsi(unidadDeCampo(campo)))
+                                                : rotulo;
+}
 
 TPanel* caja(QWidget* padre, const QString& nombre, const QRect& donde) {
     auto* p = new TPanel(padre);
@@ -205,7 +211,7 @@ void TMadre::crearPropiedades() {
     // Title bar with the navigation buttons.
     TituloPropiedades = new TPanel(panel);
     TituloPropiedades->setObjectName("TituloPropiedades");
-    TituloPropiedades->SetColor(QColor(10, 36, 106));
+    TituloPropiedades->SetColor(colores::kTitulo);
     TituloPropiedades->SetColorFuente(Qt::white);
     TituloPropiedades->SetBiselExterior(TPanel::Bisel::Ninguno);
     TituloPropiedades->setFont(fuente("MS Sans Serif", 11, true));
@@ -244,10 +250,10 @@ void TMadre::crearPropiedades() {
     for (const CajaValor& c : kCajas) {
         TPanel* p = caja(paginas[c.pagina], QString::fromLatin1(c.nombre), {c.x, c.y, c.ancho, 18});
         if (c.rotulo)
-            p->setAccessibleName(desdeAnsi(c.rotulo).replace('\n', ' '));
+            p->setAccessibleName(conUnidad(c.rotulo, c.campo).replace('\n', ' '));
         cajasValor_.emplace_back(p, c.campo);
         if (c.rotulo)
-            rotulo(paginas[c.pagina], QString::fromLatin1(c.rotulo),
+            rotulo(paginas[c.pagina], conUnidad(c.rotulo, c.campo),
                    {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
     }
     const auto cajaGeneral = [&](const char* nombre, int x, int y, const char* texto) {
@@ -261,7 +267,8 @@ void TMadre::crearPropiedades() {
     Ptipoelemento = cajaGeneral("Ptipoelemento", kC2, 4, "Element type");
     pestado = caja(paginas[General], "pestado", {kC2, 4, kAncho, 18});
     pestado->hide();
-    rotulo(paginas[General], "Heats of vaporization and fusion (kJ/mol)",
+    rotulo(paginas[General],
+           conUnidad("Heats of vaporization and fusion (%1)", &TElemento::CVaporiza),
            {kC1, 199, 2 * kAncho + 4, 26});
     SpeedButton1 = new QToolButton(paginas[General]);
     SpeedButton1->setObjectName("SpeedButton1");
@@ -272,8 +279,8 @@ void TMadre::crearPropiedades() {
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     conectar(SpeedButton1, &QToolButton::clicked, &TMadre::SpeedButton1Click);
 
-    rotulo(paginas[Fisica], "Ionization Potentials (V)", {4, 4, 150, 14},
-           Qt::AlignLeft | Qt::AlignTop);
+    rotulo(paginas[Fisica], conUnidad("Ionization Potentials (%1)", &TElemento::EI1),
+           {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
     const char* const ordinales[3] = {"1 st", "2 nd", "3 rd"};
     for (int k = 0; k < 3; ++k)
         rotulo(paginas[Fisica], QString::fromLatin1(ordinales[k]), {8, 24 + 22 * k, 30, 14},

@@ -2,6 +2,7 @@
 // of choosing an element ends in.
 #include "VMadre.h"
 
+#include "Colores.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "controls/Panel.h"
@@ -19,11 +20,6 @@
 namespace crisolan {
 
 namespace {
-
-const QColor kPlata(192, 192, 192);
-const QColor kMarino(0, 0, 128);
-const QColor kPurpura(64, 0, 64);
-const QColor kCaraBoton(212, 208, 200);
 
 // Where tile n stands: its place in the table on a 24-pixel pitch, the rare-earth rows
 // set apart below the seven periods.
@@ -60,7 +56,7 @@ QComboBox* selector(QWidget* padre, const char* nombre, const QRect& donde) {
     c->setGeometry(donde);
     c->setMaxVisibleItems(16);
     QPalette pal = c->palette();
-    pal.setColor(QPalette::Base, kCaraBoton);
+    pal.setColor(QPalette::Base, colores::kCara);
     c->setPalette(pal);
     return c;
 }
@@ -92,10 +88,11 @@ void TMadre::crearTabla() {
         ficha->setGeometry(QRect(lugarFicha(n), QSize(25, 25)));
         ficha->SetBordeSimple(true);
         ficha->SetBiselExterior(TPanel::Bisel::Elevado, 1);
-        ficha->SetColor(kPlata);
+        ficha->SetColor(colores::kPlata);
         ficha->SetCaption(QString::fromLatin1(kSimbolos[n]));
         ficha->setFont(fuente("Times New Roman", 11, n < 110));
-        ficha->SetColorFuente(esTierraRara(n) ? kPurpura : palette().color(QPalette::WindowText));
+        ficha->SetColorFuente(esTierraRara(n) ? colores::kTierraRara
+                                              : palette().color(QPalette::WindowText));
         if (n == 3)
             ficha->SetColorFuente(Qt::black);
         if (esTierraRara(n))
@@ -111,8 +108,8 @@ void TMadre::crearTabla() {
         connect(e, &TEtiqueta::clicked, this,
                 [this, e] { protegido([this, e] { ElementoClick(e); }); });
     };
-    marcaFicha(57, "ast57", "*", kMarino, 13);
-    marcaFicha(89, "ast89", "**", kMarino, 8);
+    marcaFicha(57, "ast57", "*", colores::kMarino, 13);
+    marcaFicha(89, "ast89", "**", colores::kMarino, 8);
     marcaFicha(58, "ast58", "*", Qt::white, 13);
     marcaFicha(90, "ast90", "**", Qt::white, 8);
 
@@ -122,7 +119,7 @@ void TMadre::crearTabla() {
         auto* e = new TEtiqueta(tabla);
         e->setObjectName(QString::fromLatin1(nombre));
         e->setFont(fuente("Arial", 11));
-        e->SetColorFuente(kMarino);
+        e->SetColorFuente(colores::kMarino);
         e->SetCaption(QString::fromLatin1(texto));
         e->move(donde);
         if (ajustar) {
@@ -160,7 +157,7 @@ void TMadre::crearTabla() {
         auto* e = new TEtiqueta(tabla);
         e->setObjectName(QStringLiteral("periodo%1").arg(p));
         e->setFont(fuente("Arial", 11, true));
-        e->SetColorFuente(kMarino);
+        e->SetColorFuente(colores::kMarino);
         e->SetCaption(QString::number(p));
         e->setGeometry(0, 42 + 24 * (p - 1), 7, 14);
     }
@@ -206,13 +203,13 @@ void TMadre::crearTabla() {
     Sel->setObjectName("Sel");
     Sel->SetBordeSimple(true);
     Sel->SetBiselExterior(TPanel::Bisel::Hundido, 3);
-    Sel->SetColor(kPlata);
+    Sel->SetColor(colores::kPlata);
     Sel->SetCaption("H");
     Sel->setFont(fuente("Times New Roman", 11, true));
     Sel->setGeometry(312, 22, 25, 25);
-    I57 = estrella(Sel, "I57", "*", kMarino, 13);
+    I57 = estrella(Sel, "I57", "*", colores::kMarino, 13);
     I58 = estrella(Sel, "I58", "*", Qt::white, 13);
-    I89 = estrella(Sel, "I89", "**", kMarino, 8);
+    I89 = estrella(Sel, "I89", "**", colores::kMarino, 8);
     I90 = estrella(Sel, "I90", "**", Qt::white, 8);
     for (TEtiqueta* e : {I57, I58, I89, I90})
         e->hide();
@@ -273,7 +270,6 @@ void TMadre::CambiarSeleccionado() {
     } else {
         ListaEnOrden->setCurrentRow(fila);
     }
-    filaBuscador_ = ListaEnOrden->currentRow();
     ListaEnOrden->viewport()->update();
 }
 

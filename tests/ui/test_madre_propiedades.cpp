@@ -142,3 +142,19 @@ TEST_F(Propiedades, TheShellsButtonOpensTheElectronPage) {
     EXPECT_EQ(paginas->currentIndex(), 2);
     EXPECT_EQ(paginas->currentWidget()->objectName(), "TabSheet9");
 }
+
+// The captions name their units as the finder does; the texts are what the user reads.
+TEST_F(Propiedades, CaptionsNameTheUnitsOfTheirValues) {
+    crearCon({});
+    QStringList rotulos;
+    for (const QLabel* l : control<QWidget>("PanelPropiedades")->findChildren<QLabel*>())
+        rotulos << l->text();
+    for (const char* texto :
+         {"Atomic volume\n(cm\u00b3/mol)", "Density g/cm\u00b3", "Specific heat capacity (J/gK)",
+          "Melting point (\u00b0C)", "Boiling point (\u00b0C)",
+          "Heats of vaporization and fusion (kJ/mol)", "Ionization Potentials (V)",
+          "Atomic radius (\u00c5)", "Covalent radius (\u00c5)", "Ionic radius (\u00c5)",
+          "Thermal conductivity (W/cmK)", "Electrical conductivity\n(MS/m)",
+          "Coefficient of expansion\n(10E-6/K)", "Modulus of elasticity\n(10\u00b3 MPa)"})
+        EXPECT_EQ(rotulos.count(QString::fromUtf8(texto)), 1) << texto;
+}
