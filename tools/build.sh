@@ -68,12 +68,12 @@ test)
     # The same tests again with AddressSanitizer, LeakSanitizer and UBSan, each test
     # failing at the first report.
     cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-        -DCRISOLAN_SANITIZE=ON -DCRISOLAN_BENCHMARKS=OFF
+        -DCRISOLAN_SANITIZE=ON -DCRISOLAN_BENCHMARKS=OFF -DCRISOLAN_WERROR=ON
     cmake --build "$raiz/build-asan" -j"$(nproc)"
     (cd "$raiz/build-asan" && ctest --output-on-failure -j"$(nproc)")
     # The core's fuzz targets, a bounded number of inputs each (tools/fuzz.sh runs longer).
     CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCRISOLAN_FUZZ=ON -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF
+        -DCRISOLAN_FUZZ=ON -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF -DCRISOLAN_WERROR=ON
     cmake --build "$raiz/build-fuzz" --target crisolan_fuzz -j"$(nproc)"
     (cd "$raiz/build-fuzz" && ctest --output-on-failure -L fuzz -j"$(nproc)")
     ;;

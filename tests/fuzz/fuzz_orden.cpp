@@ -104,21 +104,22 @@ void comprobar(const TipoLista& antes, const TipoLista& despues, int primero, in
     // The original of each record by its number, 1 to N.
     std::array<const TElemento*, N + 1> original{};
     for (int k = 1; k <= N; ++k)
-        original[antes[k].Numero] = &antes[k];
+        original[static_cast<std::size_t>(antes[k].Numero)] = &antes[k];
     std::array<bool, N + 1> visto{};
     for (int k = 1; k <= N; ++k) {
         const TElemento& e = despues[k];
-        if (e.Numero < 1 || e.Numero > N || visto[e.Numero])
+        const auto numero = static_cast<std::size_t>(e.Numero);
+        if (e.Numero < 1 || e.Numero > N || visto[numero])
             fuzz::fallo(donde() + "position " + std::to_string(k) + " holds record " +
                         std::to_string(e.Numero) + ", lost or doubled");
-        visto[e.Numero] = true;
+        visto[numero] = true;
         if (k < primero || k > ultimo) {
             if (!mismoRegistro(e, antes[k]))
                 fuzz::fallo(donde() + "position " + std::to_string(k) +
                             " outside the range changed");
             continue;
         }
-        const TElemento& o = *original[e.Numero];
+        const TElemento& o = *original[numero];
         if (!otrosCamposIguales(e, o, r))
             fuzz::fallo(donde() + "record " + std::to_string(e.Numero) +
                         " changed besides its key");
@@ -164,9 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     // Numbers 1 to N in an order the shuffle byte picks, so the number sort has work.
     unsigned semilla = byte(2) * 2654435761u + 1;
     std::array<int, N> numeros;
-    for (int k = 0; k < N; ++k)
-        numeros[k] = k + 1;
-    for (int k = N - 1; k > 0; --k) {
+    for (std::size_t k = 0; k < numeros.size(); ++k)
+        numeros[k] = static_cast<int>(k) + 1;
+    for (std::size_t k = numeros.size() - 1; k > 0; --k) {
         semilla = semilla * 1103515245u + 12345u;
         std::swap(numeros[k], numeros[(semilla >> 8) % (k + 1)]);
     }
@@ -174,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     for (int k = 1; k <= N; ++k) {
         TElemento& e = tabla[k];
         e = TElemento{};
-        e.Numero = numeros[k - 1];
+        e.Numero = numeros[static_cast<std::size_t>(k - 1)];
         e.Agno = std::to_string(e.Numero);
         for (const Rutina& r : kRutinas)
             if (r.campo)
