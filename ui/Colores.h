@@ -21,6 +21,8 @@ inline constexpr QColor kMarino(0, 0, 128);
 inline constexpr QColor kTitulo(10, 36, 106);
 // A text that says there is nothing to show.
 inline constexpr QColor kApagado(96, 96, 96);
+// A text that says what is wrong with what the user typed.
+inline constexpr QColor kError(160, 0, 0);
 
 // The finder's ranked list and chart.
 inline constexpr QColor kSeleccionFin(64, 112, 224); // the selected entry's shade, bottom

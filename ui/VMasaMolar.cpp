@@ -1,5 +1,6 @@
 #include "VMasaMolar.h"
 
+#include "Colores.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "chemistry/TextoFormula.h"
@@ -165,7 +166,8 @@ void TMasaMolar::mostrarError(const ErrorFormula& error) {
     masa_->setText("Molar mass: -");
     // An empty field is no mistake: it only waits for a formula.
     const bool vacio = error.posicion == 0 && formula_->currentText().trimmed().isEmpty();
-    nota_->setStyleSheet(vacio ? QString() : QStringLiteral("color: #a00000;"));
+    nota_->setStyleSheet(vacio ? QString()
+                               : QStringLiteral("color: %1;").arg(colores::kError.name()));
     nota_->setText(vacio ? QStringLiteral("Type a formula.")
                          : QString::fromStdString(error.mensaje));
 }
