@@ -66,8 +66,8 @@ std::map<std::size_t, std::uint64_t> mapa(const FormulaLeida& f) {
 
 std::size_t caracteres(const std::string& texto) {
     std::size_t n = 0;
-    for (unsigned char b : texto)
-        n += (b & 0xC0u) != 0x80u;
+    for (const char c : texto)
+        n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
     return n;
 }
 
