@@ -6,7 +6,9 @@
 // checked whatever the table's size.
 #include "Fixtures.h"
 
+#include "chemistry/Clasificacion.h"
 #include "chemistry/UUtils.h"
+#include "data/Coloreado.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
 #include "data/UnitLista.h"
@@ -488,6 +490,39 @@ TEST_P(DatosReales, NamesSymbolsCodesAndTextsOfWellKnownElements) {
     // gases have no specific gravity; solids and liquids have their density's
     EXPECT_EQ(tabla[7].Gravedad, "--");
     EXPECT_EQ(tabla[80].Gravedad, tabla[80].Densidad);
+}
+
+TEST_P(DatosReales, LiquidsAtRoomTemperatureAndJustAbove) {
+    const auto liquidos = [this](double kelvin) {
+        std::vector<std::string> simbolos;
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            if (estadoA(puntosDeCambio(tabla[n]), kelvin) == EstadoFisico::Liquido)
+                simbolos.push_back(Trim(tabla[n].Simbolo));
+        return simbolos;
+    };
+    EXPECT_EQ(liquidos(298.15), (std::vector<std::string>{"Br", "Hg"}));
+    EXPECT_EQ(liquidos(303.15), (std::vector<std::string>{"Ga", "Br", "Cs", "Hg"}));
+    // Carbon and arsenic sublime: no temperature makes them liquid.
+    for (double kelvin = 0; kelvin <= 6000; kelvin += 1)
+        for (int n : {6, 33})
+            ASSERT_NE(estadoA(puntosDeCambio(tabla[n]), kelvin), EstadoFisico::Liquido) << n;
+}
+
+TEST_P(DatosReales, EveryTileCaptionIsReadableInEveryModeAndProperty) {
+    for (ModoColor modo :
+         {ModoColor::Tipo, ModoColor::Bloque, ModoColor::Estado, ModoColor::Propiedad})
+        for (const ItemBuscador& item : kItems) {
+            const Coloreado c = colorear(modo, tabla, item, 298.15);
+            for (int n = 1; n <= TipoLista::kElementos; ++n) {
+                const ColorFicha& f = c.fichas[static_cast<std::size_t>(n)];
+                ASSERT_GE(contraste(f.fondo, f.texto), 4.5) << item.texto << " " << n;
+            }
+        }
+    // Every element of the shipped file has a known type and block.
+    for (ModoColor modo : {ModoColor::Tipo, ModoColor::Bloque}) {
+        const Coloreado c = colorear(modo, tabla, kItems[0], 298.15);
+        EXPECT_EQ(c.leyenda.entradas.back().cuenta, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, DatosReales, testing::Values('.', ','),

@@ -1,0 +1,120 @@
+#include "chemistry/Clasificacion.h"
+
+#include "chemistry/UUtils.h"
+#include "data/Conversiones.h"
+#include "data/UnitPesos.h"
+
+#include <cctype>
+#include <utility>
+
+namespace crisolan {
+
+namespace {
+
+// Subshells in the order they fill: by n + l, then by n.
+struct Subcapa {
+    int n;
+    int l;
+};
+constexpr Subcapa kMadelung[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {3, 2},
+                                 {4, 1}, {5, 0}, {4, 2}, {5, 1}, {6, 0}, {4, 3}, {5, 2},
+                                 {6, 1}, {7, 0}, {5, 3}, {6, 2}, {7, 1}, {8, 0}};
+
+// The electrons of an expanded configuration ("1s2 2s2 2p6 3s1"); -1 when a term is not a
+// shell digit, a subshell letter and a count.
+int contarElectrones(const std::string& completa) {
+    int total = 0;
+    std::size_t i = 0;
+    const std::size_t n = completa.size();
+    while (i < n) {
+        if (completa[i] == ' ') {
+            ++i;
+            continue;
+        }
+        if (i + 2 >= n || !std::isdigit(static_cast<unsigned char>(completa[i])) ||
+            std::string("spdf").find(completa[i + 1]) == std::string::npos)
+            return -1;
+        i += 2;
+        int cuenta = 0;
+        const std::size_t inicio = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(completa[i])) && cuenta < 100)
+            cuenta = cuenta * 10 + (completa[i++] - '0');
+        if (i == inicio || (i < n && completa[i] != ' '))
+            return -1;
+        total += cuenta;
+    }
+    return total;
+}
+
+bool leerPunto(const std::string& texto, double& kelvin) {
+    std::string limpio = texto;
+    if (Trim(limpio) == "--")
+        return false;
+    quitarGrados(limpio);
+    try {
+        kelvin = StrToFloat(limpio) + kCeroCelsius;
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+Bloque bloqueDeConfiguracion(const std::string& configuracion) {
+    const int z = contarElectrones(obtenerConfiguracionElectronicaCompleta(Trim(configuracion)));
+    if (z <= 0)
+        return Bloque::Desconocido;
+    int lleno = 0;
+    for (const Subcapa& s : kMadelung) {
+        lleno += 2 * (2 * s.l + 1);
+        if (z <= lleno)
+            return static_cast<Bloque>(s.l);
+    }
+    return Bloque::Desconocido;
+}
+
+PuntosCambio puntosDeCambio(const TElemento& r) {
+    PuntosCambio p;
+    p.hayFusion = leerPunto(r.PtoFusion, p.fusionK);
+    p.hayEbullicion = leerPunto(r.PtoEbull, p.ebullicionK);
+    p.sublima = r.PtoEbull.find("sublim") != std::string::npos;
+    p.fusionBajoPresion = r.PtoFusion.find("(at ") != std::string::npos;
+    return p;
+}
+
+EstadoFisico estadoA(const PuntosCambio& p, double kelvin) {
+    if (p.sublima || p.fusionBajoPresion) {
+        if (!p.hayEbullicion)
+            return EstadoFisico::Desconocido;
+        if (kelvin >= p.ebullicionK)
+            return EstadoFisico::Gas;
+        return p.sublima ? EstadoFisico::Solido : EstadoFisico::Liquido;
+    }
+    if (p.hayFusion && kelvin < p.fusionK)
+        return EstadoFisico::Solido;
+    if (p.hayEbullicion && kelvin >= p.ebullicionK)
+        return EstadoFisico::Gas;
+    if (p.hayFusion && p.hayEbullicion)
+        return EstadoFisico::Liquido;
+    return EstadoFisico::Desconocido;
+}
+
+TipoColor tipoColorDe(const TElemento& r) {
+    // The file's type codes; lanthanides and metalloids are told apart below.
+    static const std::pair<const char*, TipoColor> kCodigos[] = {
+        {"0", TipoColor::GasNoble}, {"1", TipoColor::Metal},         {"2", TipoColor::Transicion},
+        {"3", TipoColor::Alcalino}, {"4", TipoColor::Halogeno},      {"5", TipoColor::Actinido},
+        {"6", TipoColor::NoMetal},  {"7", TipoColor::Alcalinoterreo}};
+    if (Trim(r.Estado) == "15")
+        return TipoColor::Metaloide;
+    const std::string tipo = Trim(r.TipoElemento);
+    for (const auto& [codigo, color] : kCodigos)
+        if (tipo == codigo)
+            return color == TipoColor::Transicion && r.Numero >= 57 && r.Numero <= 71
+                       ? TipoColor::Lantanido
+                       : color;
+    return TipoColor::Desconocido;
+}
+
+} // namespace crisolan

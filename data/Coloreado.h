@@ -1,0 +1,60 @@
+// What colour each tile of the table takes in each way of colouring it, what that colour
+// means, and what the legend shows. Computed from the element table alone, so that the
+// window only paints it.
+#pragma once
+
+#include "data/Buscador.h"
+#include "data/Paletas.h"
+#include "data/UnitLista.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace crisolan {
+
+// Silver is the table's own look: nothing is computed for it.
+enum class ModoColor { Plata, Tipo, Bloque, Propiedad, Estado };
+
+struct ColorFicha {
+    ColorRGB fondo;
+    ColorRGB texto;
+    bool sinValor = false;   // drawn hatched: no value, unknown type, block or state
+    std::string significado; // the hint line that says what the colour means (Windows-1252)
+};
+
+struct EntradaLeyenda {
+    std::string texto; // Windows-1252
+    std::string corto; // for the legend, where room is short
+    ColorRGB color;
+    bool sinValor = false;
+    int cuenta = 0; // elements shown in this colour
+};
+
+struct Leyenda {
+    bool escala = false; // a sequential scale from `minimo` to `maximo` rather than categories
+    std::string titulo;  // what the scale measures (Windows-1252)
+    std::string unidad;  // Windows-1252; "" when the property has none
+    std::string minimo, maximo; // the ends of the scale as shown
+    bool logaritmica = false;
+    bool conCuentas = false; // the counts are worth showing (states at a temperature)
+    // Categories in their order; for a scale, the elements without a value.
+    std::vector<EntradaLeyenda> entradas;
+};
+
+struct Coloreado {
+    std::array<ColorFicha, TipoLista::kElementos + 1> fichas{}; // 1..kElementos; 0 unused
+    Leyenda leyenda;
+};
+
+// `porNumero` holds element n at position n (the window's ListaNumero). `item` is the
+// finder's choice (used in Propiedad mode); `kelvin` the temperature (used in Estado mode).
+// A value text that does not convert leaves that element without value; nothing throws.
+Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscador& item,
+                   double kelvin);
+
+// A figure as the legend and the hints show it: four significant digits, the process's
+// decimal separator.
+std::string textoCifra(double valor);
+
+} // namespace crisolan

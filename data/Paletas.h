@@ -1,0 +1,44 @@
+// Colours for showing values on the table: the sequential scale for measured properties,
+// the rule that picks a linear or logarithmic scale, the qualitative palettes for
+// categories, and the choice of a caption colour that stays readable on any of them.
+#pragma once
+
+#include <cstdint>
+
+namespace crisolan {
+
+struct ColorRGB {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(ColorRGB a, ColorRGB b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    }
+    friend bool operator!=(ColorRGB a, ColorRGB b) { return !(a == b); }
+};
+
+// The viridis map (perceptually uniform, readable with every common colour-vision
+// deficiency and in grey): t from 0 (dark violet) to 1 (yellow); outside [0, 1] clamped.
+ColorRGB colorSecuencial(double t);
+
+enum class Escala { Lineal, Logaritmica };
+
+// Logarithmic when every value is positive and the largest is more than 100 times the
+// smallest: there a linear scale would crowd most elements into its bottom colour.
+Escala elegirEscala(double minimo, double maximo);
+
+// Where `valor` lies on the scale from `minimo` to `maximo`, from 0 to 1; the middle when
+// the range is a single value.
+double posicionEnEscala(double valor, double minimo, double maximo, Escala escala);
+
+// The tile colour of elements that have no value: a pale grey that the viridis map never
+// reaches, drawn hatched on the table.
+constexpr ColorRGB kSinValor{228, 228, 228};
+
+// WCAG 2 relative luminance (0 black to 1 white) and contrast ratio (1 to 21).
+double luminancia(ColorRGB c);
+double contraste(ColorRGB a, ColorRGB b);
+
+// Black or white, whichever contrasts more with `fondo`. The weaker of the two never falls
+// below 4.58:1 on any background, so captions keep at least 4.5:1.
+ColorRGB colorTexto(ColorRGB fondo);
+
+} // namespace crisolan
