@@ -11,14 +11,23 @@ namespace crisolan {
 
 namespace {
 
-// Subshells in the order they fill: by n + l, then by n.
+// Subshells in the order they fill, as the table lays the elements out: by n + l, then by
+// n, except that the first electron of a d subshell goes before the f subshell under it, so
+// that lanthanum and actinium stand in group 3 and the f rows run from cerium to lutetium
+// and thorium to lawrencium.
 struct Subcapa {
-    int n;
     int l;
+    int electrones;
 };
-constexpr Subcapa kMadelung[] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {3, 2},
-                                 {4, 1}, {5, 0}, {4, 2}, {5, 1}, {6, 0}, {4, 3}, {5, 2},
-                                 {6, 1}, {7, 0}, {5, 3}, {6, 2}, {7, 1}, {8, 0}};
+// clang-format off
+constexpr Subcapa kOrdenLlenado[] = {
+    {0, 2}, {0, 2}, {1, 6}, {0, 2}, {1, 6},           // 1s 2s 2p 3s 3p
+    {0, 2}, {2, 10}, {1, 6}, {0, 2}, {2, 10}, {1, 6}, // 4s 3d 4p 5s 4d 5p
+    {0, 2}, {2, 1}, {3, 14}, {2, 9}, {1, 6},          // 6s 5d1 4f 5d 6p
+    {0, 2}, {2, 1}, {3, 14}, {2, 9}, {1, 6},          // 7s 6d1 5f 6d 7p
+    {0, 2},                                           // 8s
+};
+// clang-format on
 
 // The electrons of an expanded configuration ("1s2 2s2 2p6 3s1"); -1 when a term is not a
 // shell digit, a subshell letter and a count.
@@ -66,8 +75,8 @@ Bloque bloqueDeConfiguracion(const std::string& configuracion) {
     if (z <= 0)
         return Bloque::Desconocido;
     int lleno = 0;
-    for (const Subcapa& s : kMadelung) {
-        lleno += 2 * (2 * s.l + 1);
+    for (const Subcapa& s : kOrdenLlenado) {
+        lleno += s.electrones;
         if (z <= lleno)
             return static_cast<Bloque>(s.l);
     }

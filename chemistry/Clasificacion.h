@@ -12,9 +12,10 @@ namespace crisolan {
 enum class Bloque { S, P, D, F, Desconocido };
 
 // The block of the subshell that the last electron enters when the configuration's electron
-// count is filled in Madelung order (1s 2s 2p 3s 3p 4s 3d 4p ...). Irregular ground states
-// such as copper's 3d10 4s1 change no block. Lanthanum to ytterbium and actinium to nobelium
-// are f, lutetium and lawrencium d. Unknown for a configuration that does not expand or count.
+// count is filled in order (1s 2s 2p 3s 3p 4s 3d 4p ...; Clasificacion.cpp gives the whole
+// order). Irregular ground states such as copper's 3d10 4s1 change no block. The f block is
+// cerium to lutetium and thorium to lawrencium, the rows the table draws apart. Unknown for
+// a configuration that does not expand or count.
 Bloque bloqueDeConfiguracion(const std::string& configuracion);
 
 enum class EstadoFisico { Solido, Liquido, Gas, Desconocido };

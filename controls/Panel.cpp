@@ -89,6 +89,13 @@ void TPanel::SetColor(const QColor& color) {
     update();
 }
 
+void TPanel::SetTrama(bool trama) {
+    if (trama_ == trama)
+        return;
+    trama_ = trama;
+    update();
+}
+
 void TPanel::SetColorFuente(const QColor& color) {
     colorFuente_ = color;
     update();
@@ -146,6 +153,8 @@ void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
     p.fillRect(r, color_);
+    if (trama_)
+        p.fillRect(r, QBrush(color_.darker(118), Qt::BDiagPattern));
     if (bordeSimple_) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));

@@ -37,6 +37,10 @@ public:
     QColor Color() const { return color_; }
     void SetColor(const QColor& color);
 
+    // Diagonal lines over the colour: the tile of an element that has no value to show.
+    bool Trama() const { return trama_; }
+    void SetTrama(bool trama);
+
     // The caption's colour, kept apart from the palette so that it can be copied from one
     // box to another with the font.
     QColor ColorFuente() const { return colorFuente_; }
@@ -64,6 +68,7 @@ private:
 
     QString caption_;
     QColor color_{192, 192, 192};
+    bool trama_ = false;
     QColor colorFuente_{Qt::black};
     bool bordeSimple_ = false;
     Bisel biselExterior_ = Bisel::Elevado;

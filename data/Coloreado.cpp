@@ -124,8 +124,10 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
             c.fichas[i] = ficha(kSinValor, true, l.titulo + ": no value");
             continue;
         }
-        const std::string texto =
-            ordinal ? std::to_string(n) : Trim(porNumero[n].*item.campo) + unidad;
+        std::string texto = ordinal ? std::to_string(n) : Trim(porNumero[n].*item.campo);
+        // Some value texts carry their unit already.
+        if (!ordinal && texto.find(l.unidad) == std::string::npos)
+            texto += unidad;
         c.fichas[i] = ficha(colorSecuencial(posicionEnEscala(valores[i], minimo, maximo, escala)),
                             false, l.titulo + ": " + texto);
     }
@@ -151,10 +153,12 @@ Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscado
         break;
     case ModoColor::Tipo:
         entradasDe(kTipos, c.leyenda);
+        c.leyenda.titulo = "Element type";
         porCategoria(c, kTipos, [&](int n) { return tipoColorDe(porNumero[n]); });
         break;
     case ModoColor::Bloque:
         entradasDe(kBloques, c.leyenda);
+        c.leyenda.titulo = "Block";
         porCategoria(c, kBloques,
                      [&](int n) { return bloqueDeConfiguracion(porNumero[n].EstrElect); });
         break;

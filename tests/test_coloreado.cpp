@@ -99,10 +99,13 @@ TEST(Bloques, FromTheElectronCountInFillingOrder) {
         {"[Ar] 3d10 4s1", Bloque::D},      // copper, irregular
         {"[Ar] 3d10 4s2 4p6", Bloque::P},  // krypton
         {"[Xe] 6s2", Bloque::S},           // barium
-        {"[Xe] 5d1 6s2", Bloque::F},       // lanthanum starts the f block
-        {"[Xe] 4f14 5d1 6s2", Bloque::D},  // lutetium
-        {"[Rn] 5f14 7s2 7p1", Bloque::D},  // lawrencium
+        {"[Xe] 5d1 6s2", Bloque::D},       // lanthanum, in group 3
+        {"[Xe] 4f1 5d1 6s2", Bloque::F},   // cerium starts the f row
+        {"[Xe] 4f14 5d1 6s2", Bloque::F},  // lutetium ends it
+        {"[Xe] 4f14 5d2 6s2", Bloque::D},  // hafnium
+        {"[Rn] 6d1 7s2", Bloque::D},       // actinium
         {" [Rn] 6d2 7s2 ", Bloque::F},     // thorium
+        {"[Rn] 5f14 7s2 7p1", Bloque::F},  // lawrencium
         {"[Rn] 5f14 6d10 7s2", Bloque::D}, // copernicium
         {"[Zz] 1s2", Bloque::Desconocido},
         {"1s2 2x3", Bloque::Desconocido},

@@ -492,6 +492,19 @@ TEST_P(DatosReales, NamesSymbolsCodesAndTextsOfWellKnownElements) {
     EXPECT_EQ(tabla[80].Gravedad, tabla[80].Densidad);
 }
 
+TEST_P(DatosReales, EachBlockIsTheElementsPlaceInTheTable) {
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        int periodo = 0, grupo = 0;
+        lugarEnTabla(n, periodo, grupo);
+        const bool filaF = (n >= 58 && n <= 71) || (n >= 90 && n <= 103);
+        const Bloque esperado = filaF                  ? Bloque::F
+                                : grupo <= 2 || n == 2 ? Bloque::S
+                                : grupo <= 12          ? Bloque::D
+                                                       : Bloque::P;
+        EXPECT_EQ(bloqueDeConfiguracion(tabla[n].EstrElect), esperado) << n;
+    }
+}
+
 TEST_P(DatosReales, LiquidsAtRoomTemperatureAndJustAbove) {
     const auto liquidos = [this](double kelvin) {
         std::vector<std::string> simbolos;

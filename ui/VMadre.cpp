@@ -3,6 +3,7 @@
 #include "VMadre.h"
 
 #include "Colores.h"
+#include "ColoresTabla.h"
 #include "Informe.h"
 #include "PaginaInicio.h"
 #include "Texto.h"
@@ -43,6 +44,10 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     PanelTablaPeriodica->raise();
     PanelPropiedades->raise();
     conectarSalidas();
+    colores_ = new TColoresTabla({findChild<QMenu*>("View1"), findChild<QWidget*>("JvSpeedBar3"),
+                                  PanelTablaPeriodica, &fichas_, &ListaNumero, Combolistar,
+                                  [this] { CambiarSeleccionado(); }},
+                                 this);
 
     // The frame's first size, as designed; its place is the designed one where it fits.
     resize(809, 581);
@@ -57,6 +62,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     // A window whose tables failed to load has no element to go back to.
     if (creada_)
         protegido([this] { restaurarSesion(); });
+    protegido([this] { colores_->iniciar(); });
 }
 
 TMadre::~TMadre() {

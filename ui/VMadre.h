@@ -30,6 +30,7 @@ class QValueAxis;
 namespace crisolan {
 
 class TALabel;
+class TColoresTabla;
 class TEtiqueta;
 class TPanel;
 
@@ -228,6 +229,9 @@ private:
     TEtiqueta* Label25 = nullptr;
     // Each panel with the place the layout gives it.
     std::vector<std::pair<TPanelTitulo*, QRect>> disposicion_;
+
+    // The tiles' colours other than silver (ColoresTabla.h).
+    TColoresTabla* colores_ = nullptr;
 
     QMetaObject::Connection conexionEnfoque_;
 };

@@ -3,6 +3,7 @@
 #include "VMadre.h"
 
 #include "Colores.h"
+#include "ColoresTabla.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "controls/ALabel.h"
@@ -219,6 +220,9 @@ void TMadre::CombolistarChange() {
     if (indice < 0 || indice >= kNumeroItems)
         return;
     const ItemBuscador& item = kItems[static_cast<std::size_t>(indice)];
+    // First, so that a value the finder cannot take leaves the tiles coloured all the same.
+    if (colores_)
+        colores_->buscadorCambiado();
     nografico->hide();
     Series1->clear();
     PUnidades->hide();

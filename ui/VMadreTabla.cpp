@@ -280,12 +280,14 @@ void TMadre::CambiarSel(TPanel* ficha) {
     Sel->move(ficha->pos());
     Sel->SetCaption(ficha->Caption());
     Sel->SetColor(ficha->Color());
+    Sel->SetTrama(ficha->Trama());
     Sel->setToolTip(ficha->toolTip());
     Sel->setAccessibleName(ficha->accessibleName());
     Sel->setAccessibleDescription(ficha->accessibleDescription());
     Sel->show();
     Sel->raise();
     Panel->SetColor(ficha->Color());
+    Panel->SetTrama(ficha->Trama());
     for (TPanel* etiqueta : {PNombre, Psimbolo, PNumero})
         etiqueta->SetColorFuente(ficha->ColorFuente());
 }

@@ -1,0 +1,255 @@
+// The tile colours in the window: the menu's choices, recolouring on a finder or
+// temperature change, the marker and element box following the tile, the legend, the
+// caption contrast and the remembered choice.
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "data/Paletas.h"
+#include "ui/ColoresTabla.h"
+#include "ui/LeyendaColores.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+namespace {
+
+const char* const kAcciones[] = {"ColoresPlata", "ColoresTipo", "ColoresBloque", "ColoresPropiedad",
+                                 "ColoresEstado"};
+
+const char* const kColores[] = {"ColoresTipo", "ColoresBloque", "ColoresPropiedad",
+                                "ColoresEstado"};
+
+ColorRGB rgb(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+// Points that make a few elements liquid near room temperature and carbon sublime.
+const fixtures::Cambios kPuntosReales = {
+    {{80, 17}, "-38.83"},        {{80, 18}, "356.73"}, {{35, 17}, "-7.2"},
+    {{35, 18}, "58.8"},          {{31, 17}, "29.76"},  {{31, 18}, "2204"},
+    {{55, 17}, "28.44"},         {{55, 18}, "671"},    {{6, 17}, "3642 (sublimes)"},
+    {{6, 18}, "3642 (sublimes)"}};
+
+} // namespace
+
+class Colores : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        fixtures::escribirDatos(kPuntosReales);
+        crear();
+        ASSERT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+    }
+    void elegir(const char* accion) const { control<QAction>(accion)->trigger(); }
+    TPanel* ficha(int n) const {
+        return control<TPanel>(QStringLiteral("e%1").arg(n).toLatin1().constData());
+    }
+    void buscar(const char* propiedad) const {
+        auto* combo = control<QComboBox>("Combolistar");
+        combo->setCurrentIndex(combo->findText(QString::fromLatin1(propiedad)));
+    }
+    QString leyenda(const char* parte) const { return control<TLeyendaColores>(parte)->texto(); }
+    // The tiles whose hint ends with `texto`.
+    std::vector<int> conPista(const QString& texto) const {
+        std::vector<int> n;
+        for (int i = 1; i <= TipoLista::kElementos; ++i)
+            if (ficha(i)->toolTip().endsWith(texto))
+                n.push_back(i);
+        return n;
+    }
+};
+
+TEST_F(Colores, SilverUntilAChoiceAndExactlyBackAfterIt) {
+    std::vector<std::tuple<QColor, QColor, QString>> antes;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        EXPECT_EQ(ficha(n)->Color(), QColor(192, 192, 192)) << n;
+        antes.emplace_back(ficha(n)->Color(), ficha(n)->ColorFuente(), ficha(n)->toolTip());
+    }
+    EXPECT_TRUE(control<QAction>("ColoresPlata")->isChecked());
+    EXPECT_FALSE(control<QWidget>("LeyendaColores")->isVisible());
+    EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisible());
+
+    QStringList atajos;
+    for (const char* a : kAcciones) {
+        elegir(a);
+        EXPECT_TRUE(control<QAction>(a)->isChecked()) << a;
+        atajos << control<QAction>(a)->shortcut().toString();
+    }
+    atajos.removeDuplicates();
+    EXPECT_EQ(atajos.size(), 5);
+    EXPECT_FALSE(atajos.contains(QString()));
+    EXPECT_FALSE(control<QAction>("ColoresPlata")->isChecked());
+
+    elegir("ColoresPlata");
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        EXPECT_EQ(std::make_tuple(ficha(n)->Color(), ficha(n)->ColorFuente(), ficha(n)->toolTip()),
+                  antes[static_cast<std::size_t>(n - 1)])
+            << n;
+        EXPECT_FALSE(ficha(n)->Trama()) << n;
+    }
+    EXPECT_FALSE(control<QWidget>("LeyendaColores")->isVisible());
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Colores, ShortcutChoosesTheColouring) {
+    QTest::keyClick(madre.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_TRUE(control<QAction>("ColoresBloque")->isChecked());
+    EXPECT_NE(ficha(1)->Color(), QColor(192, 192, 192));
+}
+
+TEST_F(Colores, FinderPropertyColoursAlongTheScaleAndFollowsTheFinder) {
+    elegir("ColoresPropiedad");
+    buscar("Melting point"); // the file's melting points fall with the number; none above 100
+    for (int n = 101; n <= TipoLista::kElementos; ++n) {
+        EXPECT_TRUE(ficha(n)->Trama()) << n;
+        EXPECT_EQ(rgb(ficha(n)->Color()), kSinValor) << n;
+        EXPECT_TRUE(ficha(n)->toolTip().endsWith("Melting point: no value")) << n;
+    }
+    // Element 6 is carbon at 3642 and 80 mercury below zero; the rest 2000 - 10 n.
+    EXPECT_EQ(rgb(ficha(6)->Color()), colorSecuencial(1));
+    EXPECT_EQ(rgb(ficha(80)->Color()), colorSecuencial(0));
+    for (int n = 1; n <= 100; ++n) {
+        if (n == 6 || n == 31 || n == 35 || n == 55 || n == 80)
+            continue;
+        const double t = (2000 - 10 * n + 38.83) / (3642 + 38.83);
+        EXPECT_EQ(rgb(ficha(n)->Color()), colorSecuencial(t)) << n;
+    }
+    EXPECT_TRUE(ficha(26)->toolTip().endsWith(QString::fromUtf8("Melting point: 1740 °C")))
+        << ficha(26)->toolTip().toStdString();
+    EXPECT_EQ(leyenda("LeyendaColoresArriba"), "-38.83 to 3642, linear scale");
+    EXPECT_TRUE(leyenda("LeyendaColores").contains("No value: 12"));
+
+    buscar("Atomic number"); // recolours at once: now the lightest tile is the last
+    EXPECT_EQ(rgb(ficha(TipoLista::kElementos)->Color()), colorSecuencial(1));
+    EXPECT_EQ(rgb(ficha(1)->Color()), colorSecuencial(0));
+    EXPECT_FALSE(ficha(105)->Trama());
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Colores, AValueTheFinderCannotTakeLeavesOnlyThatTileUncoloured) {
+    // The finder's own report for the bad text, with the tiles silver...
+    madre.reset();
+    fixtures::escribirDatos({{{7, 17}, "abc"}});
+    crear();
+    errores.clear();
+    buscar("Melting point");
+    const QStringList enPlata = errores;
+    ASSERT_FALSE(enPlata.isEmpty());
+    buscar("Name");
+    // ...is the same with the tiles coloured by that property.
+    elegir("ColoresPropiedad");
+    errores.clear();
+    buscar("Melting point");
+    EXPECT_EQ(errores, enPlata);
+    EXPECT_TRUE(ficha(7)->Trama());
+    EXPECT_FALSE(ficha(8)->Trama());
+    EXPECT_EQ(rgb(ficha(1)->Color()), colorSecuencial(1));
+}
+
+TEST_F(Colores, MarkerAndElementBoxTakeTheTileColoursInEveryMode) {
+    pulsar("e26");
+    auto* sel = control<TPanel>("Sel");
+    auto* caja = control<TPanel>("Panel");
+    auto* nombre = control<TPanel>("PNombre");
+    for (const char* a : kAcciones) {
+        elegir(a); // the marker follows without a new click
+        EXPECT_EQ(sel->Color(), ficha(26)->Color()) << a;
+        EXPECT_EQ(sel->ColorFuente(), ficha(26)->ColorFuente()) << a;
+        EXPECT_EQ(sel->toolTip(), ficha(26)->toolTip()) << a;
+        EXPECT_EQ(caja->Color(), ficha(26)->Color()) << a;
+        EXPECT_EQ(nombre->ColorFuente(), ficha(26)->ColorFuente()) << a;
+    }
+    elegir("ColoresPropiedad");
+    buscar("Density");
+    buscar("Melting point"); // the finder's change reaches the marker too
+    EXPECT_EQ(sel->Color(), ficha(26)->Color());
+    pulsar("e105");
+    EXPECT_TRUE(sel->Trama());
+    EXPECT_TRUE(caja->Trama());
+    pulsar("e26");
+    EXPECT_FALSE(sel->Trama());
+}
+
+TEST_F(Colores, StateAtTemperatureFollowsTheFieldAndCountsInTheLegend) {
+    auto* campo = control<QDoubleSpinBox>("Temperatura");
+    elegir("ColoresEstado");
+    EXPECT_TRUE(control<QWidget>("PanelTemperatura")->isVisible());
+    EXPECT_DOUBLE_EQ(campo->value(), 298.15);
+    EXPECT_EQ(control<QLabel>("TemperaturaCelsius")->text(), QString::fromUtf8("(25 °C)"));
+    EXPECT_EQ(conPista("Liquid at 298.15 K"), (std::vector<int>{35, 80}));
+
+    campo->setValue(303.15);
+    EXPECT_EQ(conPista("Liquid at 303.15 K"), (std::vector<int>{31, 35, 55, 80}));
+    EXPECT_EQ(control<QLabel>("TemperaturaCelsius")->text(), QString::fromUtf8("(30 °C)"));
+    // Above 100 the fixture has no melting point: below the boiling point that is unknown.
+    const int desconocidos = TipoLista::kElementos - 100;
+    EXPECT_TRUE(leyenda("LeyendaColores").contains(QStringLiteral("Liquid: 4")));
+    EXPECT_TRUE(
+        leyenda("LeyendaColores").contains(QStringLiteral("State unknown: %1").arg(desconocidos)));
+    EXPECT_TRUE(ficha(105)->Trama());
+
+    // Arrow keys step the field; the slider sweeps it.
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(campo->value(), 304.15);
+    control<QSlider>("DeslizadorTemperatura")->setValue(3916);
+    EXPECT_DOUBLE_EQ(campo->value(), 3916);
+    EXPECT_TRUE(ficha(6)->toolTip().endsWith("Gas at 3916 K")); // sublimed, never liquid
+    campo->setValue(3915);
+    EXPECT_TRUE(ficha(6)->toolTip().endsWith("Solid at 3915 K"));
+
+    elegir("ColoresTipo");
+    EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisible());
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Colores, CaptionsKeepContrastOnEveryTileInEveryMode) {
+    for (const char* a : kColores)
+        for (const char* propiedad : {"Density", "Electrical conductivity", "Name"}) {
+            elegir(a);
+            buscar(propiedad);
+            for (int n = 1; n <= TipoLista::kElementos; ++n)
+                ASSERT_GE(contraste(rgb(ficha(n)->Color()), rgb(ficha(n)->ColorFuente())), 4.5)
+                    << a << " " << propiedad << " " << n;
+        }
+}
+
+TEST_F(Colores, TheLegendCoversNoOtherControlOfTheTable) {
+    auto* tabla = control<QWidget>("PanelTablaPeriodica");
+    for (const char* a : kColores) {
+        elegir(a);
+        for (const char* parte : {"LeyendaColores", "LeyendaColoresArriba"}) {
+            auto* l = control<QWidget>(parte);
+            ASSERT_TRUE(l->isVisible()) << a;
+            EXPECT_TRUE(tabla->rect().contains(l->geometry())) << parte;
+            for (QWidget* otro : tabla->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (otro != l && otro->isVisible() && otro->objectName() != "Sel" &&
+                    !qobject_cast<TLeyendaColores*>(otro)) {
+                    EXPECT_FALSE(otro->geometry().intersects(l->geometry()))
+                        << parte << " covers " << otro->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Colores, ChoiceAndTemperatureAreRemembered) {
+    elegir("ColoresEstado");
+    control<QDoubleSpinBox>("Temperatura")->setValue(350);
+    madre.reset();
+    crear();
+    EXPECT_TRUE(control<QAction>("ColoresEstado")->isChecked());
+    EXPECT_DOUBLE_EQ(control<QDoubleSpinBox>("Temperatura")->value(), 350);
+    EXPECT_TRUE(control<QWidget>("PanelTemperatura")->isVisible());
+    EXPECT_TRUE(ficha(80)->toolTip().endsWith("Liquid at 350 K"));
+    EXPECT_TRUE(ficha(35)->toolTip().endsWith("Gas at 350 K"));
+    EXPECT_EQ(control<TPanel>("Sel")->Color(), ficha(1)->Color());
+}

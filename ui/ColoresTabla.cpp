@@ -1,0 +1,245 @@
+#include "ColoresTabla.h"
+
+#include "Informe.h"
+#include "LeyendaColores.h"
+#include "Texto.h"
+#include "chemistry/Clasificacion.h"
+#include "controls/Panel.h"
+#include "data/Conversiones.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QSlider>
+
+#include <cmath>
+
+namespace crisolan {
+
+namespace {
+
+// The choices of the menu, in ModoColor order, with the name each is remembered by.
+struct Opcion {
+    const char* nombre; // objectName of the action
+    const char* texto;
+    const char* atajo;
+    const char* clave; // the value kept in the settings
+};
+const Opcion kOpciones[] = {
+    {"ColoresPlata", "&Silver", "Ctrl+1", "silver"},
+    {"ColoresTipo", "Element &type", "Ctrl+2", "type"},
+    {"ColoresBloque", "&Block", "Ctrl+3", "block"},
+    {"ColoresPropiedad", "&Finder property", "Ctrl+4", "finder"},
+    {"ColoresEstado", "State at t&emperature", "Ctrl+5", "state"},
+};
+
+const char* const kClaveModo = "colores/modo";
+const char* const kClaveKelvin = "colores/kelvin";
+
+QColor qcolor(ColorRGB c) {
+    return {c.r, c.g, c.b};
+}
+
+} // namespace
+
+TColoresTabla::TColoresTabla(const Piezas& piezas, QObject* parent)
+    : QObject(parent), piezas_(piezas) {
+    setObjectName("ColoresTabla");
+    crearMenu(piezas.menuVer);
+    crearTemperatura(piezas.barra);
+    leyendaArriba_ = new TLeyendaColores(TLeyendaColores::Parte::Arriba, piezas.tabla);
+    leyendaArriba_->setObjectName("LeyendaColoresArriba");
+    leyendaArriba_->setGeometry(292, 20, 120, 26);
+    leyendaAbajo_ = new TLeyendaColores(TLeyendaColores::Parte::Abajo, piezas.tabla);
+    leyendaAbajo_->setObjectName("LeyendaColores");
+    leyendaAbajo_->setGeometry(2, 209, 76, 67);
+}
+
+void TColoresTabla::crearMenu(QMenu* menuVer) {
+    QMenu* menu = menuVer->addMenu("Tile &colours");
+    menu->setObjectName("TileColours1");
+    auto* grupo = new QActionGroup(menu);
+    grupo->setExclusive(true);
+    for (std::size_t i = 0; i < acciones_.size(); ++i) {
+        const Opcion& o = kOpciones[i];
+        QAction* a = menu->addAction(QString::fromLatin1(o.texto));
+        a->setObjectName(QString::fromLatin1(o.nombre));
+        a->setShortcut(QKeySequence(QString::fromLatin1(o.atajo)));
+        a->setCheckable(true);
+        a->setChecked(i == 0);
+        grupo->addAction(a);
+        const auto modo = static_cast<ModoColor>(i);
+        connect(a, &QAction::triggered, this,
+                [this, modo] { protegido([&] { fijarModo(modo); }); });
+        acciones_[i] = a;
+    }
+    // The shortcuts work wherever the window has the focus, with the menu closed.
+    piezas_.tabla->window()->addActions(menu->actions());
+}
+
+void TColoresTabla::crearTemperatura(QWidget* barra) {
+    panelTemperatura_ = new QWidget(barra);
+    panelTemperatura_->setObjectName("PanelTemperatura");
+    auto* fila = new QHBoxLayout(panelTemperatura_);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(4);
+    auto* rotulo = new QLabel("&Temperature", panelTemperatura_);
+    temperatura_ = new QDoubleSpinBox(panelTemperatura_);
+    temperatura_->setObjectName("Temperatura");
+    temperatura_->setRange(0, kKelvinMaximo);
+    temperatura_->setDecimals(2);
+    temperatura_->setSingleStep(1);
+    temperatura_->setSuffix(" K");
+    temperatura_->setValue(kelvin_);
+    temperatura_->setKeyboardTracking(false);
+    temperatura_->setAccessibleName("Temperature in kelvin");
+    temperatura_->setToolTip("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)");
+    rotulo->setBuddy(temperatura_);
+    celsius_ = new QLabel(panelTemperatura_);
+    celsius_->setObjectName("TemperaturaCelsius");
+    celsius_->setMinimumWidth(celsius_->fontMetrics().horizontalAdvance("(-273.15 \u00b0C)"));
+    deslizador_ = new QSlider(Qt::Horizontal, panelTemperatura_);
+    deslizador_->setObjectName("DeslizadorTemperatura");
+    deslizador_->setRange(0, static_cast<int>(kKelvinMaximo));
+    deslizador_->setSingleStep(1);
+    deslizador_->setPageStep(50);
+    deslizador_->setValue(static_cast<int>(std::lround(kelvin_)));
+    deslizador_->setMinimumWidth(40);
+    deslizador_->setAccessibleName("Temperature slider");
+    fila->addWidget(rotulo);
+    fila->addWidget(temperatura_);
+    fila->addWidget(celsius_);
+    fila->addWidget(deslizador_);
+    connect(temperatura_, &QDoubleSpinBox::valueChanged, this,
+            [this](double k) { protegido([&] { fijarKelvin(k); }); });
+    connect(deslizador_, &QSlider::valueChanged, this, [this](int k) {
+        // The slider moves by whole kelvin; a value typed between two of them stays.
+        if (std::lround(kelvin_) != k)
+            protegido([&] { fijarKelvin(k); });
+    });
+    mostrarCelsius();
+    // From the end of the link before it to the end of the bar; the slider takes what the
+    // field and its labels leave.
+    const QWidget* visita = barra->findChild<QWidget*>("PanelVisita");
+    const int izquierda = visita ? visita->geometry().right() + 8 : 0;
+    const int alto = panelTemperatura_->sizeHint().height();
+    panelTemperatura_->setGeometry(izquierda, (barra->height() - alto) / 2,
+                                   barra->width() - izquierda - 2, alto);
+    panelTemperatura_->hide();
+}
+
+void TColoresTabla::iniciar() {
+    QSettings ajustes;
+    const QString clave = ajustes.value(kClaveModo).toString();
+    bool ok = false;
+    const double k = ajustes.value(kClaveKelvin).toDouble(&ok);
+    if (ok && k >= 0 && k <= kKelvinMaximo)
+        fijarKelvin(k);
+    iniciado_ = true;
+    for (std::size_t i = 0; i < acciones_.size(); ++i)
+        if (clave == QLatin1String(kOpciones[i].clave)) {
+            fijarModo(static_cast<ModoColor>(i));
+            return;
+        }
+}
+
+void TColoresTabla::fijarModo(ModoColor modo) {
+    const auto i = static_cast<std::size_t>(modo);
+    acciones_[i]->setChecked(true);
+    panelTemperatura_->setVisible(modo == ModoColor::Estado);
+    const bool cambia = modo != modo_;
+    modo_ = modo;
+    if (!iniciado_)
+        return;
+    if (cambia)
+        QSettings().setValue(kClaveModo, QString::fromLatin1(kOpciones[i].clave));
+    recolorear();
+}
+
+void TColoresTabla::fijarKelvin(double kelvin) {
+    kelvin = std::clamp(kelvin, 0.0, kKelvinMaximo);
+    if (kelvin == kelvin_ && temperatura_->value() == kelvin)
+        return;
+    kelvin_ = kelvin;
+    {
+        const QSignalBlocker b1(temperatura_), b2(deslizador_);
+        temperatura_->setValue(kelvin);
+        deslizador_->setValue(static_cast<int>(std::lround(kelvin)));
+    }
+    mostrarCelsius();
+    if (!iniciado_)
+        return;
+    QSettings().setValue(kClaveKelvin, kelvin);
+    if (modo_ == ModoColor::Estado)
+        recolorear();
+}
+
+void TColoresTabla::mostrarCelsius() {
+    const double c = std::round((kelvin_ - kCeroCelsius) * 100) / 100;
+    celsius_->setText(QStringLiteral("(%1 \u00b0C)").arg(desdeAnsi(FloatToStr(c))));
+}
+
+void TColoresTabla::buscadorCambiado() {
+    if (modo_ == ModoColor::Propiedad)
+        recolorear(false);
+}
+
+void TColoresTabla::recolorear(bool seguir) {
+    if (!iniciado_)
+        return;
+    if (modo_ == ModoColor::Plata) {
+        restaurarOriginales();
+        leyendaArriba_->hide();
+        leyendaAbajo_->hide();
+    } else {
+        guardarOriginales();
+        const int indice = piezas_.buscador->currentIndex();
+        const ItemBuscador& item =
+            kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
+        const Coloreado c = colorear(modo_, *piezas_.porNumero, item, kelvin_);
+        for (int n = 1; n <= TipoLista::kElementos; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            TPanel* ficha = (*piezas_.fichas)[i];
+            const ColorFicha& f = c.fichas[i];
+            ficha->SetColor(qcolor(f.fondo));
+            ficha->SetColorFuente(qcolor(f.texto));
+            ficha->SetTrama(f.sinValor);
+            ficha->setToolTip(originales_[i].pista + '\n' + desdeAnsi(f.significado));
+        }
+        leyendaArriba_->mostrar(c.leyenda);
+        leyendaAbajo_->mostrar(c.leyenda);
+    }
+    if (seguir && piezas_.seguirSeleccion)
+        piezas_.seguirSeleccion();
+}
+
+void TColoresTabla::guardarOriginales() {
+    if (hayOriginales_)
+        return;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const TPanel* ficha = (*piezas_.fichas)[i];
+        originales_[i] = {ficha->Color(), ficha->ColorFuente(), ficha->toolTip()};
+    }
+    hayOriginales_ = true;
+}
+
+void TColoresTabla::restaurarOriginales() {
+    if (!hayOriginales_)
+        return;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        TPanel* ficha = (*piezas_.fichas)[i];
+        ficha->SetColor(originales_[i].color);
+        ficha->SetColorFuente(originales_[i].colorFuente);
+        ficha->SetTrama(false);
+        ficha->setToolTip(originales_[i].pista);
+    }
+}
+
+} // namespace crisolan

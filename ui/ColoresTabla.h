@@ -1,0 +1,92 @@
+// The tile colours of the periodic table: the View menu's "Tile colours" choices, the
+// temperature field of the tool bar, the legend, and the recolouring of the tiles whenever
+// the choice, the finder's property or the temperature changes. The colours themselves
+// come from data/Coloreado.h; this only shows them and remembers the choice.
+#pragma once
+
+#include "data/Coloreado.h"
+#include "data/UnitLista.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QSlider;
+
+namespace crisolan {
+
+class TLeyendaColores;
+class TPanel;
+
+class TColoresTabla : public QObject {
+    Q_OBJECT
+public:
+    using Fichas = std::array<TPanel*, TipoLista::kElementos + 1>;
+
+    // What of the window the colours work on.
+    struct Piezas {
+        QMenu* menuVer;             // gets the "Tile colours" submenu
+        QWidget* barra;             // the tool bar's row of buttons: gets the temperature field
+        QWidget* tabla;             // the periodic-table panel: gets the legend
+        const Fichas* fichas;       // the tiles, by atomic number
+        const TipoLista* porNumero; // element n at position n
+        QComboBox* buscador;        // the finder's property choice
+        std::function<void()> seguirSeleccion; // the marker and element box take the tile's colours
+    };
+
+    static constexpr double kKelvinInicial = 298.15;
+    static constexpr double kKelvinMaximo = 6000;
+
+    TColoresTabla(const Piezas& piezas, QObject* parent);
+
+    // Once the window has started: takes the remembered choice and colours by it. Until
+    // then nothing is coloured, and in Silver nothing is computed.
+    void iniciar();
+
+    ModoColor modo() const { return modo_; }
+    double kelvin() const { return kelvin_; }
+    void fijarModo(ModoColor modo);
+    void fijarKelvin(double kelvin);
+
+    // The finder chose another property: the tiles follow it if they show the finder's
+    // property. The finder brings the marker up to date itself.
+    void buscadorCambiado();
+
+private:
+    void crearMenu(QMenu* menuVer);
+    void crearTemperatura(QWidget* barra);
+    void recolorear(bool seguir = true);
+    void guardarOriginales();
+    void restaurarOriginales();
+    void mostrarCelsius();
+
+    Piezas piezas_;
+    ModoColor modo_ = ModoColor::Plata;
+    double kelvin_ = kKelvinInicial;
+    bool iniciado_ = false;
+
+    // The tiles' own look, kept the first time they are coloured, to come back to Silver.
+    struct Original {
+        QColor color, colorFuente;
+        QString pista;
+    };
+    std::array<Original, TipoLista::kElementos + 1> originales_{};
+    bool hayOriginales_ = false;
+
+    std::array<QAction*, 5> acciones_{};
+    QWidget* panelTemperatura_ = nullptr;
+    QDoubleSpinBox* temperatura_ = nullptr;
+    QSlider* deslizador_ = nullptr;
+    QLabel* celsius_ = nullptr;
+    TLeyendaColores* leyendaArriba_ = nullptr;
+    TLeyendaColores* leyendaAbajo_ = nullptr;
+};
+
+} // namespace crisolan

@@ -1,0 +1,136 @@
+#include "LeyendaColores.h"
+
+#include "Texto.h"
+
+#include <QPainter>
+
+namespace crisolan {
+
+namespace {
+
+QColor qcolor(ColorRGB c) {
+    return {c.r, c.g, c.b};
+}
+
+constexpr int kAltoFila = 11;
+constexpr int kMuestra = 8;
+
+} // namespace
+
+TLeyendaColores::TLeyendaColores(Parte parte, QWidget* parent) : QWidget(parent), parte_(parte) {
+    setFont(fuente("Arial", 9));
+    setAccessibleName(parte == Parte::Arriba ? "Colour scale" : "Colour legend");
+    hide();
+}
+
+void TLeyendaColores::mostrar(const Leyenda& leyenda) {
+    leyenda_ = leyenda;
+    visibles_.clear();
+    for (const EntradaLeyenda& e : leyenda.entradas)
+        if (!e.sinValor || e.cuenta > 0)
+            visibles_.push_back(e);
+
+    QStringList lineas;
+    const auto linea = [&](const EntradaLeyenda& e) {
+        lineas << desdeAnsi(e.texto) + (leyenda.conCuentas || e.sinValor
+                                            ? QStringLiteral(": %1").arg(e.cuenta)
+                                            : QString());
+    };
+    const int n = static_cast<int>(visibles_.size());
+    if (parte_ == Parte::Arriba) {
+        if (leyenda.escala) {
+            lineas << desdeAnsi(leyenda.minimo) + QStringLiteral(" to ") +
+                          desdeAnsi(leyenda.maximo) +
+                          (leyenda.logaritmica ? QStringLiteral(", logarithmic scale")
+                                               : QStringLiteral(", linear scale"));
+        } else if (n <= kFilasAbajo) {
+            lineas << desdeAnsi(leyenda.titulo);
+        } else {
+            for (int i = kFilasAbajo; i < n; ++i)
+                linea(visibles_[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        if (leyenda.escala) {
+            lineas << desdeAnsi(leyenda.titulo);
+            if (!leyenda.unidad.empty())
+                lineas << desdeAnsi(leyenda.unidad);
+        }
+        for (int i = 0; i < std::min(n, kFilasAbajo); ++i)
+            linea(visibles_[static_cast<std::size_t>(i)]);
+    }
+    texto_ = lineas.join('\n');
+    setToolTip(texto_);
+    setAccessibleDescription(texto_);
+    update();
+    show();
+}
+
+void TLeyendaColores::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(Qt::black);
+    const int n = static_cast<int>(visibles_.size());
+    if (parte_ == Parte::Arriba) {
+        if (leyenda_.escala)
+            pintarEscala(p);
+        else if (n <= kFilasAbajo)
+            p.drawText(rect(), Qt::AlignCenter, desdeAnsi(leyenda_.titulo));
+        else
+            pintarEntradas(p, kFilasAbajo, n, 2);
+        return;
+    }
+    if (!leyenda_.escala) {
+        pintarEntradas(p, 0, std::min(n, kFilasAbajo), 1);
+        return;
+    }
+    // What the scale measures, wrapped, over the count of elements without a value.
+    const QRect nombre(0, 0, width(), height() - kAltoFila - 1);
+    QString texto = desdeAnsi(leyenda_.titulo);
+    if (!leyenda_.unidad.empty())
+        texto += QStringLiteral(" (%1)").arg(desdeAnsi(leyenda_.unidad));
+    p.drawText(nombre, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, texto);
+    pintarEntradas(p, 0, n, 1);
+}
+
+void TLeyendaColores::pintarEscala(QPainter& p) const {
+    const QFontMetrics fm(font());
+    const QRect barra(0, fm.height() + 1, width(), height() - fm.height() - 1);
+    QLinearGradient degradado(barra.topLeft(), barra.topRight());
+    for (int k = 0; k <= 16; ++k)
+        degradado.setColorAt(k / 16.0, qcolor(colorSecuencial(k / 16.0)));
+    p.fillRect(barra, degradado);
+    p.setPen(Qt::black);
+    p.drawRect(barra.adjusted(0, 0, -1, -1));
+    const QRect cifras(0, 0, width(), fm.height());
+    p.drawText(cifras, Qt::AlignLeft | Qt::AlignVCenter, desdeAnsi(leyenda_.minimo));
+    p.drawText(cifras, Qt::AlignRight | Qt::AlignVCenter, desdeAnsi(leyenda_.maximo));
+    if (leyenda_.logaritmica)
+        p.drawText(cifras, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("log"));
+}
+
+// Entries from `primera` up to `ultima` (excluded), row by row in `columnas` columns, from the
+// bottom of the legend upwards when it is a single column, so that they sit under the tiles.
+void TLeyendaColores::pintarEntradas(QPainter& p, int primera, int ultima, int columnas) const {
+    const int ancho = width() / columnas;
+    const int filas = (ultima - primera + columnas - 1) / columnas;
+    const int arriba = columnas == 1 ? height() - filas * kAltoFila : 0;
+    for (int i = primera; i < ultima; ++i) {
+        const EntradaLeyenda& e = visibles_[static_cast<std::size_t>(i)];
+        const int k = i - primera;
+        const QRect celda((k % columnas) * ancho, arriba + (k / columnas) * kAltoFila, ancho,
+                          kAltoFila);
+        const QRect muestra(celda.left(), celda.top() + (kAltoFila - kMuestra) / 2, kMuestra,
+                            kMuestra);
+        p.fillRect(muestra, qcolor(e.color));
+        if (e.sinValor)
+            p.fillRect(muestra, QBrush(qcolor(e.color).darker(140), Qt::BDiagPattern));
+        p.setPen(Qt::black);
+        p.drawRect(muestra.adjusted(0, 0, -1, -1));
+        QString texto = desdeAnsi(e.corto);
+        if (leyenda_.conCuentas || e.sinValor)
+            texto += QStringLiteral(" %1").arg(e.cuenta);
+        p.drawText(celda.adjusted(kMuestra + 3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    }
+}
+
+} // namespace crisolan

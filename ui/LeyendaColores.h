@@ -1,0 +1,40 @@
+// The legend of the tile colours. The table has two free corners, neither big enough for a
+// whole legend: the strip right of the selectors, above the p block, and the corner under
+// the seventh period, left of the f rows. Each holds one part of it.
+#pragma once
+
+#include "data/Coloreado.h"
+
+#include <QWidget>
+
+namespace crisolan {
+
+class TLeyendaColores : public QWidget {
+    Q_OBJECT
+public:
+    enum class Parte {
+        Arriba, // the scale, or the categories that the list below has no room for
+        Abajo   // the categories one per line, or what the scale measures
+    };
+    static constexpr int kFilasAbajo = 6;
+
+    explicit TLeyendaColores(Parte parte, QWidget* parent = nullptr);
+
+    void mostrar(const Leyenda& leyenda);
+    // Everything this part shows, as one text (its hint and its accessible description).
+    QString texto() const { return texto_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void pintarEscala(class QPainter& p) const;
+    void pintarEntradas(QPainter& p, int primera, int ultima, int columnas) const;
+
+    Parte parte_;
+    Leyenda leyenda_;
+    std::vector<EntradaLeyenda> visibles_; // the "unknown" kinds only when some element is so
+    QString texto_;
+};
+
+} // namespace crisolan
