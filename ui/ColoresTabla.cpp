@@ -133,6 +133,13 @@ void TColoresTabla::crearTemperatura(QWidget* barra) {
     panelTemperatura_->hide();
 }
 
+TColoresTabla::~TColoresTabla() {
+    // The temperature is kept once, as the window goes: a sweep of the slider passes through
+    // hundreds of values that are not worth a write each.
+    if (iniciado_)
+        QSettings().setValue(kClaveKelvin, kelvin_);
+}
+
 void TColoresTabla::iniciar() {
     QSettings ajustes;
     const QString clave = ajustes.value(kClaveModo).toString();
@@ -172,10 +179,7 @@ void TColoresTabla::fijarKelvin(double kelvin) {
         deslizador_->setValue(static_cast<int>(std::lround(kelvin)));
     }
     mostrarCelsius();
-    if (!iniciado_)
-        return;
-    QSettings().setValue(kClaveKelvin, kelvin);
-    if (modo_ == ModoColor::Estado)
+    if (iniciado_ && modo_ == ModoColor::Estado)
         recolorear();
 }
 

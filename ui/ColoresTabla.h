@@ -45,6 +45,7 @@ public:
     static constexpr double kKelvinMaximo = 6000;
 
     TColoresTabla(const Piezas& piezas, QObject* parent);
+    ~TColoresTabla() override;
 
     // Once the window has started: takes the remembered choice and colours by it. Until
     // then nothing is coloured, and in Silver nothing is computed.

@@ -3,6 +3,7 @@
 // label, the floor that no window of this toolkit can go below, built and painted the same
 // way so that the two can be compared as a ratio.
 #include "data/Conversiones.h"
+#include "ui/ColoresTabla.h"
 #include "ui/Informe.h"
 #include "ui/Texto.h"
 #include "ui/VMadre.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -211,6 +215,79 @@ BENCHMARK(BM_MostrarElemento)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.05);
 
+// ---------------------------------------------------------------------------------------
+// Tile colours
+
+crisolan::TColoresTabla& colores(TMadre& madre) {
+    return *madre.findChild<crisolan::TColoresTabla*>(QStringLiteral("ColoresTabla"));
+}
+
+// Every tile recoloured for a finder property picked after another one: the colours worked
+// out and given to the tiles, their hints and the legend; the paint that follows is not
+// timed, nor the finder's own work.
+void BM_Colores_Buscador(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    auto& c = colores(madre);
+    c.fijarModo(crisolan::ModoColor::Propiedad);
+    auto* lista = madre.findChild<QComboBox*>(QStringLiteral("Combolistar"));
+    const int item = static_cast<int>(state.range(0));
+    const int otro = item == 1 ? 13 : 1;
+    state.SetLabel(lista->itemText(item).toStdString());
+    const auto elegir = [&](int i) {
+        const QSignalBlocker bloqueo(lista);
+        lista->setCurrentIndex(i);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        elegir(otro);
+        c.buscadorCambiado();
+        QCoreApplication::processEvents();
+        elegir(item);
+        state.ResumeTiming();
+        c.buscadorCambiado();
+    }
+    QCoreApplication::processEvents();
+    c.fijarModo(crisolan::ModoColor::Plata);
+}
+BENCHMARK(BM_Colores_Buscador)
+    ->DenseRange(0, 20)
+    ->ArgName("item")
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.05);
+
+// Every tile recoloured for a new temperature, as one step of the field or the slider,
+// including the marker that follows the tile on show.
+void BM_Colores_Temperatura(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    auto& c = colores(madre);
+    c.fijarModo(crisolan::ModoColor::Estado);
+    double kelvin = 298.15;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        kelvin = kelvin == 298.15 ? 303.15 : 298.15;
+        state.ResumeTiming();
+        c.fijarKelvin(kelvin);
+    }
+    QCoreApplication::processEvents();
+    c.fijarModo(crisolan::ModoColor::Plata);
+}
+BENCHMARK(BM_Colores_Temperatura)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// A new window built with a colour choice remembered, against BM_Madre_Crear in silver.
+void BM_Madre_Crear_EnColor(benchmark::State& state) {
+    const char* const claves[] = {"type", "block", "finder", "state"};
+    const char* clave = claves[state.range(0)];
+    state.SetLabel(clave);
+    QSettings().setValue(QStringLiteral("colores/modo"), QString::fromLatin1(clave));
+    for (auto _ : state) {
+        auto madre = crearMadre();
+        cerrarSinMedir(state, madre);
+    }
+    QSettings().remove(QStringLiteral("colores"));
+}
+BENCHMARK(BM_Madre_Crear_EnColor)->DenseRange(0, 3)->ArgName("modo")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -220,7 +297,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     avisosAnteriores = qInstallMessageHandler(filtrarAvisos);
+    // The colour choices the benchmarks make are kept in a folder of their own, never in the
+    // user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    const QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
     crisolan::sustituirFuentes();
     crisolan::fijarSeparadorDecimal('.');
     crisolan::fijarInformador(informarYSalir);
