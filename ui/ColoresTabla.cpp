@@ -51,7 +51,6 @@ TColoresTabla::TColoresTabla(const Piezas& piezas, QObject* parent)
     : QObject(parent), piezas_(piezas) {
     setObjectName("ColoresTabla");
     crearMenu(piezas.menuVer);
-    crearTemperatura(piezas.barra);
     leyendaArriba_ = new TLeyendaColores(TLeyendaColores::Parte::Arriba, piezas.tabla);
     leyendaArriba_->setObjectName("LeyendaColoresArriba");
     leyendaArriba_->setGeometry(292, 20, 120, 26);
@@ -82,7 +81,11 @@ void TColoresTabla::crearMenu(QMenu* menuVer) {
     piezas_.tabla->window()->addActions(menu->actions());
 }
 
-void TColoresTabla::crearTemperatura(QWidget* barra) {
+void TColoresTabla::crearTemperatura() {
+    // Only when first needed: a start in silver builds none of it.
+    if (panelTemperatura_)
+        return;
+    QWidget* barra = piezas_.barra;
     panelTemperatura_ = new QWidget(barra);
     panelTemperatura_->setObjectName("PanelTemperatura");
     auto* fila = new QHBoxLayout(panelTemperatura_);
@@ -158,7 +161,10 @@ void TColoresTabla::iniciar() {
 void TColoresTabla::fijarModo(ModoColor modo) {
     const auto i = static_cast<std::size_t>(modo);
     acciones_[i]->setChecked(true);
-    panelTemperatura_->setVisible(modo == ModoColor::Estado);
+    if (modo == ModoColor::Estado)
+        crearTemperatura();
+    if (panelTemperatura_)
+        panelTemperatura_->setVisible(modo == ModoColor::Estado);
     const bool cambia = modo != modo_;
     modo_ = modo;
     if (!iniciado_)
@@ -170,15 +176,15 @@ void TColoresTabla::fijarModo(ModoColor modo) {
 
 void TColoresTabla::fijarKelvin(double kelvin) {
     kelvin = std::clamp(kelvin, 0.0, kKelvinMaximo);
-    if (kelvin == kelvin_ && temperatura_->value() == kelvin)
+    if (kelvin == kelvin_ && (!temperatura_ || temperatura_->value() == kelvin))
         return;
     kelvin_ = kelvin;
-    {
+    if (temperatura_) {
         const QSignalBlocker b1(temperatura_), b2(deslizador_);
         temperatura_->setValue(kelvin);
         deslizador_->setValue(static_cast<int>(std::lround(kelvin)));
+        mostrarCelsius();
     }
-    mostrarCelsius();
     if (iniciado_ && modo_ == ModoColor::Estado)
         recolorear();
 }

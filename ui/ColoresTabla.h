@@ -62,7 +62,7 @@ public:
 
 private:
     void crearMenu(QMenu* menuVer);
-    void crearTemperatura(QWidget* barra);
+    void crearTemperatura();
     void recolorear(bool seguir = true);
     void guardarOriginales();
     void restaurarOriginales();

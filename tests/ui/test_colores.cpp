@@ -75,7 +75,7 @@ TEST_F(Colores, SilverUntilAChoiceAndExactlyBackAfterIt) {
     }
     EXPECT_TRUE(control<QAction>("ColoresPlata")->isChecked());
     EXPECT_FALSE(control<QWidget>("LeyendaColores")->isVisible());
-    EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisible());
+    EXPECT_EQ(madre->findChild<QWidget*>("PanelTemperatura"), nullptr); // built when first needed
 
     QStringList atajos;
     for (const char* a : kAcciones) {
@@ -179,8 +179,9 @@ TEST_F(Colores, MarkerAndElementBoxTakeTheTileColoursInEveryMode) {
 }
 
 TEST_F(Colores, StateAtTemperatureFollowsTheFieldAndCountsInTheLegend) {
-    auto* campo = control<QDoubleSpinBox>("Temperatura");
     elegir("ColoresEstado");
+    auto* campo = control<QDoubleSpinBox>("Temperatura");
+    ASSERT_NE(campo, nullptr);
     EXPECT_TRUE(control<QWidget>("PanelTemperatura")->isVisible());
     EXPECT_DOUBLE_EQ(campo->value(), 298.15);
     EXPECT_EQ(control<QLabel>("TemperaturaCelsius")->text(), QString::fromUtf8("(25 °C)"));
