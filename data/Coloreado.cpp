@@ -3,6 +3,7 @@
 #include "chemistry/Clasificacion.h"
 #include "data/Conversiones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -125,9 +126,10 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
             continue;
         }
         std::string texto = ordinal ? std::to_string(n) : Trim(porNumero[n].*item.campo);
-        // Some value texts carry their unit already.
+        // The unit goes after the number, before a remark ("3642 (sublimes)"), unless the
+        // text carries it already.
         if (!ordinal && texto.find(l.unidad) == std::string::npos)
-            texto += unidad;
+            texto.insert(std::min(texto.find(' '), texto.size()), unidad);
         c.fichas[i] = ficha(colorSecuencial(posicionEnEscala(valores[i], minimo, maximo, escala)),
                             false, l.titulo + ": " + texto);
     }

@@ -211,6 +211,18 @@ TEST(Coloreado, PropertyColoursRunAlongTheScaleAndMissingValuesStandApart) {
     EXPECT_EQ(c.fichas[TipoLista::kElementos].fondo, colorSecuencial(1));
     EXPECT_EQ(c.fichas[26].significado, "Density: 3.6 g/cm\xb3");
 
+    t[7].PtoFusion = "3642 (sublimes)";
+    t[8].PtoFusion = "~27";
+    t[9].PtoFusion = "10 \xb0"
+                     "C";
+    const Coloreado fusion = colorear(ModoColor::Propiedad, t, item("Melting point"), 0);
+    EXPECT_EQ(fusion.fichas[7].significado, "Melting point: 3642 \xb0"
+                                            "C (sublimes)");
+    EXPECT_EQ(fusion.fichas[8].significado, "Melting point: ~27 \xb0"
+                                            "C");
+    EXPECT_EQ(fusion.fichas[9].significado, "Melting point: 10 \xb0"
+                                            "C");
+
     const Leyenda& l = c.leyenda;
     EXPECT_TRUE(l.escala);
     EXPECT_FALSE(l.logaritmica);
