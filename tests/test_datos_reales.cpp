@@ -494,13 +494,11 @@ TEST_P(DatosReales, NamesSymbolsCodesAndTextsOfWellKnownElements) {
 
 TEST_P(DatosReales, EachBlockIsTheElementsPlaceInTheTable) {
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
-        int periodo = 0, grupo = 0;
-        lugarEnTabla(n, periodo, grupo);
-        const bool filaF = (n >= 58 && n <= 71) || (n >= 90 && n <= 103);
-        const Bloque esperado = filaF                  ? Bloque::F
-                                : grupo <= 2 || n == 2 ? Bloque::S
-                                : grupo <= 12          ? Bloque::D
-                                                       : Bloque::P;
+        const Lugar lugar = lugarDe(n);
+        const Bloque esperado = lugar.fila >= kFilaLantanidos  ? Bloque::F
+                                : lugar.columna <= 2 || n == 2 ? Bloque::S
+                                : lugar.columna <= 12          ? Bloque::D
+                                                               : Bloque::P;
         EXPECT_EQ(bloqueDeConfiguracion(tabla[n].EstrElect), esperado) << n;
     }
 }
@@ -531,11 +529,13 @@ TEST_P(DatosReales, EveryTileCaptionIsReadableInEveryModeAndProperty) {
                 ASSERT_GE(contraste(f.fondo, f.texto), 4.5) << item.texto << " " << n;
             }
         }
-    // Every element of the shipped file has a known type and block.
-    for (ModoColor modo : {ModoColor::Tipo, ModoColor::Bloque}) {
-        const Coloreado c = colorear(modo, tabla, kItems[0], 298.15);
-        EXPECT_EQ(c.leyenda.entradas.back().cuenta, 0);
-    }
+    // Every element of the shipped file has a block; only those of type code 16 no type.
+    int sinTipo = 0;
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        sinTipo += Trim(tabla[n].TipoElemento) == "16";
+    EXPECT_EQ(colorear(ModoColor::Tipo, tabla, kItems[0], 0).leyenda.entradas.back().cuenta,
+              sinTipo);
+    EXPECT_EQ(colorear(ModoColor::Bloque, tabla, kItems[0], 0).leyenda.entradas.back().cuenta, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, DatosReales, testing::Values('.', ','),

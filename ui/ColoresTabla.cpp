@@ -56,7 +56,7 @@ TColoresTabla::TColoresTabla(const Piezas& piezas, QObject* parent)
     leyendaArriba_->setGeometry(292, 20, 120, 26);
     leyendaAbajo_ = new TLeyendaColores(TLeyendaColores::Parte::Abajo, piezas.tabla);
     leyendaAbajo_->setObjectName("LeyendaColores");
-    leyendaAbajo_->setGeometry(2, 209, 76, 67);
+    leyendaAbajo_->setGeometry(2, 208, 76, 70);
 }
 
 void TColoresTabla::crearMenu(QMenu* menuVer) {

@@ -12,7 +12,7 @@ QColor qcolor(ColorRGB c) {
     return {c.r, c.g, c.b};
 }
 
-constexpr int kAltoFila = 11;
+constexpr int kAltoFila = 10;
 constexpr int kMuestra = 8;
 
 } // namespace

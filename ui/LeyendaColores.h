@@ -16,7 +16,7 @@ public:
         Arriba, // the scale, or the categories that the list below has no room for
         Abajo   // the categories one per line, or what the scale measures
     };
-    static constexpr int kFilasAbajo = 6;
+    static constexpr int kFilasAbajo = 7;
 
     explicit TLeyendaColores(Parte parte, QWidget* parent = nullptr);
 

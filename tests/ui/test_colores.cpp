@@ -125,7 +125,8 @@ TEST_F(Colores, FinderPropertyColoursAlongTheScaleAndFollowsTheFinder) {
     EXPECT_TRUE(ficha(26)->toolTip().endsWith(QString::fromUtf8("Melting point: 1740 °C")))
         << ficha(26)->toolTip().toStdString();
     EXPECT_EQ(leyenda("LeyendaColoresArriba"), "-38.83 to 3642, linear scale");
-    EXPECT_TRUE(leyenda("LeyendaColores").contains("No value: 12"));
+    EXPECT_TRUE(leyenda("LeyendaColores")
+                    .contains(QStringLiteral("No value: %1").arg(TipoLista::kElementos - 100)));
 
     buscar("Atomic number"); // recolours at once: now the lightest tile is the last
     EXPECT_EQ(rgb(ficha(TipoLista::kElementos)->Color()), colorSecuencial(1));
