@@ -91,7 +91,8 @@ void TColoresTabla::crearTemperatura() {
     auto* fila = new QHBoxLayout(panelTemperatura_);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(4);
-    auto* rotulo = new QLabel("&Temperature", panelTemperatura_);
+    // "T", the usual symbol: the strip has little room left; the field names itself in full.
+    auto* rotulo = new QLabel("&T", panelTemperatura_);
     temperatura_ = new QDoubleSpinBox(panelTemperatura_);
     temperatura_->setObjectName("Temperatura");
     temperatura_->setRange(0, kKelvinMaximo);
@@ -103,6 +104,7 @@ void TColoresTabla::crearTemperatura() {
     temperatura_->setAccessibleName("Temperature in kelvin");
     temperatura_->setToolTip("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)");
     rotulo->setBuddy(temperatura_);
+    temperatura_->setMinimumWidth(temperatura_->sizeHint().width());
     celsius_ = new QLabel(panelTemperatura_);
     celsius_->setObjectName("TemperaturaCelsius");
     celsius_->setMinimumWidth(celsius_->fontMetrics().horizontalAdvance("(-273.15 \u00b0C)"));
