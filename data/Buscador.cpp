@@ -92,6 +92,10 @@ std::string unidadDeCampo(std::string TElemento::*campo) {
 
 std::vector<EntradaRanking> ordenarYListar(const ItemBuscador& item, TipoLista& tabla) {
     item.rutina(tabla, 1, TipoLista::kElementos);
+    return listar(item, tabla);
+}
+
+std::vector<EntradaRanking> listar(const ItemBuscador& item, const TipoLista& tabla) {
     std::vector<EntradaRanking> entradas;
     entradas.reserve(TipoLista::kElementos);
     for (int i = 1; i <= TipoLista::kElementos; ++i) {

@@ -51,6 +51,10 @@ struct EntradaRanking {
 // finder lists them. Throws what the item's sort throws.
 std::vector<EntradaRanking> ordenarYListar(const ItemBuscador& item, TipoLista& tabla);
 
+// The entries of the ranked list of a table already sorted by the item, without sorting it
+// again: a second sort could change the order of equal keys under the list's feet.
+std::vector<EntradaRanking> listar(const ItemBuscador& item, const TipoLista& tabla);
+
 // The ranked list holds the last `cuenta` positions of the sorted table: entry `fila`
 // (from 0) is position kElementos - cuenta + 1 + fila, and position p is entry
 // p - (kElementos - cuenta + 1), or -1 when the position is not listed.

@@ -12,7 +12,7 @@ build="$raiz/build"
 
 paquetes=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-charts-dev libgl-dev
+    qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
     dpkg-dev appstream man-db

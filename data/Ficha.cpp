@@ -1,0 +1,224 @@
+#include "data/Ficha.h"
+
+#include "data/Buscador.h"
+#include "data/Conversiones.h"
+#include "data/Utf8.h"
+
+#include <cctype>
+#include <functional>
+
+namespace crisolan {
+
+namespace {
+
+using Campo = std::string TElemento::*;
+
+// The properties in the order the element panel shows them. A unit taken from the finder
+// (`unidadDe`) is the finder's; the others have no finder item.
+struct Linea {
+    const char* etiqueta;
+    std::function<std::string(const TElemento&)> valor;
+    Campo unidadDe; // nullptr: no unit
+};
+
+std::function<std::string(const TElemento&)> texto(Campo campo) {
+    return [campo](const TElemento& r) { return ansiAUtf8(Trim(r.*campo)); };
+}
+std::function<std::string(const TElemento&)> ancho(std::u16string TElemento::*campo) {
+    return [campo](const TElemento& r) { return utf16AUtf8(Trim(r.*campo)); };
+}
+std::function<std::string(const TElemento&)> nombreDe(const char* (*nombre)(const std::string&),
+                                                      Campo campo) {
+    return [nombre, campo](const TElemento& r) {
+        const char* t = nombre(Trim(r.*campo));
+        return std::string(t ? t : "");
+    };
+}
+
+const Linea kLineas[] = {
+    {"Atomic number", [](const TElemento& r) { return std::to_string(r.Numero); }, nullptr},
+    {"Name", texto(&TElemento::Nombre), nullptr},
+    {"Symbol", texto(&TElemento::Simbolo), nullptr},
+    {"Atomic weight", texto(&TElemento::Peso), &TElemento::Peso},
+    {"Period", [](const TElemento& r) { return std::to_string(r.Periodo); }, nullptr},
+    {"Group", [](const TElemento& r) { return std::to_string(r.Grupo); }, nullptr},
+    {"Element type", nombreDe(textoTipoElemento, &TElemento::TipoElemento), nullptr},
+    {"Electron configuration", texto(&TElemento::EstrElect), nullptr},
+    {"Shells", texto(&TElemento::Shells), nullptr},
+    {"Valence", texto(&TElemento::Valencia), nullptr},
+    {"Acid/Base", texto(&TElemento::AcidoBase), nullptr},
+    {"Crystal structure", nombreDe(textoEstructura, &TElemento::Estructura), nullptr},
+    {"Density", texto(&TElemento::Densidad), &TElemento::Densidad},
+    {"Electronegativity", texto(&TElemento::Electroneg), &TElemento::Electroneg},
+    {"Melting point", texto(&TElemento::PtoFusion), &TElemento::PtoFusion},
+    {"Boiling point", texto(&TElemento::PtoEbull), &TElemento::PtoEbull},
+    {"1st Ionization Potential", texto(&TElemento::EI1), &TElemento::EI1},
+    {"2nd Ionization Potential", texto(&TElemento::EI2), &TElemento::EI2},
+    {"3rd Ionization Potential", texto(&TElemento::EI3), &TElemento::EI3},
+    {"Atomic radius", texto(&TElemento::Ratomico), &TElemento::Ratomico},
+    {"Covalent radius", texto(&TElemento::RCovalente), &TElemento::RCovalente},
+    {"Ionic radius", texto(&TElemento::Rionico), &TElemento::Ratomico},
+    {"Atomic volume", texto(&TElemento::Volumen), &TElemento::Volumen},
+    {"Specific heat capacity", texto(&TElemento::CEspecific), &TElemento::CEspecific},
+    {"Heat of vaporization", texto(&TElemento::CVaporiza), &TElemento::CVaporiza},
+    {"Heat of fusion", texto(&TElemento::CFusion), &TElemento::CFusion},
+    {"Electrical conductivity", texto(&TElemento::CElectrica), &TElemento::CElectrica},
+    {"Thermal conductivity", texto(&TElemento::CTermica), &TElemento::CTermica},
+    {"Coefficient of expansion", texto(&TElemento::CExpansion), &TElemento::CExpansion},
+    {"Modulus of elasticity", texto(&TElemento::ModElas), &TElemento::ModElas},
+    {"Specific gravity", texto(&TElemento::Gravedad), nullptr},
+    {"Year of discovery", texto(&TElemento::Agno), nullptr},
+    {"Discovered by", ancho(&TElemento::Personaje), nullptr},
+};
+
+const std::pair<const char*, const char*> kTipos[] = {
+    {"0", "Noble Gas"},
+    {"1", "Metal"},
+    {"2", "Transition Metal"},
+    {"3", "Alkali Metal"},
+    {"4", "Halogen"},
+    {"5", "Actinide Metal"},
+    {"6", "Non-Metal"},
+    {"7", "Alkaline Earth Metal"},
+    {"16", "--"},
+};
+
+const std::pair<const char*, const char*> kEstructuras[] = {
+    {"0", "Cubic"},
+    {"1", "Cubic: Face centered"},
+    {"2", "Cubic: Body centered"},
+    {"3", "Orthorhombic"},
+    {"4", "Rhombohedral"},
+    {"5", "Monoclinic"},
+    {"6", "Tetragonal"},
+    {"7", "Hexagonal"},
+};
+
+template <std::size_t N>
+const char* buscarCodigo(const std::pair<const char*, const char*> (&tabla)[N],
+                         const std::string& codigo) {
+    for (const auto& [clave, nombre] : tabla)
+        if (codigo == clave)
+            return nombre;
+    return nullptr;
+}
+
+// A value the data file marks as missing carries no unit.
+bool falta(const std::string& valor) {
+    return valor.empty() || valor == "--";
+}
+
+std::string escaparHtml(const std::string& s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            r += "&amp;";
+            break;
+        case '<':
+            r += "&lt;";
+            break;
+        case '>':
+            r += "&gt;";
+            break;
+        case '"':
+            r += "&quot;";
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+std::string valorYUnidad(const Propiedad& p) {
+    return p.unidad.empty() ? p.valor : p.valor + ' ' + p.unidad;
+}
+
+// Code points, not bytes: what a terminal's columns count for these texts.
+std::size_t columnas(const std::string& s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+bool igualesSinMayusculas(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y && (x >= 0x80 || y >= 0x80 || std::tolower(x) != std::tolower(y)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const char* textoTipoElemento(const std::string& codigo) {
+    return buscarCodigo(kTipos, codigo);
+}
+
+const char* textoEstructura(const std::string& codigo) {
+    return buscarCodigo(kEstructuras, codigo);
+}
+
+std::vector<Propiedad> propiedadesElemento(const TElemento& r) {
+    std::vector<Propiedad> propiedades;
+    propiedades.reserve(std::size(kLineas));
+    for (const Linea& linea : kLineas) {
+        Propiedad p{linea.etiqueta, linea.valor(r), {}};
+        if (linea.unidadDe && !falta(p.valor))
+            p.unidad = ansiAUtf8(unidadDeCampo(linea.unidadDe));
+        propiedades.push_back(std::move(p));
+    }
+    return propiedades;
+}
+
+std::string fichaTabulada(const std::vector<Propiedad>& propiedades) {
+    std::string r;
+    for (const Propiedad& p : propiedades)
+        r += p.etiqueta + '\t' + valorYUnidad(p) + '\n';
+    return r;
+}
+
+std::string fichaHtml(const std::string& titulo, const std::vector<Propiedad>& propiedades) {
+    std::string r = "<table>\n<caption>" + escaparHtml(titulo) + "</caption>\n";
+    for (const Propiedad& p : propiedades)
+        r += "<tr><th align=\"left\">" + escaparHtml(p.etiqueta) + "</th><td>" +
+             escaparHtml(valorYUnidad(p)) + "</td></tr>\n";
+    return r + "</table>\n";
+}
+
+std::string fichaAlineada(const std::vector<Propiedad>& propiedades) {
+    std::size_t ancho = 0;
+    for (const Propiedad& p : propiedades)
+        ancho = std::max(ancho, columnas(p.etiqueta));
+    std::string r;
+    for (const Propiedad& p : propiedades)
+        r += p.etiqueta + ':' + std::string(ancho - columnas(p.etiqueta) + 2, ' ') +
+             valorYUnidad(p) + '\n';
+    return r;
+}
+
+int buscarElemento(const TipoLista& tabla, const std::string& texto) {
+    const std::string buscado = utf8AAnsi(Trim(texto));
+    if (buscado.empty())
+        return 0;
+    int n = 0;
+    if (TryStrToInt(buscado, n))
+        return n >= 1 && n <= TipoLista::kElementos ? n : 0;
+    for (int i = 1; i <= TipoLista::kElementos; ++i) {
+        const TElemento& r = tabla[i];
+        if (igualesSinMayusculas(Trim(r.Simbolo), buscado) ||
+            igualesSinMayusculas(Trim(r.Nombre), buscado))
+            return r.Numero;
+    }
+    return 0;
+}
+
+} // namespace crisolan

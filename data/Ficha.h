@@ -1,0 +1,38 @@
+// One element's properties as lines of label, value and unit: what the Copy command puts on
+// the clipboard and what `crisolan --element` prints. All texts here are UTF-8.
+#pragma once
+
+#include "data/UnitLista.h"
+
+#include <string>
+#include <vector>
+
+namespace crisolan {
+
+struct Propiedad {
+    std::string etiqueta;
+    std::string valor;
+    std::string unidad; // empty when the property has none or the value is missing
+};
+
+std::vector<Propiedad> propiedadesElemento(const TElemento& r);
+
+// "label<TAB>value unit" lines, each ended by '\n': pastes into a spreadsheet as two columns.
+std::string fichaTabulada(const std::vector<Propiedad>& propiedades);
+
+// The same as a small HTML table under a caption, every text escaped.
+std::string fichaHtml(const std::string& titulo, const std::vector<Propiedad>& propiedades);
+
+// The same with the values lined up in a column, for a terminal.
+std::string fichaAlineada(const std::vector<Propiedad>& propiedades);
+
+// The names of the data file's codes for the element type and the crystal structure, or
+// nullptr for a code that has none.
+const char* textoTipoElemento(const std::string& codigo);
+const char* textoEstructura(const std::string& codigo);
+
+// The atomic number of the element that `texto` (UTF-8) names by number, symbol or name,
+// case-insensitively and with blanks around it ignored; 0 when none does.
+int buscarElemento(const TipoLista& tabla, const std::string& texto);
+
+} // namespace crisolan

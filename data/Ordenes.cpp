@@ -1,0 +1,77 @@
+#include "data/Ordenes.h"
+
+#include "data/Buscador.h"
+#include "data/Ficha.h"
+#include "data/Ranking.h"
+#include "data/UnitLista.h"
+#include "data/Utf8.h"
+
+#include <memory>
+
+namespace crisolan {
+
+namespace {
+
+// The table is large for a stack: each command reads into one of its own on the heap.
+std::unique_ptr<TipoLista> leer(const ContextoOrden& contexto) {
+    auto tabla = std::make_unique<TipoLista>();
+    LlenarLista(*tabla, contexto.archivoDatos);
+    return tabla;
+}
+
+// The finder's working table as the window leaves it at start-up: the sorts keep no order
+// among equal keys, so a ranking depends on the order before it, and this one is the order a
+// user meets when choosing a property first (TMadre::FormCreate sorts in the same steps).
+void ordenarComoAlArrancar(TipoLista& tabla) {
+    constexpr int k = TipoLista::kElementos;
+    QsortNombre(tabla, 1, 103);
+    QsortNombre(tabla, 1, k);
+    QsortNumero(tabla, 1, k);
+    QsortSimbolo(tabla, 1, k);
+    QsortNombre(tabla, 1, k);
+    QsortVolumen(tabla, 1, k);
+}
+
+void listarItems(std::ostream& salida) {
+    for (const ItemBuscador& item : kItems)
+        salida << ansiAUtf8(item.texto) << '\n';
+}
+
+} // namespace
+
+int ordenElemento(const ContextoOrden& contexto) {
+    const auto tabla = leer(contexto);
+    // The file's records are in atomic-number order; the lookup does not depend on it.
+    QsortNumero(*tabla, 1, TipoLista::kElementos);
+    const int n = buscarElemento(*tabla, contexto.valor);
+    if (n == 0) {
+        contexto.errores << "crisolan: no element is called '" << contexto.valor
+                         << "': give an atomic number from 1 to " << TipoLista::kElementos
+                         << ", a symbol or a name.\n";
+        return 1;
+    }
+    contexto.salida << fichaAlineada(propiedadesElemento((*tabla)[n]));
+    return 0;
+}
+
+int ordenRanking(const ContextoOrden& contexto) {
+    const ItemBuscador* item = buscarItem(utf8AAnsi(contexto.valor));
+    if (!item) {
+        contexto.errores << "crisolan: there is no property '" << contexto.valor
+                         << "'. The properties are:\n";
+        listarItems(contexto.errores);
+        return 1;
+    }
+    const auto tabla = leer(contexto);
+    ordenarComoAlArrancar(*tabla);
+    const std::vector<EntradaRanking> entradas = ordenarYListar(*item, *tabla);
+    contexto.salida << csvRanking(filasRanking(*item, *tabla, entradas), "\n");
+    return 0;
+}
+
+int ordenListarPropiedades(const ContextoOrden& contexto) {
+    listarItems(contexto.salida);
+    return 0;
+}
+
+} // namespace crisolan

@@ -1,0 +1,44 @@
+// The commands that answer on the terminal without opening the window. Each is one entry of
+// kOrdenes: the program's command line offers every entry as an option and runs the one given.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+namespace crisolan {
+
+// The data file read when none is named.
+inline constexpr const char* kArchivoDatos = "crisolan.dat";
+
+struct ContextoOrden {
+    std::string archivoDatos; // the file to read the elements from
+    std::string valor;        // the option's value (UTF-8); empty for an option without one
+    std::ostream& salida;
+    std::ostream& errores;
+};
+
+struct OrdenConsola {
+    const char* opcion;      // the long option's name, without "--"
+    const char* nombreValor; // the value's name in the help text; nullptr: takes no value
+    const char* ayuda;
+    // The exit status: 0 done, 1 a wrong value (told on `errores`). A data file that cannot
+    // be read throws what the reader throws, for the caller to report as the window does.
+    int (*ejecutar)(const ContextoOrden& contexto);
+};
+
+int ordenElemento(const ContextoOrden& contexto);
+int ordenRanking(const ContextoOrden& contexto);
+int ordenListarPropiedades(const ContextoOrden& contexto);
+
+inline constexpr std::array<OrdenConsola, 3> kOrdenes = {{
+    {"element", "X",
+     "Print every property of one element, X being its atomic number, symbol or name.",
+     ordenElemento},
+    {"rank", "PROPERTY", "Print the finder's ranking by PROPERTY as CSV (see --list-properties).",
+     ordenRanking},
+    {"list-properties", nullptr, "Print the names of the properties the finder ranks by.",
+     ordenListarPropiedades},
+}};
+
+} // namespace crisolan

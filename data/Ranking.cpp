@@ -1,0 +1,91 @@
+#include "data/Ranking.h"
+
+#include "data/Conversiones.h"
+#include "data/Utf8.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace crisolan {
+
+std::vector<FilaRanking> filasRanking(const ItemBuscador& item, const TipoLista& tabla,
+                                      const std::vector<EntradaRanking>& entradas) {
+    const std::string unidad = item.unidad ? ansiAUtf8(item.unidad) : std::string();
+    std::vector<FilaRanking> filas;
+    filas.reserve(entradas.size());
+    int rango = 0;
+    for (const EntradaRanking& entrada : entradas) {
+        const TElemento& r = tabla[entrada.posicion];
+        FilaRanking fila{
+            ++rango, r.Numero, ansiAUtf8(Trim(r.Simbolo)), ansiAUtf8(Trim(r.Nombre)), false,
+            0.0,     unidad,   ansiAUtf8(entrada.texto)};
+        switch (item.lista) {
+        case ReglaLista::Numero:
+            fila.conValor = true;
+            fila.valor = r.Numero;
+            break;
+        case ReglaLista::Nombre:
+        case ReglaLista::Simbolo:
+            break;
+        case ReglaLista::Valor:
+            // The sort has reduced the text to a number; one it could not reduce stays text.
+            try {
+                fila.valor = StrToFloat(entrada.texto);
+                fila.conValor = true;
+            } catch (const EConvertError&) {
+            }
+            break;
+        }
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+std::string campoCsv(const std::string& texto) {
+    if (texto.find_first_of(",\"\r\n") == std::string::npos)
+        return texto;
+    std::string r = "\"";
+    for (char c : texto) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
+std::string numeroConPunto(double valor) {
+    if (!std::isfinite(valor))
+        return {};
+    char texto[32];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, valor);
+    return std::string(texto, fin.ptr);
+}
+
+std::string csvRanking(const std::vector<FilaRanking>& filas, const char* finLinea) {
+    std::string r = "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown";
+    r += finLinea;
+    for (const FilaRanking& f : filas) {
+        r += std::to_string(f.rango) + ',' + std::to_string(f.numero) + ',' + campoCsv(f.simbolo) +
+             ',' + campoCsv(f.nombre) + ',' +
+             (f.conValor ? numeroConPunto(f.valor) : std::string()) + ',' + campoCsv(f.unidad) +
+             ',' + campoCsv(f.texto) + finLinea;
+    }
+    return r;
+}
+
+std::string textoPunto(const ItemBuscador& item, const TElemento& r) {
+    double y = 0;
+    try {
+        if (!valorPunto(item, r, r.Numero, y))
+            return {};
+    } catch (const EConvertError&) {
+        return {};
+    }
+    std::string texto = std::to_string(r.Numero) + ' ' + ansiAUtf8(Trim(r.Simbolo)) + ' ' +
+                        ansiAUtf8(Trim(r.Nombre)) + ": " + FloatToStr(y);
+    if (item.unidad)
+        texto += ' ' + ansiAUtf8(item.unidad);
+    return texto;
+}
+
+} // namespace crisolan

@@ -1,0 +1,100 @@
+#include "data/Utf8.h"
+
+#include "data/Conversiones.h"
+
+namespace crisolan {
+
+namespace {
+
+void anadir(std::string& r, char32_t c) {
+    if (c < 0x80) {
+        r += static_cast<char>(c);
+    } else if (c < 0x800) {
+        r += static_cast<char>(0xC0 | (c >> 6));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        r += static_cast<char>(0xE0 | (c >> 12));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (c >> 18));
+        r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void anadir(std::u16string& r, char32_t c) {
+    if (c < 0x10000) {
+        r += static_cast<char16_t>(c);
+    } else {
+        c -= 0x10000;
+        r += static_cast<char16_t>(0xD800 + (c >> 10));
+        r += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+}
+
+} // namespace
+
+std::string utf16AUtf8(std::u16string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        char32_t c = texto[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < texto.size() && texto[i + 1] >= 0xDC00 &&
+            texto[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (texto[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD; // a lone half of a pair
+        }
+        anadir(r, c);
+    }
+    return r;
+}
+
+std::string ansiAUtf8(std::string_view texto) {
+    return utf16AUtf8(ansiAUtf16(texto));
+}
+
+std::u16string utf8AUtf16(std::string_view texto) {
+    std::u16string r;
+    r.reserve(texto.size());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        const auto b = static_cast<unsigned char>(texto[i]);
+        const int siguen = b < 0x80                ? 0
+                           : b >= 0xF0 && b < 0xF5 ? 3
+                           : b >= 0xE0             ? 2
+                           : b >= 0xC2             ? 1
+                                                   : -1;
+        if (siguen < 0 || (b >= 0xF5)) {
+            anadir(r, 0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t c = siguen == 0 ? b : b & (0x3F >> siguen);
+        bool bien = i + static_cast<std::size_t>(siguen) < texto.size();
+        for (int k = 1; bien && k <= siguen; ++k) {
+            const auto s = static_cast<unsigned char>(texto[i + static_cast<std::size_t>(k)]);
+            bien = (s & 0xC0) == 0x80;
+            c = (c << 6) | (s & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+        if (!bien || c < minimo[siguen] || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
+            anadir(r, 0xFFFD);
+            ++i;
+            continue;
+        }
+        anadir(r, c);
+        i += static_cast<std::size_t>(siguen) + 1;
+    }
+    return r;
+}
+
+std::string utf8AAnsi(std::string_view texto) {
+    return utf16AAnsi(utf8AUtf16(texto));
+}
+
+} // namespace crisolan

@@ -1,0 +1,214 @@
+// The ranking as CSV, one element's sheet, the chart's point text and the terminal commands.
+#include "Fixtures.h"
+#include "data/Buscador.h"
+#include "data/Ficha.h"
+#include "data/Ordenes.h"
+#include "data/Ranking.h"
+#include "data/Utf8.h"
+
+#include <memory>
+#include <sstream>
+
+using namespace crisolan;
+using fixtures::ConSeparador;
+
+namespace {
+
+constexpr int kDensidad = 20, kNombre = 2, kPeso = 16;
+
+// Densities n + 0.25, except element 1 (missing: left out) and element 3 (the densest),
+// and a name that needs quoting.
+void escribirFixture() {
+    std::string s;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        std::map<int, std::string> c{{kDensidad, std::to_string(n) + ".25"}};
+        if (n == 1)
+            c[kDensidad] = "--";
+        if (n == 3)
+            c[kDensidad] = "1000.5";
+        if (n == 5)
+            c[kNombre] = "Foo, \"Bar\"";
+        if (n == 7)
+            c[kPeso] = "(14)";
+        s += fixtures::lineaElemento(n, c) + "\r\n";
+    }
+    fixtures::escribir(kArchivoDatos, s);
+}
+
+std::vector<std::string> lineas(const std::string& texto, const std::string& fin) {
+    std::vector<std::string> r;
+    std::size_t i = 0, j;
+    while ((j = texto.find(fin, i)) != std::string::npos) {
+        r.push_back(texto.substr(i, j - i));
+        i = j + fin.size();
+    }
+    EXPECT_EQ(i, texto.size()) << "the text does not end with a line end";
+    return r;
+}
+
+struct Salida {
+    std::ostringstream salida, errores;
+    int codigo = -1;
+    void correr(int (*orden)(const ContextoOrden&), const std::string& valor,
+                const std::string& archivo = kArchivoDatos) {
+        codigo = orden({archivo, valor, salida, errores});
+    }
+};
+
+} // namespace
+
+class RankingCsv : public ConSeparador {};
+
+TEST_P(RankingCsv, QuotesNamesLeavesOutMissingValuesAndWritesNumbersWithAPoint) {
+    escribirFixture();
+    auto tabla = std::make_unique<TipoLista>();
+    LlenarLista(*tabla, kArchivoDatos);
+    const ItemBuscador& densidad = *buscarItem("Density");
+    const auto filas = filasRanking(densidad, *tabla, ordenarYListar(densidad, *tabla));
+    const auto l = lineas(csvRanking(filas), "\r\n");
+
+    ASSERT_EQ(l.size(), static_cast<std::size_t>(TipoLista::kElementos)); // header, no H
+    EXPECT_EQ(l[0], "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown");
+    // The shown text has the window's separator, so a comma gets it quoted.
+    const auto mostrado = [](const std::string& s) {
+        return GetParam() == ',' ? '"' + loc(s) + '"' : s;
+    };
+    EXPECT_EQ(l[1], "1,2,S2,Name2,2.25,g/cm\u00b3," + mostrado("2.25"));
+    EXPECT_EQ(l[3], "3,5,S5,\"Foo, \"\"Bar\"\"\",5.25,g/cm\u00b3," + mostrado("5.25"));
+    EXPECT_EQ(l.back().rfind(std::to_string(TipoLista::kElementos - 1) + ",3,S3,Name3,", 0), 0u)
+        << l.back();
+    EXPECT_NE(l.back().find(",1000.5,"), std::string::npos) << l.back();
+    for (const std::string& linea : l)
+        EXPECT_EQ(linea.find(",1,S1,"), std::string::npos) << "H has no density";
+}
+
+TEST_P(RankingCsv, ChartTextUsesTheWindowsSeparatorAndTheUnit) {
+    escribirFixture();
+    TipoLista tabla;
+    LlenarLista(tabla, kArchivoDatos);
+    EXPECT_EQ(textoPunto(*buscarItem("Density"), tabla[2]), loc("2 S2 Name2: 2.25 g/cm\u00b3"));
+    EXPECT_EQ(textoPunto(*buscarItem("Density"), tabla[1]), "") << "missing value, no point";
+    EXPECT_EQ(textoPunto(*buscarItem("Atomic weight"), tabla[7]), "7 S7 Name7: 14 g/mol");
+    EXPECT_EQ(textoPunto(*buscarItem("Atomic number"), tabla[9]), "9 S9 Name9: 9");
+    EXPECT_EQ(textoPunto(*buscarItem("Name"), tabla[9]), "") << "names are not plotted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, RankingCsv, testing::Values('.', ','),
+                         fixtures::nombreSeparador);
+
+TEST(RankingCsvTexto, NamesHaveNoValueAndFieldsAreQuotedOnlyWhenNeeded) {
+    escribirFixture();
+    auto tabla = std::make_unique<TipoLista>();
+    LlenarLista(*tabla, kArchivoDatos);
+    const ItemBuscador& nombre = *buscarItem("name");
+    const auto filas = filasRanking(nombre, *tabla, ordenarYListar(nombre, *tabla));
+    ASSERT_EQ(filas.size(), static_cast<std::size_t>(TipoLista::kElementos));
+    EXPECT_EQ(filas[0].nombre, "Foo, \"Bar\"");
+    EXPECT_FALSE(filas[0].conValor);
+    EXPECT_EQ(csvRanking({filas[0]}, "\n"), "Rank,Atomic number,Symbol,Name,Value,Unit,Value as "
+                                            "shown\n1,5,S5,\"Foo, \"\"Bar\"\"\",,,\"Foo, "
+                                            "\"\"Bar\"\"\"\n");
+
+    const std::pair<const char*, const char*> casos[] = {{"plain", "plain"},
+                                                         {"a\nb", "\"a\nb\""},
+                                                         {"a\rb", "\"a\rb\""},
+                                                         {"", ""},
+                                                         {"\"", "\"\"\"\""}};
+    for (const auto& [dentro, fuera] : casos)
+        EXPECT_EQ(campoCsv(dentro), fuera);
+    EXPECT_EQ(numeroConPunto(0.1), "0.1");
+    EXPECT_EQ(numeroConPunto(-1538), "-1538");
+}
+
+TEST(Ficha, FindsAnElementByNumberSymbolOrNameInAnyCase) {
+    escribirFixture();
+    TipoLista tabla;
+    LlenarLista(tabla, kArchivoDatos);
+    const std::pair<const char*, int> casos[] = {
+        {"26", 26}, {" s26 ", 26}, {"NAME26", 26}, {"foo, \"bar\"", 5}, {"0", 0},
+        {"999", 0}, {"", 0},       {"S", 0},       {"Name", 0},         {"-1", 0}};
+    for (const auto& [texto, n] : casos)
+        EXPECT_EQ(buscarElemento(tabla, texto), n) << texto;
+    EXPECT_EQ(buscarElemento(tabla, std::to_string(TipoLista::kElementos)), TipoLista::kElementos);
+}
+
+TEST(Ficha, LinesCarryUnitsOnlyForPresentValuesAndHtmlIsEscaped) {
+    TElemento r;
+    r.Numero = 26;
+    r.Nombre = "Iron";
+    r.Simbolo = "Fe";
+    r.Densidad = "7.874";
+    r.PtoFusion = "--";
+    r.TipoElemento = "2";
+    r.Estructura = "2";
+    r.Personaje = u"Known <since> antiquity & more";
+    const auto p = propiedadesElemento(r);
+    const std::string tab = fichaTabulada(p);
+    EXPECT_NE(tab.find("Atomic number\t26\n"), std::string::npos);
+    EXPECT_NE(tab.find("Density\t7.874 g/cm\u00b3\n"), std::string::npos);
+    EXPECT_NE(tab.find("Melting point\t--\n"), std::string::npos);
+    EXPECT_NE(tab.find("Element type\tTransition Metal\n"), std::string::npos);
+    EXPECT_NE(tab.find("Crystal structure\tCubic: Body centered\n"), std::string::npos);
+    const std::string html = fichaHtml("26 - Iron - Fe", p);
+    EXPECT_NE(html.find("<caption>26 - Iron - Fe</caption>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Known &lt;since&gt; antiquity &amp; more</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<since>"), std::string::npos);
+    const std::string alineada = fichaAlineada(p);
+    EXPECT_NE(alineada.find("\nDensity:                   7.874 g/cm\u00b3\n"), std::string::npos)
+        << alineada;
+}
+
+TEST(Utf8, ConvertsBothWaysAndMarksMalformedInput) {
+    EXPECT_EQ(ansiAUtf8("\xb0"
+                        "C \xc5 \x80"),
+              "\u00b0C \u00c5 \u20ac");
+    EXPECT_EQ(utf8AAnsi("\u00b0C \u00c5 \u20ac \u4e2d"), "\xb0"
+                                                         "C \xc5 \x80 ?");
+    EXPECT_EQ(utf8AUtf16("a\xff"
+                         "b\xc0\xaf"
+                         "c\xe2\x82"),
+              u"a\ufffdb\ufffd\ufffdc\ufffd\ufffd");
+    EXPECT_EQ(utf16AUtf8(u"\U0001F600"), "\U0001F600");
+}
+
+TEST(Ordenes, RankPrintsTheCsvAndRejectsAnUnknownPropertyListingTheValidOnes) {
+    escribirFixture();
+    Salida ok;
+    ok.correr(ordenRanking, "DENSITY");
+    EXPECT_EQ(ok.codigo, 0);
+    EXPECT_TRUE(ok.errores.str().empty());
+    const auto l = lineas(ok.salida.str(), "\n");
+    ASSERT_EQ(l.size(), static_cast<std::size_t>(TipoLista::kElementos));
+    EXPECT_EQ(l[1].substr(0, 11), "1,2,S2,Name");
+
+    Salida mal;
+    mal.correr(ordenRanking, "Colour");
+    EXPECT_EQ(mal.codigo, 1);
+    EXPECT_TRUE(mal.salida.str().empty());
+    EXPECT_NE(mal.errores.str().find("'Colour'"), std::string::npos);
+    EXPECT_NE(mal.errores.str().find("\n3\u00b0 Ionization Potential\n"), std::string::npos);
+    EXPECT_NE(mal.errores.str().find("\nModulus of elasticity\n"), std::string::npos);
+}
+
+TEST(Ordenes, ElementAndListAnswerAndAnUnreadableFileThrows) {
+    escribirFixture();
+    Salida ok;
+    ok.correr(ordenElemento, "s3");
+    EXPECT_EQ(ok.codigo, 0);
+    EXPECT_NE(ok.salida.str().find("Density:"), std::string::npos);
+    EXPECT_NE(ok.salida.str().find("1000.5 g/cm\u00b3"), std::string::npos);
+
+    Salida mal;
+    mal.correr(ordenElemento, "Kryptonite");
+    EXPECT_EQ(mal.codigo, 1);
+    EXPECT_NE(mal.errores.str().find("'Kryptonite'"), std::string::npos);
+
+    Salida lista;
+    lista.correr(ordenListarPropiedades, "");
+    EXPECT_EQ(lineas(lista.salida.str(), "\n").size(), static_cast<std::size_t>(kNumeroItems));
+
+    fixtures::escribir("corto.dat", fixtures::archivoCompleto(40));
+    Salida corto;
+    EXPECT_ANY_THROW(corto.correr(ordenRanking, "Density", "corto.dat"));
+    EXPECT_ANY_THROW(corto.correr(ordenElemento, "1", "no-such-file.dat"));
+}
