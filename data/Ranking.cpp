@@ -56,8 +56,9 @@ std::string campoCsv(const std::string& texto) {
 std::string numeroConPunto(double valor) {
     if (!std::isfinite(valor))
         return {};
-    char texto[32];
-    const auto fin = std::to_chars(texto, texto + sizeof texto, valor);
+    // Fixed notation, as the window shows values: wide enough for any finite double.
+    char texto[400];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed);
     return std::string(texto, fin.ptr);
 }
 

@@ -32,7 +32,8 @@ std::string csvRanking(const std::vector<FilaRanking>& filas, const char* finLin
 // One CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a line end.
 std::string campoCsv(const std::string& texto);
 
-// The shortest text that reads back as the same double, with a decimal point.
+// The shortest text in fixed notation that reads back as the same double, with a decimal
+// point.
 std::string numeroConPunto(double valor);
 
 // "<number> <symbol> <name>: <value> <unit>" for element `r` as the chart plots it under the

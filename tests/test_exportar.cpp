@@ -118,6 +118,7 @@ TEST(RankingCsvTexto, NamesHaveNoValueAndFieldsAreQuotedOnlyWhenNeeded) {
         EXPECT_EQ(campoCsv(dentro), fuera);
     EXPECT_EQ(numeroConPunto(0.1), "0.1");
     EXPECT_EQ(numeroConPunto(-1538), "-1538");
+    EXPECT_EQ(numeroConPunto(8.988e-05), "0.00008988");
 }
 
 TEST(Ficha, FindsAnElementByNumberSymbolOrNameInAnyCase) {

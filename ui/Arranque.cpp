@@ -7,43 +7,181 @@
 #include "VMadre.h"
 #include "VPresentacion.h"
 #include "data/Conversiones.h"
+#include "data/Ordenes.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace crisolan {
 
 namespace {
 
-const char* const kAyuda = "Usage: crisolan [--help] [--version]\n"
-                           "\n"
-                           "Crisolan, a periodic table of the chemical elements.\n"
-                           "It reads the element data file crisolan.dat from the current folder.\n"
-                           "\n"
-                           "  --help     show this text and exit\n"
-                           "  --version  show the version and exit\n";
+// Qt's own options, which the window's application object takes for itself, and whether
+// each is followed by a value. An answer on the terminal needs no such object: there they
+// are passed over, so that the same command line works either way.
+struct OpcionQt {
+    const char* nombre;
+    bool conValor;
+};
 
-} // namespace
+const OpcionQt kOpcionesQt[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},  {"display", true},
+    {"geometry", true},      {"title", true},
+    {"name", true},          {"visual", true},
+    {"ncols", true},         {"cmap", false},
+    {"nograb", false},       {"dograb", false},
+    {"sync", false},
+};
 
-int ejecutarPrograma(int argc, char** argv) {
+// The option's name when `argumento` is "-name", "--name" or either with "=value".
+std::string nombreOpcion(const char* argumento, bool& conIgual) {
+    if (argumento[0] != '-')
+        return {};
+    const char* nombre = argumento + (argumento[1] == '-' ? 2 : 1);
+    const char* igual = std::strchr(nombre, '=');
+    conIgual = igual != nullptr;
+    return igual ? std::string(nombre, igual) : std::string(nombre);
+}
+
+// Splits the command line (without the program's name) into Qt's options, which are left
+// out, and ours. `soloDatos` tells whether ours hold nothing but a well-formed "--data FILE":
+// then the window opens; anything else is answered on the terminal.
+QStringList nuestrosArgumentos(int argc, char** argv, bool& soloDatos) {
+    QStringList nuestros;
+    soloDatos = true;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kAyuda, stdout);
-            return 0;
+        bool conIgual = false;
+        const std::string nombre = nombreOpcion(argv[i], conIgual);
+        const OpcionQt* qt = nullptr;
+        for (const OpcionQt& o : kOpcionesQt)
+            if (nombre == o.nombre)
+                qt = &o;
+        if (qt) {
+            if (qt->conValor && !conIgual && i + 1 < argc)
+                ++i;
+            continue;
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s\n", kTituloAplicacion);
-            return 0;
+        nuestros << QString::fromLocal8Bit(argv[i]);
+        if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            nuestros << QString::fromLocal8Bit(argv[++i]);
+            continue;
         }
-        std::fprintf(stderr, "crisolan: unknown option '%s'\n\n%s", argv[i], kAyuda);
-        return 2;
+        if (!(nombre == "data" && conIgual && argv[i][1] == '-'))
+            soloDatos = false;
     }
+    return nuestros;
+}
 
+void definir(QCommandLineParser& lector) {
+    lector.setApplicationDescription(
+        "Crisolan, a periodic table of the chemical elements.\n"
+        "Without a command it opens its window. The element data is read from crisolan.dat\n"
+        "in the current folder unless --data names another file. Qt's own options (-platform,\n"
+        "-style, -reverse, ...) are accepted as well.");
+    lector.addHelpOption();
+    lector.addVersionOption();
+    lector.addOption({"data",
+                      "Read the element data from FILE instead of crisolan.dat, for the window "
+                      "and for the commands.",
+                      "FILE"});
+    for (const OrdenConsola& orden : kOrdenes) {
+        QCommandLineOption opcion(QString::fromLatin1(orden.opcion),
+                                  QString::fromLatin1(orden.ayuda));
+        if (orden.nombreValor)
+            opcion.setValueName(QString::fromLatin1(orden.nombreValor));
+        lector.addOption(opcion);
+    }
+}
+
+void escribir(std::FILE* destino, const QString& texto) {
+    std::fputs(texto.toUtf8().constData(), destino);
+}
+
+// A mistake in the command line: told as the usual tools tell it, exit status 2.
+int malUso(const QString& texto) {
+    escribir(
+        stderr,
+        QStringLiteral("crisolan: %1\nTry 'crisolan --help' for more information.\n").arg(texto));
+    return 2;
+}
+
+std::string archivoDatos(const QCommandLineParser& lector) {
+    return lector.isSet("data") ? lector.value("data").toLocal8Bit().toStdString()
+                                : std::string(kArchivoDatos);
+}
+
+// Numbers are read and written with the user's decimal separator.
+void fijarSeparadorDelSistema() {
+    const QString punto = QLocale::system().decimalPoint();
+    fijarSeparadorDecimal(punto.size() == 1 && punto[0].unicode() < 0x80
+                              ? static_cast<char>(punto[0].unicode())
+                              : '.');
+}
+
+// Help, version, a command or a mistake: answered on the terminal with no display needed.
+int responder(int argc, char** argv, const QStringList& argumentos) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("crisolan");
+    QCommandLineParser lector;
+    definir(lector);
+    if (!lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos))
+        return malUso(lector.errorText());
+    if (lector.isSet("help")) {
+        escribir(stdout, lector.helpText());
+        return 0;
+    }
+    if (lector.isSet("version")) {
+        std::printf("%s\n", kTituloAplicacion);
+        return 0;
+    }
+    if (!lector.positionalArguments().isEmpty())
+        return malUso(
+            QStringLiteral("unexpected argument '%1'").arg(lector.positionalArguments().front()));
+    const OrdenConsola* elegida = nullptr;
+    for (const OrdenConsola& orden : kOrdenes) {
+        if (!lector.isSet(QString::fromLatin1(orden.opcion)))
+            continue;
+        if (elegida)
+            return malUso(
+                QStringLiteral("give one command at a time (--%1 and --%2)")
+                    .arg(QString::fromLatin1(elegida->opcion), QString::fromLatin1(orden.opcion)));
+        elegida = &orden;
+    }
+    if (!elegida)
+        return malUso(QStringLiteral("nothing to do"));
+
+    fijarSeparadorDelSistema();
+    const std::string valor = elegida->nombreValor
+                                  ? lector.value(QString::fromLatin1(elegida->opcion)).toStdString()
+                                  : std::string();
+    try {
+        const int codigo = elegida->ejecutar({archivoDatos(lector), valor, std::cout, std::cerr});
+        std::cout.flush();
+        return codigo;
+    } catch (const std::exception& e) {
+        // The same text as the window's error box.
+        std::cout.flush();
+        escribir(stderr, QStringLiteral("crisolan: %1\n").arg(textoDeError(e)));
+        return 1;
+    }
+}
+
+int abrirVentana(int argc, char** argv, const QStringList& argumentos) {
     const TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                              QStringLiteral("/imageformats"));
     QApplication app(argc, argv);
@@ -52,12 +190,12 @@ int ejecutarPrograma(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(QIcon(":/ui/resources/crisolan.png"));
+    QCommandLineParser lector;
+    definir(lector);
+    lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos);
+    TMadre::fijarArchivoDatos(archivoDatos(lector));
     sustituirFuentes();
-    // Numbers are read and written with the user's decimal separator.
-    const QString punto = QLocale::system().decimalPoint();
-    fijarSeparadorDecimal(punto.size() == 1 && punto[0].unicode() < 0x80
-                              ? static_cast<char>(punto[0].unicode())
-                              : '.');
+    fijarSeparadorDelSistema();
 
     auto presentacion = std::make_unique<TPresentacion>();
     presentacion->show();
@@ -70,6 +208,14 @@ int ejecutarPrograma(int argc, char** argv) {
     presentacion.reset();
     madre.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int ejecutarPrograma(int argc, char** argv) {
+    bool soloDatos = true;
+    const QStringList argumentos = nuestrosArgumentos(argc, argv, soloDatos);
+    return soloDatos ? abrirVentana(argc, argv, argumentos) : responder(argc, argv, argumentos);
 }
 
 } // namespace crisolan

@@ -10,6 +10,7 @@
 #include "VAcercaDe.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Ordenes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,9 +22,16 @@ namespace crisolan {
 
 namespace {
 
-const char* const kArchivoDatos = "crisolan.dat";
+std::string& archivoDatos() {
+    static std::string archivo = kArchivoDatos;
+    return archivo;
+}
 
 } // namespace
+
+void TMadre::fijarArchivoDatos(std::string archivo) {
+    archivoDatos() = std::move(archivo);
+}
 
 TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Madre");
@@ -75,10 +83,11 @@ TMadre::~TMadre() {
 }
 
 void TMadre::FormCreate() {
-    LlenarLista(ListaOrden, kArchivoDatos);
-    LlenarLista(ListaNumero, kArchivoDatos);
+    LlenarLista(ListaOrden, archivoDatos());
+    LlenarLista(ListaNumero, archivoDatos());
     QsortNumero(ListaNumero, 1, 103);
 
+    // `crisolan --rank` replays these sorts of ListaOrden (data/Ordenes.cpp).
     QsortNombre(ListaOrden, 1, 103);
     QsortNombre(ListaOrden, 1, TipoLista::kElementos);
     // Emptying a selector's list leaves the text it shows.

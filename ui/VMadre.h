@@ -49,6 +49,10 @@ public:
 
     void FormCreate();
 
+    // The data file every window created afterwards reads; crisolan.dat in the current
+    // folder unless the command line names another.
+    static void fijarArchivoDatos(std::string archivo);
+
     // Periodic table and selection.
     void ElementoClick(QObject* sender);
     void CambiarSeleccionado();
