@@ -1,6 +1,7 @@
 // The ranking as CSV, one element's sheet, the chart's point text and the terminal commands.
 #include "Fixtures.h"
 #include "data/Buscador.h"
+#include "data/Escala.h"
 #include "data/Ficha.h"
 #include "data/Ordenes.h"
 #include "data/Ranking.h"
@@ -212,4 +213,29 @@ TEST(Ordenes, ElementAndListAnswerAndAnUnreadableFileThrows) {
     Salida corto;
     EXPECT_ANY_THROW(corto.correr(ordenRanking, "Density", "corto.dat"));
     EXPECT_ANY_THROW(corto.correr(ordenElemento, "1", "no-such-file.dat"));
+}
+
+TEST(EscalaEje, RoundEndsThatHoldTheValuesWithLittleRoomToSpare) {
+    struct Caso {
+        double minimo, maximo, bajo, alto;
+    };
+    const Caso casos[] = {
+        {1.75, 109.75, 0, 120},
+        {-259.14, 3550, -1000, 4000},
+        {0.00008988, 22.6, 0, 25},
+        {5, 5, 4.5, 5.5},
+        {0, 0, -1, 1},
+        {1, 112, 0, 120},
+        {-5.5, -0.25, -6, 0},
+    };
+    for (const Caso& c : casos) {
+        const Escala e = escalaEje(c.minimo, c.maximo);
+        EXPECT_DOUBLE_EQ(e.minimo, c.bajo) << c.minimo << ".." << c.maximo;
+        EXPECT_DOUBLE_EQ(e.maximo, c.alto) << c.minimo << ".." << c.maximo;
+        EXPECT_GE(e.marcas, 4);
+        EXPECT_LE(e.marcas, 7);
+    }
+    const Escala vacia = escalaEje(1, 0);
+    EXPECT_EQ(vacia.minimo, 0);
+    EXPECT_EQ(vacia.maximo, 1);
 }

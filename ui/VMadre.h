@@ -33,6 +33,7 @@ class TALabel;
 class TColoresTabla;
 class TEtiqueta;
 class TPanel;
+class TGraficoBuscador;
 
 class TMadre : public QMainWindow {
     Q_OBJECT
@@ -223,7 +224,7 @@ private:
     TPanel* PUnidades = nullptr;
     TALabel* LUnidades = nullptr;
     TPanel* nografico = nullptr;
-    QChartView* Chart2 = nullptr;
+    TGraficoBuscador* Chart2 = nullptr;
     QLineSeries* Series1 = nullptr;
     QValueAxis* ejeX_ = nullptr;
     QValueAxis* ejeY_ = nullptr;

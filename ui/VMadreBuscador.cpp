@@ -4,6 +4,7 @@
 
 #include "Colores.h"
 #include "ColoresTabla.h"
+#include "GraficoBuscador.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "controls/ALabel.h"
@@ -11,6 +12,8 @@
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
+#include "data/Escala.h"
+#include "data/Ranking.h"
 
 #include <QChart>
 #include <QChartView>
@@ -83,27 +86,11 @@ protected:
     }
 };
 
-// Scales an axis to the plotted values with a little room, on round numbers. The round
-// numbers are worked out on a loose copy of the axis: every range given to the chart's own
-// axis lays the whole chart out again, and the copy spares the passing range (and the
-// range itself when it stays, as the atomic numbers' mostly do).
+// Scales the value axis to the plotted values on round numbers.
 void escalar(QValueAxis* eje, double minimo, double maximo) {
-    if (!(minimo <= maximo)) {
-        minimo = 0;
-        maximo = 1;
-    }
-    if (minimo == maximo) {
-        const double margen = minimo == 0 ? 1 : std::fabs(minimo) * 0.1;
-        minimo -= margen;
-        maximo += margen;
-    }
-    QValueAxis copia;
-    copia.setRange(eje->min(), eje->max());
-    copia.setTickCount(eje->tickCount());
-    copia.setRange(minimo, maximo);
-    copia.applyNiceNumbers();
-    eje->setRange(copia.min(), copia.max());
-    eje->setTickCount(copia.tickCount());
+    const Escala escala = escalaEje(minimo, maximo);
+    eje->setRange(escala.minimo, escala.maximo);
+    eje->setTickCount(escala.marcas);
 }
 
 } // namespace
@@ -135,12 +122,23 @@ void TMadre::crearBuscador() {
         eje->setTickCount(5);
         eje->setGridLinePen(QPen(colores::kRejilla));
     }
-    ejeX_->setRange(0, TipoLista::kElementos);
+    // The atomic numbers always span the whole table, whatever is plotted.
+    ejeX_->setRange(1, TipoLista::kElementos);
+    ejeX_->setTickType(QValueAxis::TicksDynamic);
+    ejeX_->setTickAnchor(0);
+    ejeX_->setTickInterval(20);
     grafico->addAxis(ejeX_, Qt::AlignBottom);
     grafico->addAxis(ejeY_, Qt::AlignLeft);
     Series1->attachAxis(ejeX_);
     Series1->attachAxis(ejeY_);
-    Chart2 = new QChartView(grafico, panel);
+    Chart2 = new TGraficoBuscador(grafico, Series1, panel);
+    // A click on a point shows that element at once, as a click on its tile does.
+    connect(Chart2, &TGraficoBuscador::puntoPulsado, this, [this](int numero) {
+        protegido([this, numero] {
+            MostrarDatos(numero);
+            CambiarSeleccionado();
+        });
+    });
     Chart2->setObjectName("Chart2");
     Chart2->setRenderHint(QPainter::Antialiasing);
     Chart2->setGeometry(163, -5, 281, 148);
@@ -224,7 +222,7 @@ void TMadre::CombolistarChange() {
     if (colores_)
         colores_->buscadorCambiado();
     nografico->hide();
-    Series1->clear();
+    Chart2->fijarPuntos({}, {});
     PUnidades->hide();
     PListar->SetCaption(Combolistar->itemText(indice));
     Chart2->chart()->setTitle(QString());
@@ -246,26 +244,26 @@ void TMadre::CombolistarChange() {
     if (item.titulo) {
         Chart2->chart()->setTitle(desdeAnsi(item.titulo));
         QList<QPointF> puntos;
+        QStringList textos;
         puntos.reserve(TipoLista::kElementos);
+        textos.reserve(TipoLista::kElementos);
         for (int i = 1; i <= TipoLista::kElementos; ++i) {
             double y = 0;
-            if (valorPunto(item, ListaNumero[i], i, y))
+            if (valorPunto(item, ListaNumero[i], i, y)) {
                 puntos.append({static_cast<double>(i), y});
+                textos.append(QString::fromStdString(textoPunto(item, ListaNumero[i])));
+            }
         }
-        double minX = 1, maxX = TipoLista::kElementos, minY = 0, maxY = 1;
+        double minY = 0, maxY = 1;
         if (!puntos.isEmpty()) {
-            minX = maxX = puntos.front().x();
             minY = maxY = puntos.front().y();
             for (const QPointF& p : puntos) {
-                minX = std::min(minX, p.x());
-                maxX = std::max(maxX, p.x());
                 minY = std::min(minY, p.y());
                 maxY = std::max(maxY, p.y());
             }
         }
-        escalar(ejeX_, minX, maxX);
         escalar(ejeY_, minY, maxY);
-        Series1->replace(puntos);
+        Chart2->fijarPuntos(puntos, textos);
     } else {
         nografico->show();
     }

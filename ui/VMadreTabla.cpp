@@ -3,6 +3,7 @@
 #include "VMadre.h"
 
 #include "Colores.h"
+#include "GraficoBuscador.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "controls/Panel.h"
@@ -271,6 +272,7 @@ void TMadre::CambiarSeleccionado() {
         ListaEnOrden->setCurrentRow(fila);
     }
     ListaEnOrden->viewport()->update();
+    Chart2->marcar(n);
 }
 
 void TMadre::CambiarSel(TPanel* ficha) {

@@ -1,0 +1,114 @@
+#include "GraficoBuscador.h"
+
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace crisolan {
+
+namespace {
+
+// How near, in pixels, the mouse must come to a point to reach it.
+constexpr double kAlcance = 6.0;
+
+} // namespace
+
+TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget* padre)
+    : QChartView(grafico, padre), serie_(serie), marcador_(new QScatterSeries) {
+    // A new title, axis or range changes parts of the scene the view would not know to
+    // repaint; repainting the whole view is cheap at this size and leaves nothing behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setMouseTracking(true);
+    marcador_->setObjectName("MarcadorGrafico");
+    marcador_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    marcador_->setMarkerSize(9);
+    marcador_->setColor(QColor(0, 64, 224));
+    marcador_->setBorderColor(Qt::white);
+    grafico->addSeries(marcador_);
+    for (QAbstractAxis* eje : serie_->attachedAxes())
+        marcador_->attachAxis(eje);
+}
+
+void TGraficoBuscador::fijarPuntos(const QList<QPointF>& puntos, const QStringList& textos) {
+    puntos_ = puntos;
+    textos_ = textos;
+    serie_->replace(puntos);
+    pista_.clear();
+    QToolTip::hideText();
+}
+
+void TGraficoBuscador::marcar(int numero) {
+    for (const QPointF& p : puntos_)
+        if (static_cast<int>(p.x()) == numero) {
+            marcador_->replace(QList<QPointF>{p});
+            return;
+        }
+    marcador_->clear();
+}
+
+QPointF TGraficoBuscador::posicionDePunto(int indice) const {
+    const QPointF escena = chart()->mapToPosition(puntos_.at(indice), serie_);
+    return mapFromScene(escena);
+}
+
+int TGraficoBuscador::numeroDePunto(int indice) const {
+    return static_cast<int>(puntos_.at(indice).x());
+}
+
+int TGraficoBuscador::puntoEn(const QPointF& posicion) const {
+    if (puntos_.isEmpty() || !chart()
+                                  ->plotArea()
+                                  .adjusted(-kAlcance, -kAlcance, kAlcance, kAlcance)
+                                  .contains(mapToScene(posicion.toPoint())))
+        return -1;
+    int mejor = -1;
+    double distancia = kAlcance * kAlcance;
+    for (int i = 0; i < puntos_.size(); ++i) {
+        const QPointF d = posicionDePunto(i) - posicion;
+        const double d2 = d.x() * d.x() + d.y() * d.y();
+        if (d2 <= distancia) {
+            distancia = d2;
+            mejor = i;
+        }
+    }
+    return mejor;
+}
+
+void TGraficoBuscador::mouseMoveEvent(QMouseEvent* evento) {
+    const int i = puntoEn(evento->position());
+    const QString texto = i < 0 ? QString() : textos_.value(i);
+    if (texto != pista_) {
+        pista_ = texto;
+        if (pista_.isEmpty()) {
+            QToolTip::hideText();
+            unsetCursor();
+        } else {
+            QToolTip::showText(evento->globalPosition().toPoint(), pista_, viewport());
+            setCursor(Qt::PointingHandCursor);
+        }
+    }
+    QChartView::mouseMoveEvent(evento);
+}
+
+void TGraficoBuscador::mousePressEvent(QMouseEvent* evento) {
+    const int i = evento->button() == Qt::LeftButton ? puntoEn(evento->position()) : -1;
+    if (i >= 0) {
+        emit puntoPulsado(numeroDePunto(i));
+        evento->accept();
+        return;
+    }
+    QChartView::mousePressEvent(evento);
+}
+
+void TGraficoBuscador::leaveEvent(QEvent* evento) {
+    pista_.clear();
+    QToolTip::hideText();
+    unsetCursor();
+    QChartView::leaveEvent(evento);
+}
+
+} // namespace crisolan

@@ -1,0 +1,53 @@
+// The finder's chart as a tool: pointing at a plotted element tells its number, symbol,
+// name and value; clicking it shows that element; a marker stands on the element on show.
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+
+class QLineSeries;
+class QScatterSeries;
+
+namespace crisolan {
+
+class TGraficoBuscador : public QChartView {
+    Q_OBJECT
+public:
+    // The chart must hold `serie` with both its axes attached.
+    TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget* padre);
+
+    // The plotted points in atomic-number order, x being the atomic number, and the text that
+    // tells each; an empty list leaves nothing to point at.
+    void fijarPuntos(const QList<QPointF>& puntos, const QStringList& textos);
+
+    // Marks element `numero`; no marker when it has no point.
+    void marcar(int numero);
+
+    // The point within reach of `posicion` (viewport pixels), nearest first; -1 when none is.
+    int puntoEn(const QPointF& posicion) const;
+    int numeroDePunto(int indice) const;
+    QPointF posicionDePunto(int indice) const; // in viewport pixels
+
+    // The text shown for the point under the mouse; empty when the mouse is over none.
+    const QString& pista() const { return pista_; }
+    QScatterSeries* marcador() const { return marcador_; }
+
+signals:
+    void puntoPulsado(int numero);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
+
+private:
+    QLineSeries* serie_;
+    QScatterSeries* marcador_;
+    QList<QPointF> puntos_;
+    QStringList textos_;
+    QString pista_;
+};
+
+} // namespace crisolan
