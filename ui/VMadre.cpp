@@ -222,6 +222,7 @@ void TMadre::crearMarco() {
     Label25->AjustarTamano();
     visita->resize(std::max(369, Label25->x() + Label25->width() + 4), 22);
     conectar(Label25, &TEtiqueta::clicked, &TMadre::Label25Click);
+    crearExportar(principal, botones, visita->x() + visita->width() + 8);
 }
 
 TPanelTitulo* TMadre::crearPanelTitulo(TPanelTitulo::Barra barra, const char* nombre,

@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineSeries;
 class QListWidget;
+class QMenu;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -110,6 +111,12 @@ public:
     // Shows element n as a click on its tile does.
     void MostrarElemento(int n);
 
+    // Taking out what is shown (VMadreExportar.cpp).
+    void ExportRanking1Click();
+    void SaveChartAs1Click();
+    void SaveTableAs1Click();
+    void Copy1Click();
+
 private:
     // The remembered session (Memoria.cpp): panels, element on show, finder choice and
     // window place are restored at start-up and written at closing when the user changed them.
@@ -142,6 +149,8 @@ private:
                                    const char* caption, int pixelesTitulo, const QRect& lugar,
                                    void (TMadre::*alCerrar)(int));
     void crearMarco();
+    void crearExportar(QMenu* principal, QWidget* botones, int izquierda);
+    void guardarImagen(QWidget* origen, const char* titulo, const QString& propuesto);
     void crearTabla();
     void crearPropiedades();
     void crearBuscador();

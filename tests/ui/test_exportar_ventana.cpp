@@ -1,0 +1,191 @@
+// The ranking exported, the chart and the table saved, the element on show copied; and every
+// failed or cancelled save leaving the disk as it was, with one error box.
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "data/Conversiones.h"
+#include "ui/Exportar.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+#include <unistd.h>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+class Exportar : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        fijarSelectorArchivo([this](QWidget*, const QString&, const QString& propuesto,
+                                    const QString&, QString* filtro) {
+            ++preguntas;
+            propuestos << propuesto;
+            if (filtro)
+                *filtro = filtroElegido;
+            return respuesta;
+        });
+    }
+    void TearDown() override {
+        fijarSelectorArchivo({});
+        fijarSeparadorDecimal('.');
+        ConMadre::TearDown();
+    }
+    void elegir(const char* item) {
+        auto* combo = control<QComboBox>("Combolistar");
+        combo->setCurrentIndex(combo->findText(QString::fromUtf8(item)));
+    }
+    void ordenar(const char* nombre) { control<QAction>(nombre)->trigger(); }
+    static QByteArray leer(const QString& archivo) {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString respuesta;
+    QString filtroElegido = "PNG image (*.png)";
+    int preguntas = 0;
+    QStringList propuestos;
+};
+
+TEST_F(Exportar, TheMainMenuAndTheToolBarOfferTheFourCommandsBeforeExit) {
+    crear();
+    const auto acciones = control<QMenu>("Main1")->actions();
+    QStringList nombres;
+    for (QAction* a : acciones)
+        if (!a->isSeparator())
+            nombres << a->objectName();
+    EXPECT_EQ(nombres, (QStringList{"WebApplication1", "ExportRanking1", "SaveChartAs1",
+                                    "SaveTableAs1", "Copy1", "Exit1"}));
+    EXPECT_EQ(control<QAction>("Copy1")->shortcut(), QKeySequence(QKeySequence::Copy));
+    for (const char* boton :
+         {"ExportRanking1Boton", "SaveChartAs1Boton", "SaveTableAs1Boton", "Copy1Boton"}) {
+        auto* b = control<QToolButton>(boton);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisible()) << boton;
+        EXPECT_FALSE(b->icon().isNull()) << boton;
+    }
+}
+
+TEST_F(Exportar, TheRankingFileHoldsTheListedRowsWithPointNumbersUnderADecimalComma) {
+    fijarSeparadorDecimal(',');
+    crear();
+    elegir("Atomic volume");
+    respuesta = QDir::current().filePath("volumen.csv");
+    ordenar("ExportRanking1");
+    EXPECT_EQ(propuestos, QStringList{"Atomic volume.csv"});
+    const QStringList lineas = QString::fromUtf8(leer(respuesta)).split("\r\n");
+    auto* lista = control<QListWidget>("ListaEnOrden");
+    ASSERT_EQ(lineas.size(), lista->count() + 2) << "header, rows, and the empty text after";
+    EXPECT_EQ(lineas[0], "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown");
+    EXPECT_EQ(lineas[1], QString::fromUtf8("1,1,H,Hydrogen,1.75,cm\u00b3/mol,\"1,75\""));
+    for (int i = 0; i < lista->count(); ++i)
+        EXPECT_TRUE(lineas[i + 1].endsWith("\"" + lista->item(i)->text() + "\"")) << i;
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Exportar, ACancelledOrFailedSaveLeavesNoFileAndAFailureOneBoxWithTheReason) {
+    crear();
+    respuesta.clear(); // cancelled
+    ordenar("SaveChartAs1");
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(QDir::current().entryList(QDir::Files).filter(".png").isEmpty());
+    EXPECT_TRUE(errores.isEmpty());
+
+    const QStringList antes = QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QFile archivo("ocupado");
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("keep");
+    archivo.close();
+    struct Caso {
+        QString nombre;
+        const char* razon;
+    };
+    const Caso casos[] = {{"no-such-folder/ranking.csv", "No such file or directory"},
+                          {"ocupado/ranking.csv", "Not a directory"}};
+    for (const Caso& c : casos) {
+        errores.clear();
+        respuesta = c.nombre;
+        ordenar("ExportRanking1");
+        ASSERT_EQ(errores.size(), 1) << c.nombre.toStdString();
+        EXPECT_TRUE(errores[0].contains(c.nombre)) << errores[0].toStdString();
+        EXPECT_TRUE(errores[0].contains(c.razon, Qt::CaseInsensitive)) << errores[0].toStdString();
+        EXPECT_FALSE(QFile::exists(c.nombre));
+    }
+    EXPECT_EQ(leer("ocupado"), "keep");
+    QStringList esperados = antes + QStringList{"ocupado"};
+    esperados.sort();
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name), esperados)
+        << "no temporary file left";
+}
+
+TEST_F(Exportar, AReadOnlyFolderKeepsItsOldFileUnchanged) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which may write anywhere";
+    crear();
+    QDir().mkdir("solo-lectura");
+    QFile viejo("solo-lectura/tabla.png");
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("old");
+    viejo.close();
+    QFile::setPermissions("solo-lectura", QFile::ReadOwner | QFile::ExeOwner);
+    respuesta = "solo-lectura/tabla.png";
+    ordenar("SaveTableAs1");
+    QFile::setPermissions("solo-lectura", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_TRUE(errores[0].contains("Permission denied", Qt::CaseInsensitive));
+    EXPECT_EQ(leer("solo-lectura/tabla.png"), "old");
+}
+
+TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
+    crear();
+    elegir("Melting point");
+    respuesta = "grafico"; // no suffix: the chosen filter gives it
+    ordenar("SaveChartAs1");
+    const QImage grafico("grafico.png");
+    ASSERT_FALSE(grafico.isNull());
+    const QWidget* vista = control<QWidget>("Chart2");
+    EXPECT_EQ(grafico.size(), vista->size() * 2 * vista->devicePixelRatioF());
+
+    pulsar("e26");
+    respuesta = "tabla.png";
+    ordenar("SaveTableAs1");
+    const QImage tabla("tabla.png");
+    auto* panel = control<QWidget>("PanelTablaPeriodica");
+    ASSERT_EQ(tabla.size(), panel->size() * 2 * panel->devicePixelRatioF());
+    // The tile of the element on show as the window colours it at that moment.
+    auto* ficha = control<TPanel>("e26");
+    const QPoint esquina = ficha->mapTo(panel, QPoint(5, 5)) * 2;
+    EXPECT_EQ(tabla.pixelColor(esquina), ficha->Color());
+
+    respuesta = "tabla.svg";
+    filtroElegido = "SVG image (*.svg)";
+    ordenar("SaveTableAs1");
+    const QByteArray svg = leer("tabla.svg");
+    EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(80).toStdString();
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Exportar, CopyPutsTheElementOnShowAsTabbedLinesAndAnHtmlTable) {
+    crear();
+    pulsar("e26");
+    madre->setFocus();
+    QTest::keyClick(madre.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* datos = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(datos, nullptr);
+    EXPECT_TRUE(datos->text().startsWith("Atomic number\t26\nName\tIron\nSymbol\tFe\n"))
+        << datos->text().toStdString();
+    EXPECT_TRUE(datos->text().contains("Atomic volume\t26.75 cm\u00b3/mol\n"));
+    EXPECT_TRUE(datos->html().contains("<caption>26 - Iron - Fe</caption>"));
+    EXPECT_TRUE(datos->html().contains("<th align=\"left\">Name</th><td>Iron</td>"));
+}

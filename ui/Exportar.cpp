@@ -1,0 +1,147 @@
+#include "Exportar.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QWidget>
+
+namespace crisolan {
+
+namespace {
+
+SelectorArchivo& selectorActual() {
+    static SelectorArchivo selector;
+    return selector;
+}
+
+} // namespace
+
+void fijarSelectorArchivo(SelectorArchivo selector) {
+    selectorActual() = std::move(selector);
+}
+
+QString pedirArchivo(QWidget* padre, const QString& titulo, const QString& propuesto,
+                     const QString& filtros, QString* filtro) {
+    if (selectorActual())
+        return selectorActual()(padre, titulo, propuesto, filtros, filtro);
+    return QFileDialog::getSaveFileName(padre, titulo, propuesto, filtros, filtro);
+}
+
+bool escribirArchivo(const QString& archivo, const QByteArray& datos, QString& error) {
+    QSaveFile destino(archivo);
+    const auto fallo = [&] {
+        error = QStringLiteral("Could not save \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(archivo), destino.errorString());
+        destino.cancelWriting();
+        return false;
+    };
+    if (!destino.open(QIODevice::WriteOnly))
+        return fallo();
+    if (destino.write(datos) != datos.size())
+        return fallo();
+    if (!destino.commit())
+        return fallo();
+    return true;
+}
+
+FormatoImagen formatoDeArchivo(const QString& archivo) {
+    return QFileInfo(archivo).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0
+               ? FormatoImagen::Svg
+               : FormatoImagen::Png;
+}
+
+QByteArray imagenDe(QWidget* origen, FormatoImagen formato) {
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (formato == FormatoImagen::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(origen->size());
+        svg.setViewBox(QRect(QPoint(0, 0), origen->size()));
+        svg.setTitle(QStringLiteral("Crisolan"));
+        QPainter pintor(&svg);
+        origen->render(&pintor);
+    } else {
+        const qreal escala = 2 * origen->devicePixelRatioF();
+        QImage imagen(origen->size() * escala, QImage::Format_ARGB32_Premultiplied);
+        imagen.setDevicePixelRatio(escala);
+        imagen.fill(Qt::white);
+        {
+            QPainter pintor(&imagen);
+            origen->render(&pintor);
+        }
+        imagen.save(&buffer, "PNG");
+    }
+    return datos;
+}
+
+void copiar(const QString& texto, const QString& html) {
+    auto* datos = new QMimeData;
+    datos->setText(texto);
+    datos->setHtml(html);
+    QApplication::clipboard()->setMimeData(datos);
+}
+
+QIcon iconoExportar(IconoExportar cual) {
+    QPixmap dibujo(18, 18);
+    dibujo.fill(Qt::transparent);
+    QPainter p(&dibujo);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen trazo(QColor(48, 48, 48), 1);
+    const auto hoja = [&](const QRectF& r) {
+        p.setPen(trazo);
+        p.setBrush(Qt::white);
+        p.drawRect(r);
+    };
+    switch (cual) {
+    case IconoExportar::Ranking:
+        hoja({3.5, 1.5, 11, 15});
+        p.setPen(QPen(QColor(32, 96, 200), 1.5));
+        for (int k = 0; k < 4; ++k)
+            p.drawLine(QPointF(6, 5 + 3 * k), QPointF(12 - k * 1.5, 5 + 3 * k));
+        break;
+    case IconoExportar::Grafico: {
+        p.setPen(trazo);
+        p.drawLine(QPointF(2.5, 1.5), QPointF(2.5, 15.5));
+        p.drawLine(QPointF(2.5, 15.5), QPointF(16.5, 15.5));
+        QPainterPath linea(QPointF(4, 13));
+        linea.lineTo(7, 7);
+        linea.lineTo(10, 10);
+        linea.lineTo(15, 3);
+        p.setPen(QPen(Qt::red, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(linea);
+        break;
+    }
+    case IconoExportar::Tabla: {
+        const QColor colores[] = {
+            {255, 160, 160}, {160, 200, 255}, {255, 230, 140}, {170, 230, 170}};
+        p.setPen(trazo);
+        for (int fila = 0; fila < 3; ++fila)
+            for (int col = 0; col < 3; ++col) {
+                if (fila == 0 && col == 1)
+                    continue; // the gap at the top of a periodic table
+                p.setBrush(colores[(fila + col) % 4]);
+                p.drawRect(QRectF(1.5 + 5 * col, 2.5 + 5 * fila, 4, 4));
+            }
+        break;
+    }
+    case IconoExportar::Copiar:
+        hoja({1.5, 1.5, 10, 12});
+        hoja({6.5, 4.5, 10, 12});
+        break;
+    }
+    return QIcon(dibujo);
+}
+
+} // namespace crisolan

@@ -1,0 +1,43 @@
+// What leaves the program: files written whole or not at all, pictures of a panel, and the
+// clipboard. The windows choose what to write; this says how.
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace crisolan {
+
+// Asks for the name of a file to write; an empty name is a cancel. `filtro` is the filter
+// list as QFileDialog takes it and receives the one chosen. Tests replace the dialog; an
+// empty function restores it.
+using SelectorArchivo =
+    std::function<QString(QWidget* padre, const QString& titulo, const QString& propuesto,
+                          const QString& filtros, QString* filtro)>;
+void fijarSelectorArchivo(SelectorArchivo selector);
+QString pedirArchivo(QWidget* padre, const QString& titulo, const QString& propuesto,
+                     const QString& filtros, QString* filtro = nullptr);
+
+// Writes `datos` as the whole of `archivo` through a temporary file renamed over it at the
+// end, so a failure leaves no partial file and an older one unchanged. On failure returns
+// false and tells why in `error` (the system's reason included).
+bool escribirArchivo(const QString& archivo, const QByteArray& datos, QString& error);
+
+// The picture of a widget and its children as PNG at twice the screen's resolution, or SVG.
+enum class FormatoImagen { Png, Svg };
+QByteArray imagenDe(QWidget* origen, FormatoImagen formato);
+
+// The format the file name asks for: SVG for a ".svg" name, PNG otherwise.
+FormatoImagen formatoDeArchivo(const QString& archivo);
+
+// Puts a plain-text and an HTML flavour of the same content on the clipboard.
+void copiar(const QString& texto, const QString& html);
+
+// The tool bar's pictures for the four commands.
+enum class IconoExportar { Ranking, Grafico, Tabla, Copiar };
+QIcon iconoExportar(IconoExportar cual);
+
+} // namespace crisolan
