@@ -1,25 +1,20 @@
 #include "Arranque.h"
 
 #include "Informe.h"
-#include "PaginaInicio.h"
-#include "Precarga.h"
-#include "Texto.h"
-#include "VMadre.h"
-#include "VPresentacion.h"
+#include "Separador.h"
+#include "Ventana.h"
 #include "data/Conversiones.h"
 #include "data/Ordenes.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QLocale>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace crisolan {
 
@@ -125,14 +120,6 @@ std::string archivoDatos(const QCommandLineParser& lector) {
                                 : std::string(kArchivoDatos);
 }
 
-// Numbers are read and written with the user's decimal separator.
-void fijarSeparadorDelSistema() {
-    const QString punto = QLocale::system().decimalPoint();
-    fijarSeparadorDecimal(punto.size() == 1 && punto[0].unicode() < 0x80
-                              ? static_cast<char>(punto[0].unicode())
-                              : '.');
-}
-
 // Help, version, a command or a mistake: answered on the terminal with no display needed.
 int responder(int argc, char** argv, const QStringList& argumentos) {
     QCoreApplication app(argc, argv);
@@ -181,33 +168,24 @@ int responder(int argc, char** argv, const QStringList& argumentos) {
     }
 }
 
-int abrirVentana(int argc, char** argv, const QStringList& argumentos) {
-    const TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                             QStringLiteral("/imageformats"));
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Crisolan");
-    // Desktops match the window to its menu entry by this name (the Wayland app id).
-    QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(":/ui/resources/crisolan.png"));
+// The window is in a module of its own, loaded only now: an answer on the terminal needs no
+// more than Qt's core library, and starts accordingly fast.
+int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
     QCommandLineParser lector;
     definir(lector);
     lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos);
-    TMadre::fijarArchivoDatos(archivoDatos(lector));
-    sustituirFuentes();
-    fijarSeparadorDelSistema();
-
-    auto presentacion = std::make_unique<TPresentacion>();
-    presentacion->show();
-    // Painted now, before the main window's loading keeps the event loop busy.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    presentacion->repaint();
-
-    TMadre madre;
-    presentacion->hide();
-    presentacion.reset();
-    madre.show();
-    return QApplication::exec();
+    std::error_code ec;
+    const auto programa = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string modulo = (programa.parent_path() / "crisolan_ventana.so").string();
+    void* biblioteca = ::dlopen(modulo.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto abrir =
+        biblioteca ? reinterpret_cast<FuncionVentana>(::dlsym(biblioteca, "crisolanAbrirVentana"))
+                   : nullptr;
+    if (!abrir) {
+        std::fprintf(stderr, "crisolan: cannot load the window: %s\n", ::dlerror());
+        return 1;
+    }
+    return abrir(&argc, argv, archivoDatos(lector).c_str());
 }
 
 } // namespace
@@ -215,7 +193,7 @@ int abrirVentana(int argc, char** argv, const QStringList& argumentos) {
 int ejecutarPrograma(int argc, char** argv) {
     bool soloDatos = true;
     const QStringList argumentos = nuestrosArgumentos(argc, argv, soloDatos);
-    return soloDatos ? abrirVentana(argc, argv, argumentos) : responder(argc, argv, argumentos);
+    return soloDatos ? cargarVentana(argc, argv, argumentos) : responder(argc, argv, argumentos);
 }
 
 } // namespace crisolan

@@ -1,5 +1,6 @@
 #include "GraficoBuscador.h"
 
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QScatterSeries>
@@ -23,6 +24,7 @@ TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget*
     // repaint; repainting the whole view is cheap at this size and leaves nothing behind.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     marcador_->setObjectName("MarcadorGrafico");
     marcador_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     marcador_->setMarkerSize(9);
@@ -85,13 +87,30 @@ void TGraficoBuscador::mouseMoveEvent(QMouseEvent* evento) {
         pista_ = texto;
         if (pista_.isEmpty()) {
             QToolTip::hideText();
-            unsetCursor();
+            viewport()->unsetCursor();
         } else {
-            QToolTip::showText(evento->globalPosition().toPoint(), pista_, viewport());
-            setCursor(Qt::PointingHandCursor);
+            // Moving from one point to the next changes the tip at once; the first one comes
+            // after the usual pause, with the tooltip event.
+            if (QToolTip::isVisible())
+                QToolTip::showText(evento->globalPosition().toPoint(), pista_, viewport());
+            viewport()->setCursor(Qt::PointingHandCursor);
         }
     }
     QChartView::mouseMoveEvent(evento);
+}
+
+bool TGraficoBuscador::viewportEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ToolTip) {
+        const auto* ayuda = static_cast<QHelpEvent*>(evento);
+        const int i = puntoEn(ayuda->pos());
+        pista_ = i < 0 ? QString() : textos_.value(i);
+        if (pista_.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(ayuda->globalPos(), pista_, viewport());
+        return true;
+    }
+    return QChartView::viewportEvent(evento);
 }
 
 void TGraficoBuscador::mousePressEvent(QMouseEvent* evento) {
@@ -107,7 +126,7 @@ void TGraficoBuscador::mousePressEvent(QMouseEvent* evento) {
 void TGraficoBuscador::leaveEvent(QEvent* evento) {
     pista_.clear();
     QToolTip::hideText();
-    unsetCursor();
+    viewport()->unsetCursor();
     QChartView::leaveEvent(evento);
 }
 

@@ -41,6 +41,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
+    bool viewportEvent(QEvent* evento) override;
 
 private:
     QLineSeries* serie_;

@@ -4,6 +4,7 @@
 // way so that the two can be compared as a ratio.
 #include "data/Conversiones.h"
 #include "ui/ColoresTabla.h"
+#include "ui/GraficoBuscador.h"
 #include "ui/Informe.h"
 #include "ui/Texto.h"
 #include "ui/VMadre.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
@@ -287,6 +289,77 @@ void BM_Madre_Crear_EnColor(benchmark::State& state) {
     QSettings().remove(QStringLiteral("colores"));
 }
 BENCHMARK(BM_Madre_Crear_EnColor)->DenseRange(0, 3)->ArgName("modo")->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------
+// The finder's chart under the mouse
+
+crisolan::TGraficoBuscador& graficoAbierto() {
+    return *madreAbierta().findChild<crisolan::TGraficoBuscador*>(QStringLiteral("Chart2"));
+}
+
+// Where the two elements a benchmark alternates between are drawn.
+std::pair<QPoint, QPoint> dosPuntos(crisolan::TGraficoBuscador& grafico) {
+    return {grafico.posicionDePunto(25).toPoint(), grafico.posicionDePunto(60).toPoint()};
+}
+
+void enviar(QWidget* destino, QEvent::Type tipo, const QPoint& donde, Qt::MouseButton boton) {
+    QMouseEvent e(tipo, donde, destino->mapToGlobal(donde), boton,
+                  tipo == QEvent::MouseMove ? Qt::NoButton : boton, Qt::NoModifier);
+    QApplication::sendEvent(destino, &e);
+}
+
+// The mouse moving from one point to another: the nearest point found and its tooltip
+// shown, each event.
+void BM_GraficoSenalar(benchmark::State& state) {
+    auto& grafico = graficoAbierto();
+    const auto [a, b] = dosPuntos(grafico);
+    bool cual = false;
+    for (auto _ : state) {
+        enviar(grafico.viewport(), QEvent::MouseMove, (cual = !cual) ? a : b, Qt::NoButton);
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_GraficoSenalar)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// Only the search for the point under the mouse, over every plotted point.
+void BM_GraficoPuntoEn(benchmark::State& state) {
+    auto& grafico = graficoAbierto();
+    const auto [a, b] = dosPuntos(grafico);
+    bool cual = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grafico.puntoEn((cual = !cual) ? a : b));
+}
+BENCHMARK(BM_GraficoPuntoEn)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// A click on a point, as far as the chart's own work goes: the point found and the element
+// asked for; showing the element is BM_MostrarElemento's.
+void BM_GraficoPulsar(benchmark::State& state) {
+    auto& grafico = graficoAbierto();
+    const auto [a, b] = dosPuntos(grafico);
+    // Measured without the window's handler, which shows the element.
+    const QSignalBlocker bloqueo(&grafico);
+    bool cual = false;
+    for (auto _ : state) {
+        const QPoint donde = (cual = !cual) ? a : b;
+        enviar(grafico.viewport(), QEvent::MouseButtonPress, donde, Qt::LeftButton);
+        enviar(grafico.viewport(), QEvent::MouseButtonRelease, donde, Qt::LeftButton);
+    }
+}
+BENCHMARK(BM_GraficoPulsar)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// The whole click: the point found, the element shown and marked everywhere.
+void BM_GraficoPulsarYMostrar(benchmark::State& state) {
+    auto& grafico = graficoAbierto();
+    const auto [a, b] = dosPuntos(grafico);
+    bool cual = false;
+    for (auto _ : state) {
+        const QPoint donde = (cual = !cual) ? a : b;
+        enviar(grafico.viewport(), QEvent::MouseButtonPress, donde, Qt::LeftButton);
+        enviar(grafico.viewport(), QEvent::MouseButtonRelease, donde, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_GraficoPulsarYMostrar)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QScatterSeries>
@@ -64,6 +65,10 @@ TEST_F(Grafico, PointingAtAPointTellsItsElementAndValueAndLeavingItHidesIt) {
     elegir("Melting point");
     mover(lugarDe(26) + QPoint(2, -2));
     EXPECT_EQ(grafico->pista(), QString::fromUtf8("26 Fe Iron: 1740 \u00b0C"));
+    // The tooltip comes after the usual pause, with the tooltip event.
+    const QPoint donde = lugarDe(26) + QPoint(2, -2);
+    QHelpEvent ayuda(QEvent::ToolTip, donde, grafico->viewport()->mapToGlobal(donde));
+    QApplication::sendEvent(grafico->viewport(), &ayuda);
     EXPECT_EQ(QToolTip::text(), grafico->pista());
     mover(lugarDe(26) + QPoint(0, 30)); // under the line, away from every point
     EXPECT_TRUE(grafico->pista().isEmpty());

@@ -1,0 +1,42 @@
+#include "Ventana.h"
+
+#include "Precarga.h"
+#include "Separador.h"
+#include "Texto.h"
+#include "VMadre.h"
+#include "VPresentacion.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <memory>
+
+namespace crisolan {
+
+int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
+    const TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             QStringLiteral("/imageformats"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Crisolan");
+    // Desktops match the window to its menu entry by this name (the Wayland app id).
+    QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(QIcon(":/ui/resources/crisolan.png"));
+    TMadre::fijarArchivoDatos(archivoDatos);
+    sustituirFuentes();
+    fijarSeparadorDelSistema();
+
+    auto presentacion = std::make_unique<TPresentacion>();
+    presentacion->show();
+    // Painted now, before the main window's loading keeps the event loop busy.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    presentacion->repaint();
+
+    TMadre madre;
+    presentacion->hide();
+    presentacion.reset();
+    madre.show();
+    return QApplication::exec();
+}
+
+} // namespace crisolan

@@ -1,0 +1,9 @@
+// The window module's one entry, loaded by the program when it opens its window.
+#include "ui/Ventana.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT int crisolanAbrirVentana(int* argc, char** argv,
+                                                  const char* archivoDatos) {
+    return crisolan::abrirVentana(*argc, argv, archivoDatos);
+}
