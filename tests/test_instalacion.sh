@@ -27,6 +27,18 @@ version=$("$prefijo/bin/crisolan" --version)
 ln -s "$prefijo/bin/crisolan" "$temporal/enlace"
 "$temporal/enlace" --help | grep -q "crisolan.dat"
 
+# A data file named with --data is read from the folder the user is in, in both spellings;
+# the commands answer with no display.
+mkdir "$temporal/mis datos"
+sed 's/Hydrogen/Hydrogenium/' "$prefijo/share/crisolan/crisolan.dat" >"$temporal/mis datos/otro.dat"
+cd "$temporal"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefijo/bin/crisolan" --data "mis datos/otro.dat" --element 1 |
+    grep -q Hydrogenium
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefijo/bin/crisolan" --element 1 --data="mis datos/otro.dat" |
+    grep -q Hydrogenium
+"$prefijo/bin/crisolan" --rank Density | grep -q '^1,1,H,Hydrogen,'
+cd /
+
 # It starts the program beside the data file: a small stand-in program shows the folder.
 printf '#!/bin/sh\npwd\n' > "$prefijo/libexec/crisolan/crisolan"
 carpeta=$("$prefijo/bin/crisolan")
