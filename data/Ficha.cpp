@@ -42,12 +42,12 @@ const Linea kLineas[] = {
     {"Atomic weight", texto(&TElemento::Peso), &TElemento::Peso},
     {"Period", [](const TElemento& r) { return std::to_string(r.Periodo); }, nullptr},
     {"Group", [](const TElemento& r) { return std::to_string(r.Grupo); }, nullptr},
-    {"Element type", nombreDe(textoTipoElemento, &TElemento::TipoElemento), nullptr},
+    {"Element type", nombreDe(nombreTipoElemento, &TElemento::TipoElemento), nullptr},
     {"Electron configuration", texto(&TElemento::EstrElect), nullptr},
     {"Shells", texto(&TElemento::Shells), nullptr},
     {"Valence", texto(&TElemento::Valencia), nullptr},
     {"Acid/Base", texto(&TElemento::AcidoBase), nullptr},
-    {"Crystal structure", nombreDe(textoEstructura, &TElemento::Estructura), nullptr},
+    {"Crystal structure", nombreDe(nombreEstructura, &TElemento::Estructura), nullptr},
     {"Density", texto(&TElemento::Densidad), &TElemento::Densidad},
     {"Electronegativity", texto(&TElemento::Electroneg), &TElemento::Electroneg},
     {"Melting point", texto(&TElemento::PtoFusion), &TElemento::PtoFusion},
@@ -159,11 +159,11 @@ bool igualesSinMayusculas(const std::string& a, const std::string& b) {
 
 } // namespace
 
-const char* textoTipoElemento(const std::string& codigo) {
+const char* nombreTipoElemento(const std::string& codigo) {
     return buscarCodigo(kTipos, codigo);
 }
 
-const char* textoEstructura(const std::string& codigo) {
+const char* nombreEstructura(const std::string& codigo) {
     return buscarCodigo(kEstructuras, codigo);
 }
 

@@ -28,8 +28,8 @@ std::string fichaAlineada(const std::vector<Propiedad>& propiedades);
 
 // The names of the data file's codes for the element type and the crystal structure, or
 // nullptr for a code that has none.
-const char* textoTipoElemento(const std::string& codigo);
-const char* textoEstructura(const std::string& codigo);
+const char* nombreTipoElemento(const std::string& codigo);
+const char* nombreEstructura(const std::string& codigo);
 
 // The atomic number of the element that `texto` (UTF-8) names by number, symbol or name,
 // case-insensitively and with blanks around it ignored; 0 when none does.

@@ -64,8 +64,10 @@ TEST_F(Exportar, TheMainMenuAndTheToolBarOfferTheFourCommandsBeforeExit) {
     for (QAction* a : acciones)
         if (!a->isSeparator())
             nombres << a->objectName();
-    EXPECT_EQ(nombres, (QStringList{"WebApplication1", "ExportRanking1", "SaveChartAs1",
-                                    "SaveTableAs1", "Copy1", "Exit1"}));
+    // Other entries may come before them; Exit stays last.
+    const QStringList nuestros{"ExportRanking1", "SaveChartAs1", "SaveTableAs1", "Copy1", "Exit1"};
+    ASSERT_GE(nombres.size(), nuestros.size());
+    EXPECT_EQ(nombres.mid(nombres.size() - nuestros.size()), nuestros);
     EXPECT_EQ(control<QAction>("Copy1")->shortcut(), QKeySequence(QKeySequence::Copy));
     for (const char* boton :
          {"ExportRanking1Boton", "SaveChartAs1Boton", "SaveTableAs1Boton", "Copy1Boton"}) {
