@@ -1,7 +1,7 @@
 // The ranking as CSV, one element's sheet, the chart's point text and the terminal commands.
 #include "Fixtures.h"
 #include "data/Buscador.h"
-#include "data/Escala.h"
+#include "data/EjeGrafico.h"
 #include "data/Ficha.h"
 #include "data/Ordenes.h"
 #include "data/Ranking.h"
@@ -229,13 +229,13 @@ TEST(EscalaEje, RoundEndsThatHoldTheValuesWithLittleRoomToSpare) {
         {-5.5, -0.25, -6, 0},
     };
     for (const Caso& c : casos) {
-        const Escala e = escalaEje(c.minimo, c.maximo);
+        const RangoEje e = escalaEje(c.minimo, c.maximo);
         EXPECT_DOUBLE_EQ(e.minimo, c.bajo) << c.minimo << ".." << c.maximo;
         EXPECT_DOUBLE_EQ(e.maximo, c.alto) << c.minimo << ".." << c.maximo;
         EXPECT_GE(e.marcas, 4);
         EXPECT_LE(e.marcas, 7);
     }
-    const Escala vacia = escalaEje(1, 0);
+    const RangoEje vacia = escalaEje(1, 0);
     EXPECT_EQ(vacia.minimo, 0);
     EXPECT_EQ(vacia.maximo, 1);
 }

@@ -12,7 +12,7 @@
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
-#include "data/Escala.h"
+#include "data/EjeGrafico.h"
 #include "data/Ranking.h"
 
 #include <QChart>
@@ -88,7 +88,7 @@ protected:
 
 // Scales the value axis to the plotted values on round numbers.
 void escalar(QValueAxis* eje, double minimo, double maximo) {
-    const Escala escala = escalaEje(minimo, maximo);
+    const RangoEje escala = escalaEje(minimo, maximo);
     eje->setRange(escala.minimo, escala.maximo);
     eje->setTickCount(escala.marcas);
 }

@@ -1,11 +1,11 @@
-#include "data/Escala.h"
+#include "data/EjeGrafico.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace crisolan {
 
-Escala escalaEje(double minimo, double maximo) {
+RangoEje escalaEje(double minimo, double maximo) {
     if (!(minimo <= maximo) || !std::isfinite(minimo) || !std::isfinite(maximo))
         return {0, 1, 5};
     if (minimo == maximo) {
@@ -14,7 +14,7 @@ Escala escalaEje(double minimo, double maximo) {
         maximo += margen;
     }
     const double potencia = std::pow(10.0, std::floor(std::log10((maximo - minimo) / 5)));
-    Escala mejor{minimo, maximo, 0};
+    RangoEje mejor{minimo, maximo, 0};
     double anchoMejor = 0;
     for (double escala : {potencia, potencia * 10}) {
         for (double m : {1.0, 2.0, 2.5, 5.0}) {

@@ -4,7 +4,7 @@
 
 namespace crisolan {
 
-struct Escala {
+struct RangoEje {
     double minimo;
     double maximo;
     int marcas; // tick marks, both ends included
@@ -13,6 +13,6 @@ struct Escala {
 // From 4 to 7 marks a step of 1, 2, 2.5 or 5 times a power of ten apart, the step chosen
 // for the tightest range. A single value, or none (minimo > maximo, NaN), gets a range
 // around it, or 0 to 1.
-Escala escalaEje(double minimo, double maximo);
+RangoEje escalaEje(double minimo, double maximo);
 
 } // namespace crisolan
