@@ -1,5 +1,6 @@
 #include "data/Ordenes.h"
 
+#include "chemistry/TextoFormula.h"
 #include "data/Buscador.h"
 #include "data/Ficha.h"
 #include "data/Ranking.h"
@@ -72,6 +73,13 @@ int ordenRanking(const ContextoOrden& contexto) {
 int ordenListarPropiedades(const ContextoOrden& contexto) {
     listarItems(contexto.salida);
     return 0;
+}
+
+int ordenMasa(const ContextoOrden& contexto) {
+    const auto tabla = leer(contexto);
+    const RespuestaMasa respuesta = respuestaMasa(contexto.valor, TablaMasas(*tabla));
+    (respuesta.codigo == 0 ? contexto.salida : contexto.errores) << respuesta.texto;
+    return respuesta.codigo;
 }
 
 } // namespace crisolan

@@ -30,8 +30,9 @@ struct OrdenConsola {
 int ordenElemento(const ContextoOrden& contexto);
 int ordenRanking(const ContextoOrden& contexto);
 int ordenListarPropiedades(const ContextoOrden& contexto);
+int ordenMasa(const ContextoOrden& contexto);
 
-inline constexpr std::array<OrdenConsola, 3> kOrdenes = {{
+inline constexpr std::array<OrdenConsola, 4> kOrdenes = {{
     {"element", "X",
      "Print every property of one element, X being its atomic number, symbol or name.",
      ordenElemento},
@@ -39,6 +40,9 @@ inline constexpr std::array<OrdenConsola, 3> kOrdenes = {{
      ordenRanking},
     {"list-properties", nullptr, "Print the names of the properties the finder ranks by.",
      ordenListarPropiedades},
+    {"mass", "FORMULA",
+     "Print the molar mass of FORMULA (for example \"CuSO4*5H2O\") and its composition.",
+     ordenMasa},
 }};
 
 } // namespace crisolan

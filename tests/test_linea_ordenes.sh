@@ -36,7 +36,7 @@ tiene salida "Crisolan 1.0 FreeWare"
 corre 0 --platform=offscreen -style fusion -reverse --version
 tiene salida "Crisolan 1.0 FreeWare"
 corre 0 --help
-for opcion in --element --rank --list-properties --data --version; do tiene salida "$opcion"; done
+for opcion in --element --rank --list-properties --mass --data --version; do tiene salida "$opcion"; done
 corre 2 --bogus
 tiene errores "Unknown option 'bogus'"
 corre 2 --rank
@@ -62,6 +62,14 @@ corre 0 --element 26
 tiene salida " Iron"
 corre 1 --element 0
 tiene errores "'0'"
+
+corre 0 --mass "CuSO4*5H2O"
+tiene salida "249.6"
+tiene salida "Cu"
+corre 1 --mass "Ca(OH2"
+tiene errores "unmatched '(' at 3"
+tiene errores "  ^"
+[ -s salida ] && { echo "FAIL: output on a failed --mass"; fallos=$((fallos + 1)); }
 
 # Another data file, named for the commands; a damaged one gives the window's message.
 mkdir otra
