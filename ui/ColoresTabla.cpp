@@ -1,5 +1,7 @@
 #include "ColoresTabla.h"
 
+#include "Ajustes.h"
+
 #include "Informe.h"
 #include "LeyendaColores.h"
 #include "Texto.h"
@@ -142,14 +144,14 @@ TColoresTabla::~TColoresTabla() {
     // The temperature is kept once, as the window goes: a sweep of the slider passes through
     // hundreds of values that are not worth a write each.
     if (iniciado_)
-        QSettings().setValue(kClaveKelvin, kelvin_);
+        abrirAjustes()->setValue(kClaveKelvin, kelvin_);
 }
 
 void TColoresTabla::iniciar() {
-    QSettings ajustes;
-    const QString clave = ajustes.value(kClaveModo).toString();
+    const auto ajustes = abrirAjustes();
+    const QString clave = ajustes->value(kClaveModo).toString();
     bool ok = false;
-    const double k = ajustes.value(kClaveKelvin).toDouble(&ok);
+    const double k = ajustes->value(kClaveKelvin).toDouble(&ok);
     if (ok && k >= 0 && k <= kKelvinMaximo)
         fijarKelvin(k);
     iniciado_ = true;
@@ -172,7 +174,7 @@ void TColoresTabla::fijarModo(ModoColor modo) {
     if (!iniciado_)
         return;
     if (cambia)
-        QSettings().setValue(kClaveModo, QString::fromLatin1(kOpciones[i].clave));
+        abrirAjustes()->setValue(kClaveModo, QString::fromLatin1(kOpciones[i].clave));
     recolorear();
 }
 

@@ -3,6 +3,7 @@
 // label, the floor that no window of this toolkit can go below, built and painted the same
 // way so that the two can be compared as a ratio.
 #include "data/Conversiones.h"
+#include "ui/Ajustes.h"
 #include "ui/ColoresTabla.h"
 #include "ui/GraficoBuscador.h"
 #include "ui/Informe.h"
@@ -281,12 +282,12 @@ void BM_Madre_Crear_EnColor(benchmark::State& state) {
     const char* const claves[] = {"type", "block", "finder", "state"};
     const char* clave = claves[state.range(0)];
     state.SetLabel(clave);
-    QSettings().setValue(QStringLiteral("colores/modo"), QString::fromLatin1(clave));
+    crisolan::abrirAjustes()->setValue(QStringLiteral("colores/modo"), QString::fromLatin1(clave));
     for (auto _ : state) {
         auto madre = crearMadre();
         cerrarSinMedir(state, madre);
     }
-    QSettings().remove(QStringLiteral("colores"));
+    crisolan::abrirAjustes()->remove(QStringLiteral("colores"));
 }
 BENCHMARK(BM_Madre_Crear_EnColor)->DenseRange(0, 3)->ArgName("modo")->Unit(benchmark::kMillisecond);
 
@@ -375,7 +376,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     const QTemporaryDir ajustes;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
     crisolan::sustituirFuentes();
     crisolan::fijarSeparadorDecimal('.');
     crisolan::fijarInformador(informarYSalir);

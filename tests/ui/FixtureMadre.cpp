@@ -5,7 +5,6 @@
 #include "ui/Ajustes.h"
 
 #include <QAbstractButton>
-#include <QSettings>
 #include <QTest>
 #include <fstream>
 #include <vector>
@@ -101,8 +100,6 @@ void ConMadre::SetUp() {
     crisolan::fijarSeparadorDecimal('.');
     crisolan::fijarInformador([this](const QString& texto) { errores << texto; });
     escribirDatos();
-    // Every window starts with the tiles silver, whatever an earlier test chose.
-    QSettings().remove("colores");
 }
 
 void ConMadre::TearDown() {
