@@ -9,10 +9,10 @@ namespace crisolan {
 
 struct ColorRGB {
     std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(ColorRGB a, ColorRGB b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b;
+    friend bool operator==(ColorRGB x, ColorRGB y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b;
     }
-    friend bool operator!=(ColorRGB a, ColorRGB b) { return !(a == b); }
+    friend bool operator!=(ColorRGB x, ColorRGB y) { return !(x == y); }
 };
 
 // The viridis map (perceptually uniform, readable with every common colour-vision
