@@ -1,6 +1,7 @@
 // Damaged data files through the whole program: each must give one error box with a clear
 // text, after which the window opens with what start-up had done and goes on working.
 #include "FixtureMadre.h"
+#include "SinPrivilegios.h"
 
 #include "controls/Panel.h"
 #include "ui/Texto.h"
@@ -65,40 +66,6 @@ void escribirGrande(const std::string& cabeza, const std::string& trozo, std::si
                 static_cast<std::streamsize>(std::min(bloque.size(), bytes - escrito)));
     f << cola;
 }
-
-// Root may read any file. While this lives, the files this thread opens are checked as
-// for the unprivileged user "nobody" (the file-system user of this thread alone), so that a
-// run as root, as in CI, meets the same refusal as a desktop user. Others are unchanged.
-class SinPrivilegios {
-public:
-    SinPrivilegios() {
-        if (geteuid() != 0)
-            return;
-        constexpr uid_t kNadie = 65534;
-        setfsgid(kNadie);
-        setfsuid(kNadie);
-        cambiado_ = true;
-    }
-    ~SinPrivilegios() {
-        if (cambiado_) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-    }
-    SinPrivilegios(const SinPrivilegios&) = delete;
-    SinPrivilegios& operator=(const SinPrivilegios&) = delete;
-
-    // Whether files are now checked as for a user without privileges: setfsuid answers
-    // the present value when asked for one it cannot set.
-    bool listo() const {
-        if (geteuid() != 0)
-            return true;
-        return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) != 0;
-    }
-
-private:
-    bool cambiado_ = false;
-};
 
 // Ends the run with a message when start-up does not come back in time, instead of leaving
 // the test program hanging.

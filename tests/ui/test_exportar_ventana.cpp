@@ -1,6 +1,7 @@
 // The ranking exported, the chart and the table saved, the element on show copied; and every
 // failed or cancelled save leaving the disk as it was, with one error box.
 #include "FixtureMadre.h"
+#include "SinPrivilegios.h"
 
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
@@ -131,8 +132,6 @@ TEST_F(Exportar, ACancelledOrFailedSaveLeavesNoFileAndAFailureOneBoxWithTheReaso
 }
 
 TEST_F(Exportar, AReadOnlyFolderKeepsItsOldFileUnchanged) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write anywhere";
     crear();
     QDir().mkdir("solo-lectura");
     QFile viejo("solo-lectura/tabla.png");
@@ -141,7 +140,11 @@ TEST_F(Exportar, AReadOnlyFolderKeepsItsOldFileUnchanged) {
     viejo.close();
     QFile::setPermissions("solo-lectura", QFile::ReadOwner | QFile::ExeOwner);
     respuesta = "solo-lectura/tabla.png";
-    ordenar("SaveTableAs1");
+    {
+        const SinPrivilegios sinPrivilegios;
+        ASSERT_TRUE(sinPrivilegios.listo());
+        ordenar("SaveTableAs1");
+    }
     QFile::setPermissions("solo-lectura", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(errores.size(), 1);
     EXPECT_TRUE(errores[0].contains("Permission denied", Qt::CaseInsensitive));
