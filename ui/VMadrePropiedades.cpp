@@ -10,6 +10,7 @@
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
+#include "data/Ficha.h"
 #include "data/UnitPesos.h"
 
 #include <QComboBox>
@@ -85,18 +86,6 @@ const Cristal kCristales[] = {
     {"5", "mon", "Monoclinic"},
     {"6", "tet", "Tetragonal"},
     {"7", "exa", "Hexagonal"},
-};
-
-const std::pair<const char*, const char*> kTipos[] = {
-    {"0", "Noble Gas"},
-    {"1", "Metal"},
-    {"2", "Transition Metal"},
-    {"3", "Alkali Metal"},
-    {"4", "Halogen"},
-    {"5", "Actinide Metal"},
-    {"6", "Non-Metal"},
-    {"7", "Alkaline Earth Metal"},
-    {"16", "--"},
 };
 
 const std::pair<const char*, const char*> kEstados[] = {
@@ -408,10 +397,8 @@ void TMadre::MostrarDatos(int n) {
 }
 
 QString textoTipoElemento(const std::string& codigo) {
-    for (const auto& [clave, texto] : kTipos)
-        if (codigo == clave)
-            return QString::fromLatin1(texto);
-    return {};
+    const char* texto = nombreTipoElemento(codigo);
+    return texto ? QString::fromLatin1(texto) : QString();
 }
 
 void TMadre::SpeedButton1Click() {
