@@ -266,11 +266,14 @@ const Familia kFamilias[] = {
      {4, 15}},
     // its magnetic order sets in near room temperature and raises its heat capacity
     {"gadolinium", {64}, {35, 39}, {75, 115}, {4.5, 7}, {4, 15}},
-    {"divalent lanthanides", {63, 70}, {26, 30}, {90, 115}, {6.5, 9}, {25, 40}},
+    {"divalent lanthanides", {63, 70}, {26, 30}, {85, 115}, {6.5, 9}, {25, 40}},
     {"lanthanides melting from hcp", {67, 68, 69, 71}, {26, 30}, {80, 115}, {9, 12}, {8, 15}},
     {"actinides melting from bcc", {90, 91, 92, 93, 94}, {25, 29}, {75, 115}, {3, 7.5}, {5, 60}},
     {"metals of groups 13-16", {13, 49, 50, 81, 82}, {24, 28}, {80, 112}, {7, 15}, {20, 35}},
-    {"solids that shrink on melting", {14, 31, 32, 51, 83}, {19, 27}, {90, 112}, {18, 32}, {2, 20}},
+    {"solids that shrink on melting", {14, 31, 32, 51}, {19, 27}, {90, 112}, {18, 32}, {2, 20}},
+    // its vapour at the boiling point holds many Bi2 molecules, whose bond lowers the heat
+    // per mole of atoms
+    {"bismuth", {83}, {19, 27}, {75, 90}, {18, 32}, {2, 20}},
     // boron lies far below Dulong-Petit at room temperature
     {"covalent solids", {5, 34, 52}, {8, 26}, {85, 125}, {13, 25}, {4, 20}},
 };
