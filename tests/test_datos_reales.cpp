@@ -302,6 +302,52 @@ TEST_P(DatosReales, ThermalFiguresFitTheirFamily) {
     }
 }
 
+// Rules over the shipped file, each applied to every element: a rule answers with what is
+// wrong with element n, or with nothing. Each stands for a class of mistake a copied data
+// set makes, so a new element or a new figure is held to it too.
+using Registros = std::vector<TElemento>;
+struct Regla {
+    const char* nombre;
+    std::string (*falla)(const Registros& r, int n);
+};
+
+const Regla kReglas[] = {
+    {"a semiconductor conducts a little: its conductivity is a figure, not zero",
+     [](const Registros& r, int n) -> std::string {
+         const TElemento& e = r[static_cast<std::size_t>(n)];
+         return e.Estado == "15" && e.CElectrica.rfind("0 ", 0) == 0 ? e.CElectrica : "";
+     }},
+    // one figure over a run of elements is a placeholder (an assumed electronegativity,
+    // a copied estimate), not a measurement; Slater's radii are rounded to 0.05 Å and
+    // repeat by nature
+    {"no measured figure repeats over four elements in a row",
+     [](const Registros& r, int n) -> std::string {
+         if (n + 3 >= static_cast<int>(r.size()))
+             return "";
+         for (const fixtures::Medida& p : fixtures::kMedidas) {
+             const std::string& v = r[static_cast<std::size_t>(n)].*p.campo;
+             if (p.campo == &TElemento::Ratomico || v == "--" || v.rfind("0 ", 0) == 0)
+                 continue;
+             bool igual = true;
+             for (int k = 1; k <= 3; ++k)
+                 igual = igual && r[static_cast<std::size_t>(n + k)].*p.campo == v;
+             if (igual)
+                 return std::string(p.nombre) + " " + v;
+         }
+         return "";
+     }},
+};
+
+TEST_P(DatosReales, EveryElementKeepsTheFileRules) {
+    for (const Regla& regla : kReglas) {
+        SCOPED_TRACE(regla.nombre);
+        for (int n = 1; n <= ultimo; ++n) {
+            const std::string falla = regla.falla(registros, n);
+            EXPECT_TRUE(falla.empty()) << elemento(n).Simbolo << ": " << falla;
+        }
+    }
+}
+
 // Elements every handbook gives these figures for: a gap means a data set was copied
 // without a look at what it lacked.
 TEST_P(DatosReales, WellMeasuredElementsHaveTheirHeats) {

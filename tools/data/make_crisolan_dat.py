@@ -158,6 +158,12 @@ NONMETALS = {1, 6, 7, 8, 15, 16, 34}
 # Made a few atoms at a time and never characterised: no type and no metallic character
 # is known, so both columns hold the "no type" code.
 UNCHARACTERISED = set(range(113, 119))
+# Americium to lawrencium: their ions have never been studied spectroscopically, and the
+# second and third ionization energies tables give for them are extrapolations and
+# calculations. Curium to lawrencium: the Pauling electronegativity 1.3 tables give them
+# is an assumed figure, derived from no bond energy.
+UNMEASURED_HIGHER_IONIZATION = set(range(95, 104))
+UNMEASURED_ELECTRONEGATIVITY = set(range(96, 104))
 # Gases at 20 °C and 1 atm.
 GASES = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
 
@@ -600,7 +606,7 @@ def load_overrides(path, symbols):
 
 
 # Where a handbook line's figure comes from; data/SOURCES.md cites each in full.
-HANDBOOK_SOURCES = {"CRC-fus", "CRC-vap", "CRC-cp", "CRC-exp", "Hopcroft", "Sze"}
+HANDBOOK_SOURCES = {"CRC-fus", "CRC-vap", "CRC-cp", "CRC-exp", "Hopcroft", "Sze", "G&E"}
 HANDBOOK_COLUMNS = {"CEspecific", "CVaporiza", "CFusion", "CExpansion", "ModElas",
                     "CElectrica"}
 
@@ -995,7 +1001,7 @@ class Builder:
 
     def electronegativity(self, z, b, p):
         x = p.get("X")
-        if x is None:
+        if x is None or z in UNMEASURED_ELECTRONEGATIVITY:
             return "--"
         bx = b.get("electronegativityPauling")
         if bx is not None and self.differs(x, bx, Decimal(0), Decimal("0.05")):
@@ -1051,8 +1057,8 @@ class Builder:
         return ", ".join(str(int(s)) for s in sorted(int(s) for s in states))
 
     def ionization(self, z, field, pm_value, bodr_value):
-        if z >= 104:
-            # only calculated values exist for these
+        if z >= 104 or (field != "EI1" and z in UNMEASURED_HIGHER_IONIZATION):
+            # only calculated or extrapolated values exist for these
             return "--"
         if pm_value is None:
             return "--"
