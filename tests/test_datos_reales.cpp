@@ -302,10 +302,138 @@ TEST_P(DatosReales, ThermalFiguresFitTheirFamily) {
     }
 }
 
+// The file's records by atomic number (from 1).
+using Registros = std::vector<TElemento>;
+
+// The words of a text, split at spaces and punctuation ("Antoine-Jérôme" is one word).
+std::vector<std::string> palabras(const std::string& texto) {
+    std::vector<std::string> lista;
+    std::string palabra;
+    for (char c : texto + " ") {
+        if (std::string(" ,;:.()\"").find(c) == std::string::npos) {
+            palabra += c;
+        } else if (!palabra.empty()) {
+            lista.push_back(palabra);
+            palabra.clear();
+        }
+    }
+    return lista;
+}
+
+// Capitalised in Windows-1252: A-Z, or À-Þ as in "Émile" and "Ørsted".
+bool mayuscula(const std::string& palabra) {
+    const auto c = static_cast<unsigned char>(palabra.empty() ? ' ' : palabra[0]);
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+
+std::string textosDe(const TElemento& e) {
+    return utf16AAnsi(e.Descripcion + u" " + e.Obtencion + u" " + e.Aplicacion + u" " +
+                      e.OrigenNom);
+}
+
+// The capitalised words that come just before position i of a text, within its clause:
+// the given names of the surname at i.
+std::vector<std::string> nombresAntes(const std::string& texto, std::size_t i) {
+    std::vector<std::string> nombres;
+    while (i > 1 && texto[i - 1] == ' ') {
+        const std::size_t inicio = texto.rfind(' ', i - 2) + 1;
+        const std::string antes = texto.substr(inicio, i - 1 - inicio);
+        if (!mayuscula(antes) || palabras(antes) != std::vector<std::string>{antes})
+            break;
+        nombres.push_back(antes);
+        i = inicio;
+    }
+    return nombres;
+}
+
+// "Antoine-Jérôme" has the parts "Antoine" and "Jérôme".
+std::vector<std::string> partes(const std::vector<std::string>& nombres) {
+    std::vector<std::string> lista;
+    for (const std::string& nombre : nombres) {
+        std::stringstream s(nombre);
+        for (std::string parte; std::getline(s, parte, '-');)
+            lista.push_back(parte);
+    }
+    return lista;
+}
+
+bool contiene(const std::vector<std::string>& lista, const std::string& palabra) {
+    return std::find(lista.begin(), lista.end(), palabra) != lista.end();
+}
+
+// Where the texts name a discoverer, they spell the given names as the discoverer column
+// does ("Antoine-Jérôme Balard" is not "Antoine Jérôme Balard"). Given names that share
+// nothing with the column's belong to someone else of the same surname.
+std::string nombreEnLosTextos(const Registros& r, int n) {
+    const TElemento& e = r[static_cast<std::size_t>(n)];
+    const std::string quien = utf16AAnsi(e.Personaje);
+    const std::string textos = textosDe(e);
+    const std::vector<std::string> columna = palabras(quien);
+    const std::vector<std::string> partesColumna = partes(columna);
+    std::stringstream personas(std::regex_replace(quien, std::regex("[;()]| and "), ","));
+    for (std::string persona; std::getline(personas, persona, ',');) {
+        const std::vector<std::string> p = palabras(persona);
+        if (p.empty() || !mayuscula(p.back()))
+            continue;
+        const std::string& apellido = p.back();
+        for (std::size_t i = textos.find(apellido); i != std::string::npos;
+             i = textos.find(apellido, i + 1)) {
+            // a whole word ("Seaborg's" names Seaborg too)
+            const std::size_t fin = i + apellido.size();
+            if ((i > 0 && textos[i - 1] != ' ') ||
+                (fin < textos.size() && std::isalpha(static_cast<unsigned char>(textos[fin]))))
+                continue;
+            const std::vector<std::string> nombres = nombresAntes(textos, i);
+            const std::vector<std::string> suyas = partes(nombres);
+            if (std::none_of(suyas.begin(), suyas.end(),
+                             [&](const std::string& x) { return contiene(partesColumna, x); }))
+                continue;
+            for (const std::string& nombre : nombres)
+                if (!contiene(columna, nombre))
+                    return nombre + " " + apellido + " is not in \"" + quien + "\"";
+        }
+    }
+    return "";
+}
+
+// The texts say the element was never gathered in bulk: then nothing measured on bulk
+// matter (melting point, density, heats, conductivities) can be in the file.
+const std::regex kSoloAtomos(R"(never been seen in visible|never been prepared as a bulk|)"
+                             R"(no weighable amount|only from [^.]*atoms|only a few atoms|)"
+                             R"(Only a (few|handful)[^.]* atoms|Only five or six atoms)");
+
+std::string medidaSinMuestra(const Registros& r, int n) {
+    const TElemento& e = r[static_cast<std::size_t>(n)];
+    if (!std::regex_search(utf16AAnsi(e.Descripcion), kSoloAtomos))
+        return "";
+    for (const fixtures::Medida& p : fixtures::kMedidas) {
+        const std::string campo = p.nombre;
+        const bool deUnAtomo = campo.rfind("EI", 0) == 0 || campo == "Electroneg" ||
+                               campo == "Ratomico" || campo == "RCovalente";
+        if (!deUnAtomo && Trim(e.*p.campo) != "--")
+            return campo + " " + e.*p.campo;
+    }
+    return Trim(e.Gravedad) != "--" ? "Gravedad " + e.Gravedad : "";
+}
+
+// In a metal the electrons carry both heat and charge, so the thermal conductivity k and
+// the electrical one s keep the Wiedemann-Franz ratio: the Lorenz number k / (s T) stays
+// near 2.44e-8 W Ohm/K², raised to about 5e-8 by lattice and magnetic heat transport in
+// the poor conductors. A liquid's figure or a guess falls outside.
+std::string wiedemannFranz(const Registros& r, int n) {
+    const TElemento& e = r[static_cast<std::size_t>(n)];
+    const double k = numero(e.CTermica) * 100, s = numero(e.CElectrica) * 1e6;
+    if (e.Estado != "1" || std::isnan(k) || std::isnan(s))
+        return "";
+    const double lorenz = k / (s * 298.15);
+    return lorenz >= 1.5e-8 && lorenz <= 5e-8
+               ? ""
+               : "Lorenz number " + std::to_string(lorenz * 1e8) + "e-8";
+}
+
 // Rules over the shipped file, each applied to every element: a rule answers with what is
 // wrong with element n, or with nothing. Each stands for a class of mistake a copied data
 // set makes, so a new element or a new figure is held to it too.
-using Registros = std::vector<TElemento>;
 struct Regla {
     const char* nombre;
     std::string (*falla)(const Registros& r, int n);
@@ -336,6 +464,9 @@ const Regla kReglas[] = {
          }
          return "";
      }},
+    {"a discoverer is spelt in the texts as in the discoverer column", nombreEnLosTextos},
+    {"an element never gathered in bulk has no bulk figures", medidaSinMuestra},
+    {"a metal's conductivities keep the Wiedemann-Franz ratio", wiedemannFranz},
 };
 
 TEST_P(DatosReales, EveryElementKeepsTheFileRules) {
@@ -346,6 +477,11 @@ TEST_P(DatosReales, EveryElementKeepsTheFileRules) {
             EXPECT_TRUE(falla.empty()) << elemento(n).Simbolo << ": " << falla;
         }
     }
+    // the texts' rule has elements to bite on (astatine, francium, fermium and the rest)
+    int soloAtomos = 0;
+    for (int n = 1; n <= ultimo; ++n)
+        soloAtomos += std::regex_search(utf16AAnsi(elemento(n).Descripcion), kSoloAtomos);
+    EXPECT_GT(soloAtomos, 10);
 }
 
 // Elements every handbook gives these figures for: a gap means a data set was copied

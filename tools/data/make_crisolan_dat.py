@@ -206,6 +206,9 @@ FAMILIES = [
      (18, 32), (2, 20)),
     ("covalent solid", {5, 6, 33, 34, 52}, (8, 26), (85, 125), (13, 25), (4, 20)),
 ]
+# Metals' Lorenz numbers at 25 °C, in 1e-8 W Ohm/K2 (see Builder.plausibility).
+LORENZ = (1.5, 5)
+
 # Light, stiff solids lie well below Dulong-Petit at room temperature (CRC: Be 1.825,
 # B 1.026, graphite 0.709 J/gK): there the band only asks for a molar heat capacity
 # under 3R.
@@ -1137,6 +1140,16 @@ class Builder:
         s = number_of(r["CElectrica"])
         if s is not None and r["Estado"] == "1" and not 0.3 <= s <= 70:
             self.flag(z, "CElectrica", f"{s} MS/m is not a metal's conductivity")
+        k = number_of(r["CTermica"])
+        if s is not None and k is not None and r["Estado"] == "1":
+            # In a metal the electrons carry both heat and charge (Wiedemann-Franz): the
+            # Lorenz number k / (s T) stays near 2.44e-8 W Ohm/K2. Lattice and magnetic
+            # heat transport raise it in poor conductors such as the lanthanides.
+            lorenz = k * 100 / (s * 1e6 * 298.15) * 1e8
+            if not LORENZ[0] <= lorenz <= LORENZ[1]:
+                self.flag(z, "CTermica", f"{k} W/cmK and {s} MS/m give a Lorenz number of "
+                                         f"{lorenz:.2f}e-8 W Ohm/K2, outside {LORENZ[0]}-"
+                                         f"{LORENZ[1]}")
 
 
 def number_of(text):
