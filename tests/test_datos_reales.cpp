@@ -243,7 +243,9 @@ const Familia kFamilias[] = {
     // molecules that stay whole on melting keep much order: high entropy of fusion per X2;
     // liquid bromine and solid iodine have no gas-like heat capacity
     {"halogens", {17, 35, 53}, {}, {80, 95}, {35, 42}, {}},
-    {"molecular solids (P4, S8)", {15, 16}, {22, 26}, {60, 95}, {1.5, 5}, {}},
+    // white phosphorus's heats are per mole of P atoms, a quarter of a P4 liquid's
+    {"white phosphorus", {15}, {22, 26}, {20, 25}, {1.5, 5}, {}},
+    {"sulfur", {16}, {22, 26}, {60, 95}, {1.5, 5}, {}},
     {"alkali metals", {3, 11, 19, 37, 55}, {24, 33}, {70, 95}, {6.3, 7.5}, {40, 100}},
     {"alkaline-earth metals", {12, 20, 38, 56}, {22, 30}, {60, 110}, {7, 10}, {10, 30}},
     {"refractory metals of groups 6-9",

@@ -183,7 +183,10 @@ FAMILIES = [
     ("noble gas", {2, 10, 18, 36, 54, 86}, (20.5, 21.1), (60, 90), (13, 15), None),
     ("diatomic gas or liquid", {1, 7, 8, 9, 17, 35, 53}, (28.5, 34.5), (70, 95), (7.5, 12),
      None),
-    ("molecular solid", {15, 16}, (22, 26), (60, 95), (1.5, 5), None),
+    # white phosphorus per mole of P atoms, as the handbook gives both its heats: a
+    # quarter of what a mole of P4 molecules takes
+    ("white phosphorus", {15}, (22, 26), (20, 25), (1.5, 5), None),
+    ("sulfur", {16}, (22, 26), (60, 95), (1.5, 5), None),
     ("alkali metal", {3, 11, 19, 37, 55, 87}, (24, 33), (70, 95), (6.3, 7.5), (40, 100)),
     ("alkaline-earth metal", {4, 12, 20, 38, 56, 88}, (22, 30), (60, 110), (7, 10),
      (10, 30)),
