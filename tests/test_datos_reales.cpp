@@ -433,6 +433,32 @@ std::string wiedemannFranz(const Registros& r, int n) {
                : "Lorenz number " + std::to_string(lorenz * 1e8) + "e-8";
 }
 
+// Boron, silicon, germanium, arsenic, antimony and tellurium conduct, if poorly: a
+// semiconductor's conductivity is small, never the insulators' zero.
+std::string semiconductorSinCero(const Registros& r, int n) {
+    const TElemento& e = r[static_cast<std::size_t>(n)];
+    return e.Estado == "15" && e.CElectrica.rfind("0 ", 0) == 0 ? e.CElectrica : "";
+}
+
+// One figure over a run of elements is a placeholder (an assumed electronegativity, a
+// copied estimate), not a measurement. Slater's radii are rounded to 0.05 Å and repeat by
+// nature, and "0 (insulator)" is no figure.
+std::string cifraRepetida(const Registros& r, int n) {
+    if (n + 3 >= static_cast<int>(r.size()))
+        return "";
+    for (const fixtures::Medida& p : fixtures::kMedidas) {
+        const std::string& v = r[static_cast<std::size_t>(n)].*p.campo;
+        if (p.campo == &TElemento::Ratomico || v == "--" || v.rfind("0 ", 0) == 0)
+            continue;
+        bool igual = true;
+        for (int k = 1; k <= 3; ++k)
+            igual = igual && r[static_cast<std::size_t>(n + k)].*p.campo == v;
+        if (igual)
+            return std::string(p.nombre) + " " + v;
+    }
+    return "";
+}
+
 // Rules over the shipped file, each applied to every element: a rule answers with what is
 // wrong with element n, or with nothing. Each stands for a class of mistake a copied data
 // set makes, so a new element or a new figure is held to it too.
@@ -443,29 +469,8 @@ struct Regla {
 
 const Regla kReglas[] = {
     {"a semiconductor conducts a little: its conductivity is a figure, not zero",
-     [](const Registros& r, int n) -> std::string {
-         const TElemento& e = r[static_cast<std::size_t>(n)];
-         return e.Estado == "15" && e.CElectrica.rfind("0 ", 0) == 0 ? e.CElectrica : "";
-     }},
-    // one figure over a run of elements is a placeholder (an assumed electronegativity,
-    // a copied estimate), not a measurement; Slater's radii are rounded to 0.05 Å and
-    // repeat by nature
-    {"no measured figure repeats over four elements in a row",
-     [](const Registros& r, int n) -> std::string {
-         if (n + 3 >= static_cast<int>(r.size()))
-             return "";
-         for (const fixtures::Medida& p : fixtures::kMedidas) {
-             const std::string& v = r[static_cast<std::size_t>(n)].*p.campo;
-             if (p.campo == &TElemento::Ratomico || v == "--" || v.rfind("0 ", 0) == 0)
-                 continue;
-             bool igual = true;
-             for (int k = 1; k <= 3; ++k)
-                 igual = igual && r[static_cast<std::size_t>(n + k)].*p.campo == v;
-             if (igual)
-                 return std::string(p.nombre) + " " + v;
-         }
-         return "";
-     }},
+     semiconductorSinCero},
+    {"no measured figure repeats over four elements in a row", cifraRepetida},
     {"a discoverer is spelt in the texts as in the discoverer column", nombreEnLosTextos},
     {"an element never gathered in bulk has no bulk figures", medidaSinMuestra},
     {"a metal's conductivities keep the Wiedemann-Franz ratio", wiedemannFranz},
