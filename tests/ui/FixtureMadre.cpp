@@ -1,10 +1,14 @@
 #include "FixtureMadre.h"
 
 #include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
 #include "data/Conversiones.h"
 #include "ui/Ajustes.h"
+#include "ui/PaginaInicio.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QTest>
 #include <fstream>
 #include <vector>
@@ -125,6 +129,49 @@ QString ConMadre::caption(const char* nombre) const {
 void ConMadre::pulsar(const QString& nombre) const {
     if (auto* w = control<QWidget>(nombre))
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void ConMadre::elegirEnBuscador(const QString& item) const {
+    auto* combo = control<QComboBox>("Combolistar");
+    ASSERT_NE(combo, nullptr);
+    const int i = combo->findText(item);
+    ASSERT_GE(i, 0) << item.toStdString();
+    combo->setCurrentIndex(i);
+}
+
+void ConMadre::crearSinErrores() {
+    crear();
+    ASSERT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+void ConMadreAbierta::SetUp() {
+    ConMadre::SetUp();
+    antesDeCrear();
+    crearSinErrores();
+}
+
+void ConPaneles::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(ConMadreAbierta::SetUp());
+    tabla = control<crisolan::TPanelTitulo>("PanelTablaPeriodica");
+    propiedades = control<crisolan::TPanelTitulo>("PanelPropiedades");
+    buscador = control<crisolan::TPanelTitulo>("PanelBuscadorPropiedades");
+}
+
+void ConPaneles::TearDown() {
+    crisolan::fijarAbridor({});
+    ConMadreAbierta::TearDown();
+}
+
+void ConPaneles::antesDeCrear() {
+    crisolan::fijarAbridor([this](const QString& direccion) {
+        abiertas << direccion;
+        return abre;
+    });
+}
+
+void ConPaneles::menu(const char* accion) const {
+    if (auto* a = control<QAction>(accion))
+        a->trigger();
 }
 
 } // namespace fixtures

@@ -5,6 +5,7 @@
 #include "ui/Informe.h"
 #include "ui/VMadre.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -13,6 +14,10 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+
+namespace crisolan {
+class TPanelTitulo;
+}
 
 namespace fixtures {
 
@@ -24,6 +29,11 @@ inline QString ultimo(int desde = 0) {
 
 extern const char* const kNombres[crisolan::TipoLista::kElementos + 1];
 extern const char* const kSimbolos[crisolan::TipoLista::kElementos + 1];
+
+// Where a fresh layout puts the three panels.
+inline constexpr QRect kLugarTabla{0, 32, 449, 279};
+inline constexpr QRect kLugarBuscador{0, 310, 449, 148};
+inline constexpr QRect kLugarPropiedades{448, 32, 322, 426};
 
 // Changes to the written file: (element, column) -> text.
 using Cambios = std::map<std::pair<int, int>, std::string>;
@@ -43,6 +53,8 @@ protected:
 
     // Creates the window over the file as written (call escribirDatos first to change it).
     void crear();
+    // ... and checks that no error was reported on the way.
+    void crearSinErrores();
 
     template <class T> T* control(const QString& nombre) const {
         T* c = madre->findChild<T*>(nombre);
@@ -56,9 +68,36 @@ protected:
     // Clicks a control the way the user does.
     void pulsar(const char* nombre) const { pulsar(QString::fromLatin1(nombre)); }
     void pulsar(const QString& nombre) const;
+    // Picks the finder's item whose entry reads `item`, as the user does (its handlers run).
+    void elegirEnBuscador(const QString& item) const;
 
     std::unique_ptr<crisolan::TMadre> madre;
     QStringList errores;
+};
+
+// A window built in SetUp over the whole test file, with no error reported on the way.
+class ConMadreAbierta : public ConMadre {
+protected:
+    void SetUp() override;
+    // What a fixture changes before the window is built: the data file, a stand-in.
+    virtual void antesDeCrear() {}
+};
+
+// ... with its three panels at hand, and a stand-in browser that records the addresses it is
+// given instead of opening them.
+class ConPaneles : public ConMadreAbierta {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void antesDeCrear() override;
+    // Runs a menu command by its action's name.
+    void menu(const char* accion) const;
+
+    crisolan::TPanelTitulo* tabla = nullptr;
+    crisolan::TPanelTitulo* propiedades = nullptr;
+    crisolan::TPanelTitulo* buscador = nullptr;
+    QStringList abiertas;
+    bool abre = true; // whether the stand-in browser opens what it is given
 };
 
 } // namespace fixtures

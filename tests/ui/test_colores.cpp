@@ -9,14 +9,13 @@
 #include "ui/LeyendaColores.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 
 namespace {
 
@@ -40,21 +39,12 @@ const fixtures::Cambios kPuntosReales = {
 
 } // namespace
 
-class Colores : public ConMadre {
+class Colores : public ConMadreAbierta {
 protected:
-    void SetUp() override {
-        ConMadre::SetUp();
-        fixtures::escribirDatos(kPuntosReales);
-        crear();
-        ASSERT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
-    }
+    void antesDeCrear() override { fixtures::escribirDatos(kPuntosReales); }
     void elegir(const char* accion) const { control<QAction>(accion)->trigger(); }
     TPanel* ficha(int n) const {
         return control<TPanel>(QStringLiteral("e%1").arg(n).toLatin1().constData());
-    }
-    void buscar(const char* propiedad) const {
-        auto* combo = control<QComboBox>("Combolistar");
-        combo->setCurrentIndex(combo->findText(QString::fromLatin1(propiedad)));
     }
     QString leyenda(const char* parte) const { return control<TLeyendaColores>(parte)->texto(); }
     // The tiles whose hint ends with `texto`.
@@ -107,7 +97,8 @@ TEST_F(Colores, ShortcutChoosesTheColouring) {
 
 TEST_F(Colores, FinderPropertyColoursAlongTheScaleAndFollowsTheFinder) {
     elegir("ColoresPropiedad");
-    buscar("Melting point"); // the file's melting points fall with the number; none above 100
+    // The file's melting points fall with the number; none above 100.
+    elegirEnBuscador("Melting point");
     for (int n = 101; n <= TipoLista::kElementos; ++n) {
         EXPECT_TRUE(ficha(n)->Trama()) << n;
         EXPECT_EQ(rgb(ficha(n)->Color()), kSinValor) << n;
@@ -128,7 +119,7 @@ TEST_F(Colores, FinderPropertyColoursAlongTheScaleAndFollowsTheFinder) {
     EXPECT_TRUE(leyenda("LeyendaColores")
                     .contains(QStringLiteral("No value: %1").arg(TipoLista::kElementos - 100)));
 
-    buscar("Atomic number"); // recolours at once: now the lightest tile is the last
+    elegirEnBuscador("Atomic number"); // recolours at once: now the lightest tile is the last
     EXPECT_EQ(rgb(ficha(TipoLista::kElementos)->Color()), colorSecuencial(1));
     EXPECT_EQ(rgb(ficha(1)->Color()), colorSecuencial(0));
     EXPECT_FALSE(ficha(105)->Trama());
@@ -141,14 +132,14 @@ TEST_F(Colores, AValueTheFinderCannotTakeLeavesOnlyThatTileUncoloured) {
     fixtures::escribirDatos({{{7, 17}, "abc"}});
     crear();
     errores.clear();
-    buscar("Melting point");
+    elegirEnBuscador("Melting point");
     const QStringList enPlata = errores;
     ASSERT_FALSE(enPlata.isEmpty());
-    buscar("Name");
+    elegirEnBuscador("Name");
     // ...is the same with the tiles coloured by that property.
     elegir("ColoresPropiedad");
     errores.clear();
-    buscar("Melting point");
+    elegirEnBuscador("Melting point");
     EXPECT_EQ(errores, enPlata);
     EXPECT_TRUE(ficha(7)->Trama());
     EXPECT_FALSE(ficha(8)->Trama());
@@ -169,8 +160,8 @@ TEST_F(Colores, MarkerAndElementBoxTakeTheTileColoursInEveryMode) {
         EXPECT_EQ(nombre->ColorFuente(), ficha(26)->ColorFuente()) << a;
     }
     elegir("ColoresPropiedad");
-    buscar("Density");
-    buscar("Melting point"); // the finder's change reaches the marker too
+    elegirEnBuscador("Density");
+    elegirEnBuscador("Melting point"); // the finder's change reaches the marker too
     EXPECT_EQ(sel->Color(), ficha(26)->Color());
     pulsar("e105");
     EXPECT_TRUE(sel->Trama());
@@ -217,7 +208,7 @@ TEST_F(Colores, CaptionsKeepContrastOnEveryTileInEveryMode) {
     for (const char* a : kColores)
         for (const char* propiedad : {"Density", "Electrical conductivity", "Name"}) {
             elegir(a);
-            buscar(propiedad);
+            elegirEnBuscador(propiedad);
             for (int n = 1; n <= TipoLista::kElementos; ++n)
                 ASSERT_GE(contraste(rgb(ficha(n)->Color()), rgb(ficha(n)->ColorFuente())), 4.5)
                     << a << " " << propiedad << " " << n;

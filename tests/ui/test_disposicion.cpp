@@ -7,7 +7,6 @@
 #include "controls/PanelTitulo.h"
 #include "ui/PaginaInicio.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,31 +16,12 @@
 #include <QTimer>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConPaneles;
+using fixtures::kLugarBuscador;
+using fixtures::kLugarPropiedades;
+using fixtures::kLugarTabla;
 
-class Disposicion : public ConMadre {
-protected:
-    void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
-        tabla = control<TPanelTitulo>("PanelTablaPeriodica");
-        propiedades = control<TPanelTitulo>("PanelPropiedades");
-        buscador = control<TPanelTitulo>("PanelBuscadorPropiedades");
-    }
-    void TearDown() override {
-        fijarAbridor({});
-        ConMadre::TearDown();
-    }
-    void menu(const char* accion) { control<QAction>(accion)->trigger(); }
-
-    TPanelTitulo* tabla = nullptr;
-    TPanelTitulo* propiedades = nullptr;
-    TPanelTitulo* buscador = nullptr;
-    const QRect lugarTabla{0, 32, 449, 279};
-    const QRect lugarBuscador{0, 310, 449, 148};
-    const QRect lugarPropiedades{448, 32, 322, 426};
-};
+using Disposicion = ConPaneles;
 
 TEST_F(Disposicion, APanelWhollyOutsideComesBackToItsPlaceWhenShown) {
     QWidget* cliente = control<QWidget>("ClientArea");
@@ -49,9 +29,9 @@ TEST_F(Disposicion, APanelWhollyOutsideComesBackToItsPlaceWhenShown) {
         TPanelTitulo* panel;
         const char* accion;
         QRect lugar;
-    } casos[] = {{buscador, "Propertiesfinder1", lugarBuscador},
-                 {propiedades, "Elementproperties1", lugarPropiedades},
-                 {tabla, "Periodictable1", lugarTabla}};
+    } casos[] = {{buscador, "Propertiesfinder1", kLugarBuscador},
+                 {propiedades, "Elementproperties1", kLugarPropiedades},
+                 {tabla, "Periodictable1", kLugarTabla}};
     for (const auto& c : casos) {
         // Partly inside: shown where it is.
         const QPoint enParte(cliente->width() - 20, 100);
@@ -77,9 +57,9 @@ TEST_F(Disposicion, ResetLayoutPutsAllThreePanelsBack) {
     buscador->hide();
     buscador->raise();
     menu("ResetLayout1");
-    EXPECT_EQ(tabla->geometry(), lugarTabla);
-    EXPECT_EQ(propiedades->geometry(), lugarPropiedades);
-    EXPECT_EQ(buscador->geometry(), lugarBuscador);
+    EXPECT_EQ(tabla->geometry(), kLugarTabla);
+    EXPECT_EQ(propiedades->geometry(), kLugarPropiedades);
+    EXPECT_EQ(buscador->geometry(), kLugarBuscador);
     for (QWidget* p : {tabla, propiedades, buscador})
         EXPECT_TRUE(p->isVisible());
     // The start-up stacking: the finder behind the other two.
@@ -96,7 +76,7 @@ TEST_F(Disposicion, TheToolStripSpansTheWindow) {
     QApplication::processEvents();
     EXPECT_EQ(barra->width(), cliente->width());
     EXPECT_GT(barra->width(), 1100);
-    EXPECT_EQ(tabla->geometry(), lugarTabla); // the panels stay where they are
+    EXPECT_EQ(tabla->geometry(), kLugarTabla); // the panels stay where they are
 }
 
 TEST_F(Disposicion, TheWindowOpensWhollyOnItsScreen) {
@@ -112,12 +92,7 @@ TEST_F(Disposicion, TheWindowOpensWhollyOnItsScreen) {
 }
 
 TEST_F(Disposicion, WithoutABrowserABoxShowsTheAddressToCopy) {
-    bool abre = false;
-    QStringList pedidas;
-    fijarAbridor([&](const QString& d) {
-        pedidas << d;
-        return abre;
-    });
+    abre = false;
     QString texto;
     Qt::TextInteractionFlags banderas;
     int cajas = 0;
@@ -134,7 +109,7 @@ TEST_F(Disposicion, WithoutABrowserABoxShowsTheAddressToCopy) {
     QTimer::singleShot(3000, leerYCerrar);
     pulsar("JvSpeedItem1");
     EXPECT_EQ(cajas, 1);
-    EXPECT_EQ(pedidas, QStringList{direccionPaginaInicio()});
+    EXPECT_EQ(abiertas, QStringList{direccionPaginaInicio()});
     EXPECT_TRUE(texto.contains(direccionPaginaInicio()));
     EXPECT_TRUE(banderas & Qt::TextSelectableByMouse);
     // With a browser there is no box.
@@ -144,7 +119,7 @@ TEST_F(Disposicion, WithoutABrowserABoxShowsTheAddressToCopy) {
     menu("OnlineInformation1");
     QTest::qWait(300);
     EXPECT_EQ(cajas, 0);
-    EXPECT_EQ(pedidas.size(), 2);
+    EXPECT_EQ(abiertas.size(), 2);
 }
 
 TEST_F(Disposicion, CaptionsFitTheirPlaces) {
@@ -162,9 +137,9 @@ TEST_F(Disposicion, CaptionsFitTheirPlaces) {
                  linea = disposicion.createLine())
                 linea.setLineWidth(l->contentsRect().width());
             disposicion.endLayout();
-            const int abre = static_cast<int>(parrafo.indexOf('('));
-            const int cierra = static_cast<int>(parrafo.indexOf(')', abre));
-            EXPECT_EQ(disposicion.lineForTextPosition(abre).lineNumber(),
+            const int apertura = static_cast<int>(parrafo.indexOf('('));
+            const int cierra = static_cast<int>(parrafo.indexOf(')', apertura));
+            EXPECT_EQ(disposicion.lineForTextPosition(apertura).lineNumber(),
                       disposicion.lineForTextPosition(cierra).lineNumber())
                 << l->text().toStdString();
         }

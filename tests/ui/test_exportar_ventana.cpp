@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -41,10 +40,6 @@ protected:
         fijarSelectorArchivo({});
         fijarSeparadorDecimal('.');
         ConMadre::TearDown();
-    }
-    void elegir(const char* item) {
-        auto* combo = control<QComboBox>("Combolistar");
-        combo->setCurrentIndex(combo->findText(QString::fromUtf8(item)));
     }
     void ordenar(const char* nombre) { control<QAction>(nombre)->trigger(); }
     static QByteArray leer(const QString& archivo) {
@@ -82,7 +77,7 @@ TEST_F(Exportar, TheMainMenuAndTheToolBarOfferTheFourCommandsBeforeExit) {
 TEST_F(Exportar, TheRankingFileHoldsTheListedRowsWithPointNumbersUnderADecimalComma) {
     fijarSeparadorDecimal(',');
     crear();
-    elegir("Atomic volume");
+    elegirEnBuscador("Atomic volume");
     respuesta = QDir::current().filePath("volumen.csv");
     ordenar("ExportRanking1");
     EXPECT_EQ(propuestos, QStringList{"Atomic volume.csv"});
@@ -153,7 +148,7 @@ TEST_F(Exportar, AReadOnlyFolderKeepsItsOldFileUnchanged) {
 
 TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     crear();
-    elegir("Melting point");
+    elegirEnBuscador("Melting point");
     respuesta = "grafico"; // no suffix: the chosen filter gives it
     ordenar("SaveChartAs1");
     const QImage grafico("grafico.png");

@@ -16,21 +16,13 @@
 #include <QValueAxis>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 
-class Grafico : public ConMadre {
+class Grafico : public ConMadreAbierta {
 protected:
     void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(ConMadreAbierta::SetUp());
         grafico = control<TGraficoBuscador>("Chart2");
-    }
-    void elegir(const char* item) {
-        auto* combo = control<QComboBox>("Combolistar");
-        const int i = combo->findText(QString::fromUtf8(item));
-        ASSERT_GE(i, 0) << item;
-        combo->setCurrentIndex(i);
     }
     // Where element n is drawn, in the chart's viewport.
     QPoint lugarDe(int n) const {
@@ -62,7 +54,7 @@ protected:
 };
 
 TEST_F(Grafico, PointingAtAPointTellsItsElementAndValueAndLeavingItHidesIt) {
-    elegir("Melting point");
+    elegirEnBuscador("Melting point");
     mover(lugarDe(26) + QPoint(2, -2));
     EXPECT_EQ(grafico->pista(), QString::fromUtf8("26 Fe Iron: 1740 \u00b0C"));
     // The tooltip comes after the usual pause, with the tooltip event.
@@ -74,14 +66,14 @@ TEST_F(Grafico, PointingAtAPointTellsItsElementAndValueAndLeavingItHidesIt) {
     EXPECT_TRUE(grafico->pista().isEmpty());
     mover(lugarDe(1));
     EXPECT_EQ(grafico->pista(), QString::fromUtf8("1 H Hydrogen: 1990 \u00b0C"));
-    elegir("Atomic number");
+    elegirEnBuscador("Atomic number");
     EXPECT_TRUE(grafico->pista().isEmpty()) << "a new chart drops the old text";
     mover(lugarDe(50));
     EXPECT_EQ(grafico->pista(), "50 Sn Tin: 50");
 }
 
 TEST_F(Grafico, ClickingAPointShowsItsElementAndMovesTheMarker) {
-    elegir("Melting point");
+    elegirEnBuscador("Melting point");
     // The finder's pause would tell if the click went through the ranked list.
     madre->fijarEsperaBuscador(60000);
     QTest::mouseClick(grafico->viewport(), Qt::LeftButton, {}, lugarDe(26));
@@ -94,7 +86,7 @@ TEST_F(Grafico, ClickingAPointShowsItsElementAndMovesTheMarker) {
 }
 
 TEST_F(Grafico, TheMarkerFollowsEveryChoiceAndIsAbsentWithoutAValue) {
-    elegir("Melting point");
+    elegirEnBuscador("Melting point");
     EXPECT_EQ(marca(), (QList<QPointF>{{1, 1990}})) << "the element on show at start-up";
     pulsar("e8");
     EXPECT_EQ(marca(), (QList<QPointF>{{8, 1920}}));
@@ -102,9 +94,9 @@ TEST_F(Grafico, TheMarkerFollowsEveryChoiceAndIsAbsentWithoutAValue) {
     EXPECT_EQ(marca(), (QList<QPointF>{{9, 1910}}));
     pulsar("e105"); // no melting point above 100
     EXPECT_TRUE(marca().isEmpty());
-    elegir("Atomic number");
+    elegirEnBuscador("Atomic number");
     EXPECT_EQ(marca(), (QList<QPointF>{{105, 105}})) << "a new property marks the same element";
-    elegir("Name");
+    elegirEnBuscador("Name");
     EXPECT_TRUE(marca().isEmpty()) << "no chart, no marker";
 }
 
@@ -113,7 +105,7 @@ TEST_F(Grafico, TheXAxisSpansTheTableAndTheYAxisFitsTheValues) {
     auto* y = qobject_cast<QValueAxis*>(grafico->chart()->axes(Qt::Vertical).front());
     for (const char* item : {"Atomic number", "Melting point", "Atomic volume", "Density",
                              "Atomic weight", "Modulus of elasticity"}) {
-        elegir(item);
+        elegirEnBuscador(item);
         EXPECT_EQ(x->min(), 1) << item;
         EXPECT_EQ(x->max(), TipoLista::kElementos) << item;
         double menor = 1e300, mayor = -1e300;
@@ -130,14 +122,14 @@ TEST_F(Grafico, TheXAxisSpansTheTableAndTheYAxisFitsTheValues) {
 TEST_F(Grafico, EachChoiceRepaintsTheWholeChart) {
     for (const char* item :
          {"2\u00b0 Ionization Potential", "3\u00b0 Ionization Potential", "Atomic radius"}) {
-        elegir(item);
+        elegirEnBuscador(item);
         enPantalla();
     }
     const QImage tras = enPantalla();
     madre.reset();
     crear();
     grafico = control<TGraficoBuscador>("Chart2");
-    elegir("Atomic radius");
+    elegirEnBuscador("Atomic radius");
     const QImage fresca = enPantalla();
     ASSERT_FALSE(fresca.isNull());
     EXPECT_EQ(tras, fresca);

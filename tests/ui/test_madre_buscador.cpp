@@ -14,22 +14,15 @@
 #include <QValueAxis>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 using fixtures::kUltimo;
 
-class Buscador : public ConMadre {
+class Buscador : public ConMadreAbierta {
 protected:
     void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(ConMadreAbierta::SetUp());
         lista = control<QListWidget>("ListaEnOrden");
         combo = control<QComboBox>("Combolistar");
-    }
-    void elegir(const QString& item) {
-        const int i = combo->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        combo->setCurrentIndex(i);
     }
     QStringList entradas() const {
         QStringList r;
@@ -63,7 +56,7 @@ TEST_F(Buscador, HasTheTwentyOneItemsInOrder) {
 }
 
 TEST_F(Buscador, NameListsEveryNameWithoutUnitOrChart) {
-    elegir("Name");
+    elegirEnBuscador("Name");
     ASSERT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(lista->item(0)->text(), "Actinium");
     EXPECT_EQ(lista->item(kUltimo - 1)->text(), "Zirconium");
@@ -72,13 +65,13 @@ TEST_F(Buscador, NameListsEveryNameWithoutUnitOrChart) {
     EXPECT_TRUE(titulo().isEmpty());
     EXPECT_TRUE(puntos().isEmpty());
     EXPECT_EQ(caption("PListar"), "Name");
-    elegir("Symbol");
+    elegirEnBuscador("Symbol");
     EXPECT_EQ(lista->item(0)->text(), "Ac");
     EXPECT_TRUE(sinGrafico());
 }
 
 TEST_F(Buscador, AtomicNumberDrawsTheDiagonal) {
-    elegir("Atomic number");
+    elegirEnBuscador("Atomic number");
     ASSERT_EQ(lista->count(), kUltimo);
     for (int i = 0; i < kUltimo; ++i)
         ASSERT_EQ(lista->item(i)->text(), QString::number(i + 1));
@@ -92,7 +85,7 @@ TEST_F(Buscador, AtomicNumberDrawsTheDiagonal) {
 }
 
 TEST_F(Buscador, WeightsAreListedAndPlottedWithoutParentheses) {
-    elegir("Atomic weight");
+    elegirEnBuscador("Atomic weight");
     EXPECT_TRUE(unidadVisible());
     EXPECT_EQ(unidad(), "g/mol");
     ASSERT_EQ(lista->count(), kUltimo);
@@ -106,7 +99,7 @@ TEST_F(Buscador, WeightsAreListedAndPlottedWithoutParentheses) {
 }
 
 TEST_F(Buscador, MissingValuesAreLeftOutOfListAndChart) {
-    elegir("Melting point");
+    elegirEnBuscador("Melting point");
     EXPECT_EQ(unidad(), "\u00b0C");
     ASSERT_EQ(lista->count(), 100);
     // Falling with the number: the smallest is element 100's, listed as the number only.
@@ -129,14 +122,14 @@ TEST_F(Buscador, UnitsAreThoseOfTheShippedData) {
         {"Electrical conductivity", "MS/m"}, {"Modulus of elasticity", "10\u00b3 MPa"},
         {"Atomic radius", "\u00c5"},         {"Coefficient of expansion", "10E-6/K"}};
     for (const auto& [item, texto] : casos) {
-        elegir(item);
+        elegirEnBuscador(item);
         EXPECT_EQ(unidad(), QString(texto)) << item;
         EXPECT_TRUE(unidadVisible());
     }
 }
 
 TEST_F(Buscador, PickingAnEntryShowsItsElementAndTheListFollowsTheSelection) {
-    elegir("Atomic volume");
+    elegirEnBuscador("Atomic volume");
     ASSERT_EQ(lista->count(), 109);
     // Entry e stands for position kUltimo + 1 - count + e of ListaOrden.
     lista->setCurrentRow(108);
@@ -150,21 +143,21 @@ TEST_F(Buscador, PickingAnEntryShowsItsElementAndTheListFollowsTheSelection) {
     EXPECT_TRUE(lista->selectedItems().isEmpty());
     EXPECT_EQ(caption("PNumero"), "111");
     // A finder choice selects the shown element's entry when it has one.
-    elegir("Atomic number");
+    elegirEnBuscador("Atomic number");
     EXPECT_EQ(lista->currentRow(), 110);
 }
 
 TEST_F(Buscador, SelectionFromTheProgramIsNotReportedAsAPick) {
     QSignalSpy cambios(lista, &QListWidget::currentRowChanged);
     pulsar("e20");
-    elegir("Density");
+    elegirEnBuscador("Density");
     pulsar("e7");
     EXPECT_EQ(cambios.count(), 0);
 }
 
 TEST_F(Buscador, SortedTextsAccumulateInTheWorkingTableOnly) {
-    elegir("Melting point");
-    elegir("Density");
+    elegirEnBuscador("Melting point");
+    elegirEnBuscador("Density");
     for (int i = 1; i <= kUltimo; ++i) {
         const TElemento& r = madre->ListaOrden[i];
         EXPECT_EQ(r.PtoFusion.find("\xb0"), std::string::npos) << r.Numero;
@@ -185,10 +178,10 @@ TEST_F(Buscador, AValueThatDoesNotConvertKeepsWhatWasDone) {
     crear();
     lista = control<QListWidget>("ListaEnOrden");
     combo = control<QComboBox>("Combolistar");
-    elegir("Name");
+    elegirEnBuscador("Name");
     ASSERT_EQ(lista->count(), kUltimo);
     pulsar("e3");
-    elegir("Thermal conductivity");
+    elegirEnBuscador("Thermal conductivity");
     EXPECT_EQ(errores, QStringList{"'1-2' is not a valid floating point value."});
     EXPECT_EQ(caption("PListar"), "Thermal conductivity");
     EXPECT_TRUE(puntos().isEmpty()); // the chart was emptied before the sort failed
@@ -199,7 +192,7 @@ TEST_F(Buscador, AValueThatDoesNotConvertKeepsWhatWasDone) {
 
 TEST_F(Buscador, ThePickWaitsBeforeShowing) {
     madre->fijarEsperaBuscador(200);
-    elegir("Atomic number");
+    elegirEnBuscador("Atomic number");
     QElapsedTimer reloj;
     reloj.start();
     lista->setCurrentRow(40);
@@ -208,7 +201,7 @@ TEST_F(Buscador, ThePickWaitsBeforeShowing) {
 }
 
 TEST_F(Buscador, AxesFitThePlottedPoints) {
-    elegir("Melting point");
+    elegirEnBuscador("Melting point");
     auto* grafico = madre->findChild<QChartView*>("Chart2")->chart();
     auto* ejeY = qobject_cast<QValueAxis*>(grafico->axes(Qt::Vertical).front());
     auto* ejeX = qobject_cast<QValueAxis*>(grafico->axes(Qt::Horizontal).front());

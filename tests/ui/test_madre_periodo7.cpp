@@ -35,16 +35,9 @@ class Periodo7 : public ConMadre {
 protected:
     void crearCon(int lineas, const fixtures::Cambios& cambios = {}) {
         fixtures::escribirDatos(cambios, lineas);
-        crear();
-        ASSERT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();
+        crearSinErrores();
     }
     QWidget* tile(int n) const { return control<QWidget>(ficha(n)); }
-    void elegir(const QString& item) {
-        auto* combo = control<QComboBox>("Combolistar");
-        const int i = combo->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        combo->setCurrentIndex(i);
-    }
     QList<QPointF> puntos() const {
         const auto series = madre->findChild<QChartView*>("Chart2")->chart()->series();
         return series.isEmpty() ? QList<QPointF>{}
@@ -122,18 +115,18 @@ TEST_F(Periodo7, TheConfigurationTableCountsAllShellsOfTheLastElements) {
 TEST_F(Periodo7, TheFinderRanksTheLastElementsByWeightButNotByUnmeasuredValues) {
     crearCon(kUltimo);
     auto* lista = control<QListWidget>("ListaEnOrden");
-    elegir("Atomic weight");
+    elegirEnBuscador("Atomic weight");
     EXPECT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(puntos().size(), kUltimo);
-    elegir("Melting point"); // the made-up file has none above 100
+    elegirEnBuscador("Melting point"); // the made-up file has none above 100
     EXPECT_EQ(lista->count(), 100);
     pulsar(ficha(kUltimo));
     EXPECT_EQ(lista->currentRow(), -1);
-    elegir("Symbol");
+    elegirEnBuscador("Symbol");
     EXPECT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(lista->currentItem()->text(), "Og");
     // the chart's x axis reaches the last element
-    elegir("Atomic number");
+    elegirEnBuscador("Atomic number");
     EXPECT_EQ(puntos().back(), QPointF(kUltimo, kUltimo));
 }
 
@@ -166,11 +159,11 @@ TEST_F(Periodo7, AClassicFileShowsTheLaterElementsWithoutValues) {
 
     // nothing measured: left out of every value ranking and chart, the weight's too
     auto* lista = control<QListWidget>("ListaEnOrden");
-    elegir("Atomic weight");
+    elegirEnBuscador("Atomic weight");
     EXPECT_EQ(lista->count(), kClasicos);
     EXPECT_EQ(puntos().size(), kClasicos);
     EXPECT_EQ(lista->currentRow(), -1);
-    elegir("Name");
+    elegirEnBuscador("Name");
     EXPECT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(lista->currentItem()->text(), "Oganesson");
     EXPECT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();

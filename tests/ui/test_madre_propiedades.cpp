@@ -14,8 +14,7 @@ class Propiedades : public ConMadre {
 protected:
     void crearCon(const fixtures::Cambios& cambios) {
         fixtures::escribirDatos(cambios);
-        crear();
-        ASSERT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();
+        crearSinErrores();
     }
     QString memo(const char* nombre) const { return control<QTextEdit>(nombre)->toPlainText(); }
     QStringList celdas(int capa) const {

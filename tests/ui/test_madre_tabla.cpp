@@ -9,17 +9,12 @@
 #include <QToolButton>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 using fixtures::kUltimo;
 using fixtures::ultimo;
 
-class Tabla : public ConMadre {
+class Tabla : public ConMadreAbierta {
 protected:
-    void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
-    }
     QString mostrado() const { return caption("PNumero"); }
     // Types into a selector key by key, as the user does.
     void teclear(const char* selector, const QString& texto) {

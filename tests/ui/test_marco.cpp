@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConPaneles;
 
 namespace {
 
@@ -33,41 +33,18 @@ QWidget* delante(const std::vector<QWidget*>& paneles) {
 
 } // namespace
 
-class Marco : public ConMadre {
+class Marco : public ConPaneles {
 protected:
-    void SetUp() override {
-        ConMadre::SetUp();
-        fijarAbridor([this](const QString& d) {
-            abiertas << d;
-            return abre;
-        });
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
-        tabla = control<TPanelTitulo>("PanelTablaPeriodica");
-        propiedades = control<TPanelTitulo>("PanelPropiedades");
-        buscador = control<TPanelTitulo>("PanelBuscadorPropiedades");
-    }
-    void TearDown() override {
-        fijarAbridor({});
-        ConMadre::TearDown();
-    }
-    void menu(const char* accion) { control<QAction>(accion)->trigger(); }
     void cerrar(TPanelTitulo* panel) { QTest::mouseClick(panel->botonCerrar(), Qt::LeftButton); }
     QWidget* enFrente() const { return delante({tabla, propiedades, buscador}); }
-
-    TPanelTitulo* tabla = nullptr;
-    TPanelTitulo* propiedades = nullptr;
-    TPanelTitulo* buscador = nullptr;
-    QStringList abiertas;
-    bool abre = true; // whether the stand-in browser opens what it is given
 };
 
 TEST_F(Marco, TheFrameShowsTitleAddressAndFirstPlaces) {
     EXPECT_EQ(madre->windowTitle(), "Crisolan 1.0 FreeWare - " + direccionPaginaInicio());
     EXPECT_EQ(control<TEtiqueta>("Label25")->Caption(), direccionPaginaInicio());
-    EXPECT_EQ(tabla->geometry(), QRect(0, 32, 449, 279));
-    EXPECT_EQ(buscador->geometry(), QRect(0, 310, 449, 148));
-    EXPECT_EQ(propiedades->geometry(), QRect(448, 32, 322, 426));
+    EXPECT_EQ(tabla->geometry(), fixtures::kLugarTabla);
+    EXPECT_EQ(buscador->geometry(), fixtures::kLugarBuscador);
+    EXPECT_EQ(propiedades->geometry(), fixtures::kLugarPropiedades);
     const QStringList menus = {"Main", "View", "Help"};
     QStringList reales;
     for (QAction* a : madre->menuBar()->actions())

@@ -13,16 +13,14 @@
 #include <QTest>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 
 // The test file's weights are 2n + 0.0123 up to element 83 and (2n + 40) above it:
 // H 2.0123, O 16.0123, Na 22.0123, Cl 34.0123, Po (208).
-class MasaMolar : public ConMadre {
+class MasaMolar : public ConMadreAbierta {
 protected:
     void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(ConMadreAbierta::SetUp());
         control<QAction>("MolarMass1")->trigger();
         ventana = madre->findChild<TMasaMolar*>();
         ASSERT_NE(ventana, nullptr);

@@ -13,15 +13,10 @@
 #include <QToolButton>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 
-class Memoria : public ConMadre {
+class Memoria : public ConMadreAbierta {
 protected:
-    void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
-    }
     // Closes the window as the user does, and opens a new one over the same settings.
     void reabrir() {
         madre->close();
@@ -37,10 +32,10 @@ protected:
     void esperarArranque() {
         EXPECT_EQ(caption("PNumero"), "1");
         EXPECT_EQ(control<QComboBox>("Combolistar")->currentIndex(), 13);
-        EXPECT_EQ(control<QWidget>("PanelTablaPeriodica")->geometry(), QRect(0, 32, 449, 279));
+        EXPECT_EQ(control<QWidget>("PanelTablaPeriodica")->geometry(), fixtures::kLugarTabla);
         EXPECT_EQ(control<QWidget>("PanelBuscadorPropiedades")->geometry(),
-                  QRect(0, 310, 449, 148));
-        EXPECT_EQ(control<QWidget>("PanelPropiedades")->geometry(), QRect(448, 32, 322, 426));
+                  fixtures::kLugarBuscador);
+        EXPECT_EQ(control<QWidget>("PanelPropiedades")->geometry(), fixtures::kLugarPropiedades);
         for (const char* p :
              {"PanelTablaPeriodica", "PanelBuscadorPropiedades", "PanelPropiedades"})
             EXPECT_TRUE(control<QWidget>(p)->isVisible()) << p;

@@ -13,14 +13,12 @@
 #include <QToolButton>
 
 using namespace crisolan;
-using fixtures::ConMadre;
+using fixtures::ConMadreAbierta;
 
-class Teclado : public ConMadre {
+class Teclado : public ConMadreAbierta {
 protected:
     void SetUp() override {
-        ConMadre::SetUp();
-        crear();
-        ASSERT_TRUE(errores.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(ConMadreAbierta::SetUp());
         sel = control<TPanel>("Sel");
     }
     // The control named `nombre` that holds the keyboard focus, or "" when none does.
