@@ -2,6 +2,7 @@
 // finder property, every element shown and a full repaint; and a bare main window with one
 // label, the floor that no window of this toolkit can go below, built and painted the same
 // way so that the two can be compared as a ratio.
+#include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "ui/Ajustes.h"
 #include "ui/ColoresTabla.h"
@@ -165,34 +166,45 @@ void BM_Madre_Repintar(benchmark::State& state) {
 }
 BENCHMARK(BM_Madre_Repintar)->Unit(benchmark::kMillisecond);
 
-// Each finder property picked from another one, as the user does; the paint that follows
-// a pick is not timed.
-void BM_CombolistarChange(benchmark::State& state) {
-    TMadre& madre = madreAbierta();
-    auto* lista = madre.findChild<QComboBox*>(QStringLiteral("Combolistar"));
+// Picks finder item `i` without the combo's signals, so that only the handler a benchmark
+// calls answers the pick.
+void elegirSinSenales(QComboBox& lista, int i) {
+    const QSignalBlocker bloqueo(&lista);
+    lista.setCurrentIndex(i);
+}
+
+// Finder item state.range(0) picked after another one, each time; `responder` is the handler
+// measured, and only its answer to the item is timed: not its answer to the other one, nor
+// the paint that follows.
+template <typename Responder>
+void medirEleccion(benchmark::State& state, TMadre& madre, Responder responder) {
+    auto& lista = *madre.findChild<QComboBox*>(QStringLiteral("Combolistar"));
     const int item = static_cast<int>(state.range(0));
     const int otro = item == 1 ? 13 : 1;
-    state.SetLabel(lista->itemText(item).toStdString());
-    const auto elegir = [&](int i) {
-        const QSignalBlocker bloqueo(lista);
-        lista->setCurrentIndex(i);
-    };
+    state.SetLabel(lista.itemText(item).toStdString());
     for (auto _ : state) {
         state.PauseTiming();
-        elegir(otro);
-        madre.CombolistarChange();
+        elegirSinSenales(lista, otro);
+        responder();
         QCoreApplication::processEvents();
-        elegir(item);
+        elegirSinSenales(lista, item);
         state.ResumeTiming();
-        madre.CombolistarChange();
+        responder();
     }
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_CombolistarChange)
-    ->DenseRange(0, 20)
-    ->ArgName("item")
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1);
+
+// One run for each finder item, named by its number.
+void cadaItem(benchmark::internal::Benchmark* b) {
+    b->DenseRange(0, crisolan::kNumeroItems - 1)->ArgName("item")->Unit(benchmark::kMicrosecond);
+}
+
+// Each finder property picked from another one, as the user does.
+void BM_CombolistarChange(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    medirEleccion(state, madre, [&madre] { madre.CombolistarChange(); });
+}
+BENCHMARK(BM_CombolistarChange)->Apply(cadaItem)->MinTime(0.1);
 
 // Each element shown coming from the next one, as with the title bar's arrows; the paint
 // that follows is not timed.
@@ -226,37 +238,16 @@ crisolan::TColoresTabla& colores(TMadre& madre) {
 }
 
 // Every tile recoloured for a finder property picked after another one: the colours worked
-// out and given to the tiles, their hints and the legend; the paint that follows is not
-// timed, nor the finder's own work.
+// out and given to the tiles, their hints and the legend; the finder's own work is not
+// timed.
 void BM_Colores_Buscador(benchmark::State& state) {
     TMadre& madre = madreAbierta();
     auto& c = colores(madre);
     c.fijarModo(crisolan::ModoColor::Propiedad);
-    auto* lista = madre.findChild<QComboBox*>(QStringLiteral("Combolistar"));
-    const int item = static_cast<int>(state.range(0));
-    const int otro = item == 1 ? 13 : 1;
-    state.SetLabel(lista->itemText(item).toStdString());
-    const auto elegir = [&](int i) {
-        const QSignalBlocker bloqueo(lista);
-        lista->setCurrentIndex(i);
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        elegir(otro);
-        c.buscadorCambiado();
-        QCoreApplication::processEvents();
-        elegir(item);
-        state.ResumeTiming();
-        c.buscadorCambiado();
-    }
-    QCoreApplication::processEvents();
+    medirEleccion(state, madre, [&c] { c.buscadorCambiado(); });
     c.fijarModo(crisolan::ModoColor::Plata);
 }
-BENCHMARK(BM_Colores_Buscador)
-    ->DenseRange(0, 20)
-    ->ArgName("item")
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.05);
+BENCHMARK(BM_Colores_Buscador)->Apply(cadaItem)->MinTime(0.05);
 
 // Every tile recoloured for a new temperature, as one step of the field or the slider,
 // including the marker that follows the tile on show.
