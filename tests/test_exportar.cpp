@@ -36,6 +36,20 @@ void escribirFixture() {
     fixtures::escribir(kArchivoDatos, s);
 }
 
+// The fixture written and read back.
+std::unique_ptr<TipoLista> leerFixture() {
+    escribirFixture();
+    auto tabla = std::make_unique<TipoLista>();
+    LlenarLista(*tabla, kArchivoDatos);
+    return tabla;
+}
+
+// The ranking's rows for the finder's item `item`, sorted and listed as the finder does.
+std::vector<FilaRanking> filasDe(const char* item, TipoLista& tabla) {
+    const ItemBuscador& i = *buscarItem(item);
+    return filasRanking(i, tabla, ordenarYListar(i, tabla));
+}
+
 std::vector<std::string> lineas(const std::string& texto, const std::string& fin) {
     std::vector<std::string> r;
     std::size_t i = 0, j;
@@ -61,11 +75,8 @@ struct Salida {
 class RankingCsv : public ConSeparador {};
 
 TEST_P(RankingCsv, QuotesNamesLeavesOutMissingValuesAndWritesNumbersWithAPoint) {
-    escribirFixture();
-    auto tabla = std::make_unique<TipoLista>();
-    LlenarLista(*tabla, kArchivoDatos);
-    const ItemBuscador& densidad = *buscarItem("Density");
-    const auto filas = filasRanking(densidad, *tabla, ordenarYListar(densidad, *tabla));
+    const auto tabla = leerFixture();
+    const auto filas = filasDe("Density", *tabla);
     const auto l = lineas(csvRanking(filas), "\r\n");
 
     ASSERT_EQ(l.size(), static_cast<std::size_t>(TipoLista::kElementos)); // header, no H
@@ -84,9 +95,8 @@ TEST_P(RankingCsv, QuotesNamesLeavesOutMissingValuesAndWritesNumbersWithAPoint) 
 }
 
 TEST_P(RankingCsv, ChartTextUsesTheWindowsSeparatorAndTheUnit) {
-    escribirFixture();
-    TipoLista tabla;
-    LlenarLista(tabla, kArchivoDatos);
+    const auto fixture = leerFixture();
+    const TipoLista& tabla = *fixture;
     EXPECT_EQ(textoPunto(*buscarItem("Density"), tabla[2]), loc("2 S2 Name2: 2.25 g/cm\u00b3"));
     EXPECT_EQ(textoPunto(*buscarItem("Density"), tabla[1]), "") << "missing value, no point";
     EXPECT_EQ(textoPunto(*buscarItem("Atomic weight"), tabla[7]), "7 S7 Name7: 14 g/mol");
@@ -98,11 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Separadores, RankingCsv, testing::Values('.', ','),
                          fixtures::nombreSeparador);
 
 TEST(RankingCsvTexto, NamesHaveNoValueAndFieldsAreQuotedOnlyWhenNeeded) {
-    escribirFixture();
-    auto tabla = std::make_unique<TipoLista>();
-    LlenarLista(*tabla, kArchivoDatos);
-    const ItemBuscador& nombre = *buscarItem("name");
-    const auto filas = filasRanking(nombre, *tabla, ordenarYListar(nombre, *tabla));
+    const auto tabla = leerFixture();
+    const auto filas = filasDe("name", *tabla);
     ASSERT_EQ(filas.size(), static_cast<std::size_t>(TipoLista::kElementos));
     EXPECT_EQ(filas[0].nombre, "Foo, \"Bar\"");
     EXPECT_FALSE(filas[0].conValor);
@@ -123,9 +130,8 @@ TEST(RankingCsvTexto, NamesHaveNoValueAndFieldsAreQuotedOnlyWhenNeeded) {
 }
 
 TEST(Ficha, FindsAnElementByNumberSymbolOrNameInAnyCase) {
-    escribirFixture();
-    TipoLista tabla;
-    LlenarLista(tabla, kArchivoDatos);
+    const auto fixture = leerFixture();
+    const TipoLista& tabla = *fixture;
     const std::pair<const char*, int> casos[] = {
         {"26", 26}, {" s26 ", 26}, {"NAME26", 26}, {"foo, \"bar\"", 5}, {"0", 0},
         {"999", 0}, {"", 0},       {"S", 0},       {"Name", 0},         {"-1", 0}};
