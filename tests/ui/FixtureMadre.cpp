@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChartView>
 #include <QComboBox>
+#include <QLineSeries>
 #include <QTest>
 #include <fstream>
 #include <vector>
@@ -124,6 +126,19 @@ void ConMadre::crear() {
 QString ConMadre::caption(const char* nombre) const {
     auto* p = control<crisolan::TPanel>(nombre);
     return p ? p->Caption() : QString();
+}
+
+crisolan::TPanel* ConMadre::ficha(int n) const {
+    return control<crisolan::TPanel>(nombreFicha(n));
+}
+
+QList<QPointF> ConMadre::puntosGrafico() const {
+    auto* vista = control<QChartView>("Chart2");
+    if (!vista)
+        return {};
+    const auto series = vista->chart()->series();
+    auto* linea = series.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(series.front());
+    return linea ? linea->points() : QList<QPointF>{};
 }
 
 void ConMadre::pulsar(const QString& nombre) const {

@@ -5,6 +5,8 @@
 #include "ui/Informe.h"
 #include "ui/VMadre.h"
 
+#include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,9 @@
 #include <gtest/gtest.h>
 
 namespace crisolan {
+class TPanel;
 class TPanelTitulo;
-}
+} // namespace crisolan
 
 namespace fixtures {
 
@@ -29,6 +32,11 @@ inline QString ultimo(int desde = 0) {
 
 extern const char* const kNombres[crisolan::TipoLista::kElementos + 1];
 extern const char* const kSimbolos[crisolan::TipoLista::kElementos + 1];
+
+// The name of element n's tile in the periodic table.
+inline QString nombreFicha(int n) {
+    return QStringLiteral("e%1").arg(n);
+}
 
 // Where a fresh layout puts the three panels.
 inline constexpr QRect kLugarTabla{0, 32, 449, 279};
@@ -65,6 +73,10 @@ protected:
         return control<T>(QString::fromLatin1(nombre));
     }
     QString caption(const char* nombre) const;
+    // Element n's tile.
+    crisolan::TPanel* ficha(int n) const;
+    // The points of the finder's chart; none when it has no line.
+    QList<QPointF> puntosGrafico() const;
     // Clicks a control the way the user does.
     void pulsar(const char* nombre) const { pulsar(QString::fromLatin1(nombre)); }
     void pulsar(const QString& nombre) const;

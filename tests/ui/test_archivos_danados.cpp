@@ -139,10 +139,7 @@ protected:
             r << c->itemText(i);
         return r;
     }
-    bool marcaSobre(int n) const {
-        return control<QWidget>("Sel")->pos() ==
-               control<QWidget>(QStringLiteral("e%1").arg(n).toLatin1().constData())->pos();
-    }
+    bool marcaSobre(int n) const { return control<QWidget>("Sel")->pos() == ficha(n)->pos(); }
     // After start-up, the window must still answer the user: a tile click either shows the
     // element or reports one clear error, and every finder choice does the same.
     void usar(const Danado& caso);

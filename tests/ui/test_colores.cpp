@@ -43,9 +43,6 @@ class Colores : public ConMadreAbierta {
 protected:
     void antesDeCrear() override { fixtures::escribirDatos(kPuntosReales); }
     void elegir(const char* accion) const { control<QAction>(accion)->trigger(); }
-    TPanel* ficha(int n) const {
-        return control<TPanel>(QStringLiteral("e%1").arg(n).toLatin1().constData());
-    }
     QString leyenda(const char* parte) const { return control<TLeyendaColores>(parte)->texto(); }
     // The tiles whose hint ends with `texto`.
     std::vector<int> conPista(const QString& texto) const {

@@ -27,8 +27,8 @@ TEST_F(Arranque, OpensOnElementOneWithEverythingFilled) {
 
     // Hints name each tile's element from the data file.
     EXPECT_EQ(control<QWidget>("e1")->toolTip(), "1 Hydrogen H");
-    EXPECT_EQ(control<QWidget>("e" + ultimo(-6))->toolTip(), ultimo(-6) + " Copernicium Cn");
-    EXPECT_EQ(control<QWidget>("e" + ultimo())->toolTip(), ultimo() + " Oganesson Og");
+    EXPECT_EQ(ficha(kUltimo - 6)->toolTip(), ultimo(-6) + " Copernicium Cn");
+    EXPECT_EQ(ficha(kUltimo)->toolTip(), ultimo() + " Oganesson Og");
     EXPECT_EQ(control<QWidget>("Sel")->toolTip(), "1 Hydrogen H");
     EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>("e1")->pos());
 

@@ -33,10 +33,6 @@ protected:
     QLineSeries* serie() const {
         return madre->findChild<QChartView*>("Chart2")->chart()->findChild<QLineSeries*>();
     }
-    QList<QPointF> puntos() const {
-        const auto series = madre->findChild<QChartView*>("Chart2")->chart()->series();
-        return qobject_cast<QLineSeries*>(series.front())->points();
-    }
     QString titulo() const { return madre->findChild<QChartView*>("Chart2")->chart()->title(); }
     bool unidadVisible() const { return control<QWidget>("PUnidades")->isVisible(); }
     QString unidad() const { return control<TALabel>("LUnidades")->Caption(); }
@@ -63,7 +59,7 @@ TEST_F(Buscador, NameListsEveryNameWithoutUnitOrChart) {
     EXPECT_FALSE(unidadVisible());
     EXPECT_TRUE(sinGrafico());
     EXPECT_TRUE(titulo().isEmpty());
-    EXPECT_TRUE(puntos().isEmpty());
+    EXPECT_TRUE(puntosGrafico().isEmpty());
     EXPECT_EQ(caption("PListar"), "Name");
     elegirEnBuscador("Symbol");
     EXPECT_EQ(lista->item(0)->text(), "Ac");
@@ -78,7 +74,7 @@ TEST_F(Buscador, AtomicNumberDrawsTheDiagonal) {
     EXPECT_FALSE(sinGrafico());
     EXPECT_FALSE(unidadVisible());
     EXPECT_EQ(titulo(), "Atomic number / Atomic number");
-    const auto p = puntos();
+    const auto p = puntosGrafico();
     ASSERT_EQ(p.size(), kUltimo);
     for (int i = 0; i < kUltimo; ++i)
         EXPECT_EQ(p[i], QPointF(i + 1, i + 1));
@@ -92,7 +88,7 @@ TEST_F(Buscador, WeightsAreListedAndPlottedWithoutParentheses) {
     EXPECT_EQ(lista->item(0)->text(), "2.0123");
     // (2n + 40) for the heavy elements, the last one included
     EXPECT_EQ(lista->item(kUltimo - 1)->text(), QString::number(2 * kUltimo + 40));
-    const auto p = puntos();
+    const auto p = puntosGrafico();
     ASSERT_EQ(p.size(), kUltimo);
     EXPECT_DOUBLE_EQ(p[83].y(), 208); // (208) for element 84
     EXPECT_EQ(titulo(), "Atomic weight / Atomic number");
@@ -107,7 +103,7 @@ TEST_F(Buscador, MissingValuesAreLeftOutOfListAndChart) {
     EXPECT_EQ(lista->item(99)->text(), "1990");
     // after the elements without one, ranked first and not listed
     EXPECT_EQ(madre->ListaOrden[kUltimo - 100 + 1].Numero, 100);
-    const auto p = puntos();
+    const auto p = puntosGrafico();
     ASSERT_EQ(p.size(), 100);
     EXPECT_EQ(p.back(), QPointF(100, 1000));
     // Picking the first entry shows the element with the smallest value.
@@ -184,7 +180,7 @@ TEST_F(Buscador, AValueThatDoesNotConvertKeepsWhatWasDone) {
     elegirEnBuscador("Thermal conductivity");
     EXPECT_EQ(errores, QStringList{"'1-2' is not a valid floating point value."});
     EXPECT_EQ(caption("PListar"), "Thermal conductivity");
-    EXPECT_TRUE(puntos().isEmpty()); // the chart was emptied before the sort failed
+    EXPECT_TRUE(puntosGrafico().isEmpty()); // the chart was emptied before the sort failed
     EXPECT_TRUE(unidadVisible());
     EXPECT_FALSE(sinGrafico());
     EXPECT_EQ(lista->count(), kUltimo); // the sort failed before the list was rebuilt

@@ -4,11 +4,8 @@
 
 #include "controls/Panel.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -16,6 +13,7 @@
 using namespace crisolan;
 using fixtures::ConMadre;
 using fixtures::kUltimo;
+using fixtures::nombreFicha;
 using fixtures::ultimo;
 
 namespace {
@@ -25,10 +23,6 @@ constexpr int kClasicos = TipoLista::kElementosClasicos;
 const char* const kNuevos[][2] = {{"Nihonium", "Nh"},    {"Flerovium", "Fl"},  {"Moscovium", "Mc"},
                                   {"Livermorium", "Lv"}, {"Tennessine", "Ts"}, {"Oganesson", "Og"}};
 
-QString ficha(int n) {
-    return "e" + QString::number(n);
-}
-
 } // namespace
 
 class Periodo7 : public ConMadre {
@@ -36,12 +30,6 @@ protected:
     void crearCon(int lineas, const fixtures::Cambios& cambios = {}) {
         fixtures::escribirDatos(cambios, lineas);
         crearSinErrores();
-    }
-    QWidget* tile(int n) const { return control<QWidget>(ficha(n)); }
-    QList<QPointF> puntos() const {
-        const auto series = madre->findChild<QChartView*>("Chart2")->chart()->series();
-        return series.isEmpty() ? QList<QPointF>{}
-                                : qobject_cast<QLineSeries*>(series.front())->points();
     }
 };
 
@@ -51,34 +39,34 @@ TEST_F(Periodo7, TheNewTilesCloseTheSeventhPeriodLikeTheirNeighbours) {
     for (int k = 0; k < kUltimo - kClasicos; ++k) {
         const int n = kClasicos + 1 + k;
         SCOPED_TRACE(n);
-        auto* t = control<TPanel>(ficha(n));
+        auto* t = ficha(n);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->Caption(), kNuevos[k][1]);
         EXPECT_EQ(t->toolTip(), QString::number(n) + " " + kNuevos[k][0] + " " + kNuevos[k][1]);
         // period 7, in the columns of boron to neon (groups 13 to 18)
-        EXPECT_EQ(t->y(), tile(87)->y());
-        EXPECT_EQ(t->x(), tile(5 + k)->x());
-        EXPECT_EQ(t->size(), tile(kClasicos)->size());
+        EXPECT_EQ(t->y(), ficha(87)->y());
+        EXPECT_EQ(t->x(), ficha(5 + k)->x());
+        EXPECT_EQ(t->size(), ficha(kClasicos)->size());
         // the look of Copernicium's tile: regular weight, same font, colours and bevel
         EXPECT_FALSE(t->font().bold());
-        EXPECT_EQ(t->font(), tile(kClasicos)->font());
-        EXPECT_EQ(t->Color(), control<TPanel>(ficha(kClasicos))->Color());
-        EXPECT_EQ(t->ColorFuente(), control<TPanel>(ficha(kClasicos))->ColorFuente());
+        EXPECT_EQ(t->font(), ficha(kClasicos)->font());
+        EXPECT_EQ(t->Color(), ficha(kClasicos)->Color());
+        EXPECT_EQ(t->ColorFuente(), ficha(kClasicos)->ColorFuente());
         EXPECT_TRUE(t->isVisible());
     }
     // Oganesson's tile is the table's right edge in period 7, over no other control
-    EXPECT_EQ(tile(kUltimo)->x(), tile(2)->x());
-    EXPECT_EQ(madre->findChild<QWidget*>(ficha(kUltimo + 1)), nullptr);
+    EXPECT_EQ(ficha(kUltimo)->x(), ficha(2)->x());
+    EXPECT_EQ(madre->findChild<QWidget*>(nombreFicha(kUltimo + 1)), nullptr);
 }
 
 TEST_F(Periodo7, ClickingANewTileShowsItsElementEverywhere) {
     crearCon(kUltimo);
-    pulsar(ficha(kClasicos + 2));
+    pulsar(nombreFicha(kClasicos + 2));
     EXPECT_EQ(caption("PNumero"), ultimo(-4));
     EXPECT_EQ(caption("TituloPropiedades"), ultimo(-4) + " - Flerovium - Fl");
     EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->currentText(), "Flerovium");
     EXPECT_EQ(control<QComboBox>("PSimboloPrincipal")->currentText(), "Fl");
-    EXPECT_EQ(control<QWidget>("Sel")->pos(), tile(kClasicos + 2)->pos());
+    EXPECT_EQ(control<QWidget>("Sel")->pos(), ficha(kClasicos + 2)->pos());
     EXPECT_EQ(caption("PPeriodo"), "4"); // the made-up file's period column, plus one
     // the selectors find them by name and symbol
     auto* simbolo = control<QComboBox>("PSimboloPrincipal");
@@ -103,11 +91,11 @@ TEST_F(Periodo7, TheConfigurationTableCountsAllShellsOfTheLastElements) {
         }
         return std::pair{suma, capas};
     };
-    pulsar(ficha(kUltimo));
+    pulsar(nombreFicha(kUltimo));
     EXPECT_EQ(totales().first, kUltimo);
     EXPECT_EQ(totales().second, (QStringList{"2", "8", "18", "32", "32", "18", "8"}));
     EXPECT_EQ(caption("ce7p"), "6");
-    pulsar(ficha(kClasicos + 1));
+    pulsar(nombreFicha(kClasicos + 1));
     EXPECT_EQ(totales().first, kClasicos + 1);
     EXPECT_EQ(caption("ce7p"), "1");
 }
@@ -117,17 +105,17 @@ TEST_F(Periodo7, TheFinderRanksTheLastElementsByWeightButNotByUnmeasuredValues) 
     auto* lista = control<QListWidget>("ListaEnOrden");
     elegirEnBuscador("Atomic weight");
     EXPECT_EQ(lista->count(), kUltimo);
-    EXPECT_EQ(puntos().size(), kUltimo);
+    EXPECT_EQ(puntosGrafico().size(), kUltimo);
     elegirEnBuscador("Melting point"); // the made-up file has none above 100
     EXPECT_EQ(lista->count(), 100);
-    pulsar(ficha(kUltimo));
+    pulsar(nombreFicha(kUltimo));
     EXPECT_EQ(lista->currentRow(), -1);
     elegirEnBuscador("Symbol");
     EXPECT_EQ(lista->count(), kUltimo);
     EXPECT_EQ(lista->currentItem()->text(), "Og");
     // the chart's x axis reaches the last element
     elegirEnBuscador("Atomic number");
-    EXPECT_EQ(puntos().back(), QPointF(kUltimo, kUltimo));
+    EXPECT_EQ(puntosGrafico().back(), QPointF(kUltimo, kUltimo));
 }
 
 // A file of the classic length loads without a word, and the later elements are there with
@@ -136,9 +124,9 @@ TEST_F(Periodo7, AClassicFileShowsTheLaterElementsWithoutValues) {
     crearCon(kClasicos);
     EXPECT_EQ(control<QComboBox>("PNumeroPrincipal")->count(), kUltimo);
     EXPECT_EQ(control<QComboBox>("PNombrePrincipal")->count(), kUltimo);
-    EXPECT_EQ(tile(kUltimo)->toolTip(), ultimo() + " Oganesson Og");
+    EXPECT_EQ(ficha(kUltimo)->toolTip(), ultimo() + " Oganesson Og");
 
-    pulsar(ficha(kClasicos)); // Copernicium first, so that every box had something
+    pulsar(nombreFicha(kClasicos)); // Copernicium first, so that every box had something
     pulsar("alante");
     EXPECT_TRUE(errores.isEmpty()) << errores.join("\n").toStdString();
     EXPECT_EQ(caption("TituloPropiedades"), ultimo(-5) + " - Nihonium - Nh");
@@ -161,7 +149,7 @@ TEST_F(Periodo7, AClassicFileShowsTheLaterElementsWithoutValues) {
     auto* lista = control<QListWidget>("ListaEnOrden");
     elegirEnBuscador("Atomic weight");
     EXPECT_EQ(lista->count(), kClasicos);
-    EXPECT_EQ(puntos().size(), kClasicos);
+    EXPECT_EQ(puntosGrafico().size(), kClasicos);
     EXPECT_EQ(lista->currentRow(), -1);
     elegirEnBuscador("Name");
     EXPECT_EQ(lista->count(), kUltimo);

@@ -78,7 +78,7 @@ TEST_F(Tabla, NavigationButtonsStepAndStopAtBothEnds) {
     pulsar("palante");
     EXPECT_EQ(mostrado(), ultimo());
     EXPECT_EQ(caption("TituloPropiedades"), ultimo() + " - Oganesson - Og");
-    EXPECT_EQ(control<TPanel>("Sel")->pos(), control<QWidget>("e" + ultimo())->pos());
+    EXPECT_EQ(control<TPanel>("Sel")->pos(), ficha(kUltimo)->pos());
     EXPECT_FALSE(control<QToolButton>("alante")->isEnabled());
     EXPECT_FALSE(control<QToolButton>("palante")->isEnabled());
     EXPECT_TRUE(control<QToolButton>("atras")->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(Tabla, NavigationButtonsStepAndStopAtBothEnds) {
     EXPECT_EQ(mostrado(), "1");
     // stepping on from Copernicium reaches the new elements
     const int clasicos = TipoLista::kElementosClasicos;
-    pulsar("e" + QString::number(clasicos));
+    pulsar(fixtures::nombreFicha(clasicos));
     pulsar("alante");
     EXPECT_EQ(caption("TituloPropiedades"), QString::number(clasicos + 1) + " - Nihonium - Nh");
 }

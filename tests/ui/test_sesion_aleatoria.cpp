@@ -229,7 +229,7 @@ QString Sesion::comprobar() const {
     if (caption("TituloPropiedades") != titulo)
         return "the title reads '" + caption("TituloPropiedades") + "', expected '" + titulo + "'";
 
-    const auto* ficha = madre->findChild<TPanel*>(QStringLiteral("e%1").arg(n));
+    const auto* ficha = madre->findChild<TPanel*>(fixtures::nombreFicha(n));
     if (!ficha)
         return "no tile for " + QString::number(n);
     if (sel->isHidden() || sel->pos() != ficha->pos() || sel->Caption() != ficha->Caption() ||
@@ -418,8 +418,8 @@ QString Sesion::paso() {
     const auto clicFicha = [&] {
         // Now and then the element on show, whose tile the marker covers.
         const int n = moneda(8) ? m.mostrado : entre(1, kUltimo);
-        auto* ficha = madre->findChild<TPanel*>(QStringLiteral("e%1").arg(n));
-        pulsarEn(ficha, ficha->geometry().center(), n);
+        auto* elegida = ficha(n);
+        pulsarEn(elegida, elegida->geometry().center(), n);
         return "click tile e" + QString::number(n);
     };
     const auto clicEstrella = [&] {
@@ -658,9 +658,7 @@ TEST_F(Sesion, AFinderChoiceKeepsTheMarksOnTheElementShown) {
         EXPECT_TRUE(errores.isEmpty()) << tecleado << ": " << errores.join(" | ").toStdString();
         errores.clear();
         EXPECT_EQ(caption("PNumero"), mostrado);
-        const QByteArray ficha = "e" + mostrado.toLatin1();
-        EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>(ficha.constData())->pos())
-            << tecleado;
+        EXPECT_EQ(control<QWidget>("Sel")->pos(), ficha(mostrado.toInt())->pos()) << tecleado;
         for (const char* b : {"patras", "atras", "alante", "palante"})
             EXPECT_TRUE(control<QToolButton>(b)->isEnabled()) << tecleado << " " << b;
         ASSERT_GE(enOrden->currentRow(), 0) << tecleado;

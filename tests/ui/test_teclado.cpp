@@ -105,12 +105,12 @@ TEST_F(Teclado, ArrowKeysMoveTheSelectionAcrossTheTable) {
         {50, Qt::Key_Home, 1},   {50, Qt::Key_End, TipoLista::kElementos},
     };
     for (const auto& c : casos) {
-        pulsar(QStringLiteral("e%1").arg(c.desde).toLatin1().constData());
+        pulsar(fixtures::nombreFicha(c.desde));
         sel->setFocus();
         QTest::keyClick(sel, c.tecla);
         EXPECT_EQ(caption("PNumero").toInt(), c.hasta) << c.desde << " key " << c.tecla;
         // The marker moved with the selection and kept the focus.
-        EXPECT_EQ(sel->pos(), control<QWidget>(QStringLiteral("e%1").arg(c.hasta))->pos());
+        EXPECT_EQ(sel->pos(), ficha(c.hasta)->pos());
         EXPECT_TRUE(sel->hasFocus()) << c.desde;
     }
     EXPECT_TRUE(errores.isEmpty());
