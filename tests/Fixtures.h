@@ -13,6 +13,14 @@
 
 namespace fixtures {
 
+// The data file's line for fields c[1..kColumnas] (c[0] is unused): each ends with a TAB.
+inline std::string unirCampos(const std::vector<std::string>& c) {
+    std::string linea;
+    for (int k = 1; k <= crisolan::kColumnas; ++k)
+        linea += c[static_cast<std::size_t>(k)] + '\t';
+    return linea;
+}
+
 // A line of 53 TAB-terminated fields for element n; `cambios` replaces columns (1-based).
 inline std::string lineaElemento(int n, const std::map<int, std::string>& cambios = {}) {
     std::vector<std::string> c(crisolan::kColumnas + 1);
@@ -27,10 +35,7 @@ inline std::string lineaElemento(int n, const std::map<int, std::string>& cambio
     c[25] = "1s1";
     for (const auto& [k, v] : cambios)
         c[k] = v;
-    std::string linea;
-    for (int k = 1; k <= crisolan::kColumnas; ++k)
-        linea += c[k] + '\t';
-    return linea;
+    return unirCampos(c);
 }
 
 inline void escribir(const std::string& nombre, const std::string& contenido) {

@@ -1,5 +1,7 @@
 #include "FixtureMadre.h"
 
+#include "Fixtures.h"
+
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Conversiones.h"
@@ -88,10 +90,7 @@ std::string lineaMadre(int n, const Cambios& cambios) {
     for (const auto& [clave, texto] : cambios)
         if (clave.first == n)
             c[clave.second] = texto;
-    std::string linea;
-    for (int k = 1; k <= crisolan::kColumnas; ++k)
-        linea += c[k] + '\t';
-    return linea;
+    return unirCampos(c);
 }
 
 void escribirDatos(const Cambios& cambios, int lineas) {
