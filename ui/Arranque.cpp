@@ -177,7 +177,9 @@ int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
     std::error_code ec;
     const auto programa = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::string modulo = (programa.parent_path() / "crisolan_ventana.so").string();
-    void* biblioteca = ::dlopen(modulo.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as a program's own libraries are: of the module's calls into the toolkit
+    // only those that run get looked up. It is built with the program, so none is missing.
+    void* biblioteca = ::dlopen(modulo.c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto abrir =
         biblioteca ? reinterpret_cast<FuncionVentana>(::dlsym(biblioteca, "crisolanAbrirVentana"))
                    : nullptr;
