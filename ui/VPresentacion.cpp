@@ -1,6 +1,5 @@
 #include "VPresentacion.h"
 
-#include "Jpeg.h"
 #include "controls/Panel.h"
 
 #include <QGuiApplication>
@@ -9,7 +8,7 @@
 
 namespace crisolan {
 
-TPresentacion::TPresentacion(QWidget* parent)
+TPresentacion::TPresentacion(const QImage& imagen, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Presentacion");
     setFixedSize(396, 155);
@@ -17,10 +16,10 @@ TPresentacion::TPresentacion(QWidget* parent)
     marco->setObjectName("PanelPresentacion");
     marco->SetBiselExterior(TPanel::Bisel::Elevado);
     marco->setGeometry(0, 0, 396, 155);
-    auto* imagen = new QLabel(marco);
-    imagen->setObjectName("ImagenPresentacion");
-    imagen->setGeometry(2, 2, 391, 148);
-    imagen->setPixmap(QPixmap::fromImage(cargarJpeg(":/ui/resources/splash.jpg")));
+    auto* dibujo = new QLabel(marco);
+    dibujo->setObjectName("ImagenPresentacion");
+    dibujo->setGeometry(2, 2, 391, 148);
+    dibujo->setPixmap(QPixmap::fromImage(imagen));
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->geometry().center() - rect().center());
 }

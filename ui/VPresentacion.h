@@ -1,6 +1,7 @@
 // The splash window shown while the main window loads its data.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace crisolan {
@@ -8,7 +9,8 @@ namespace crisolan {
 class TPresentacion : public QWidget {
     Q_OBJECT
 public:
-    explicit TPresentacion(QWidget* parent = nullptr);
+    // imagen: the splash picture, decoded already.
+    explicit TPresentacion(const QImage& imagen, QWidget* parent = nullptr);
 };
 
 } // namespace crisolan

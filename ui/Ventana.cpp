@@ -9,13 +9,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QResource>
 #include <memory>
 
 namespace crisolan {
 
 int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
-    const TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                             QStringLiteral("/imageformats"));
+    // The splash picture is decoded on the second core while this one connects to the display.
+    TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/imageformats"),
+                       QResource(QStringLiteral(":/ui/resources/splash.jpg")).uncompressedData());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Crisolan");
     // Desktops match the window to its menu entry by this name (the Wayland app id).
@@ -26,7 +29,7 @@ int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
     sustituirFuentes();
     fijarSeparadorDelSistema();
 
-    auto presentacion = std::make_unique<TPresentacion>();
+    auto presentacion = std::make_unique<TPresentacion>(precarga.presentacion());
     presentacion->show();
     // Painted now, before the main window's loading keeps the event loop busy.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,5 +1,6 @@
 // What the program does to start sooner must leave what it shows as it was: the fonts asked
 // for by their classic names are the same faces, and the warm-up is invisible.
+#include "ui/Jpeg.h"
 #include "ui/Precarga.h"
 #include "ui/Texto.h"
 
@@ -8,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -88,4 +90,21 @@ TEST(Precarga, AFolderWithoutReadersOrWithBrokenOnesIsNoFailure) {
     // Nothing was loaded from the broken file, and the program goes on.
     EXPECT_EQ(dlopen(QFile::encodeName(falsa.fileName()).constData(), RTLD_LAZY | RTLD_NOLOAD),
               nullptr);
+}
+
+TEST(Precarga, DecodesTheSplashPictureAsTheWindowWouldHave) {
+    const QString recurso = QStringLiteral(":/ui/resources/splash.jpg");
+    const QTemporaryDir sinLectores;
+    TPrecarga precarga(sinLectores.path(), QResource(recurso).uncompressedData());
+    const QImage decodificada = precarga.presentacion();
+    ASSERT_FALSE(decodificada.isNull());
+    EXPECT_EQ(decodificada, cargarJpeg(recurso));
+}
+
+TEST(Precarga, NoPictureOrABrokenOneGivesANullImage) {
+    const QTemporaryDir sinLectores;
+    for (const QByteArray& datos : {QByteArray(), QByteArray("\xff\xd8 not a picture")}) {
+        TPrecarga precarga(sinLectores.path(), datos);
+        EXPECT_TRUE(precarga.presentacion().isNull());
+    }
 }
