@@ -3,13 +3,10 @@
 # mode, starts a private Xvfb, and times them in one interleaved run: launch until the main
 # window is mapped, and resident memory 2 s later. Prints every run, the medians and the two
 # ratios, for each of two timers:
-#   shared  the shared start-up timer (../shared/bench/startup-bench.sh). It reads the X
-#           server's events as the text of an `xev` listener, a line at a time in a shell
-#           loop, and each line read costs it about 10 ms, so its time grows with the number
-#           of window events before the main window's: Crisolan's splash window adds 16
-#           lines (created, mapped, unmapped twice, destroyed).
-#   direct  tools/mapeo/tiempo-mapeo, which listens to the X server itself and checks each
-#           mapped window's title at once.
+#   shared  the shared start-up timer (../shared/bench/startup-bench.sh), by which the goals
+#           are set. It watches the X server's map events itself (its maptime client).
+#   direct  tools/mapeo/tiempo-mapeo, ours, which does the same; kept as a cross-check, the
+#           two agree within a millisecond or two.
 #
 #   tools/startup-bench.sh [-n PAIRS] [-s SECS]
 #     -n PAIRS  measured runs of each program, after one warm-up pair (default 9)
@@ -70,7 +67,8 @@ cmake --build "$mapeo" -j2 >/dev/null
 
 # A private X server on a free display, which Xvfb picks and reports itself.
 registro=$(mktemp -d -t crisolan-startup.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$registro/display" \
+# -noreset: a server that loses its last client resets, which would slow the next one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$registro/display" \
     2>"$registro/xvfb.log" &
 xvfb=$!
 terminar() {
@@ -162,6 +160,6 @@ for temporizador_ in compartido directo; do
     printf '%-10s %6s %18s %14s\n' crisolan "$(wc -l <"$registro/crisolan-$temporizador_")" "$ms_c" "$rss_c"
     awk -v a="$ms_c" -v b="$ms_s" -v c="$rss_c" -v d="$rss_s" 'BEGIN {
         if (b + 0 > 0 && d + 0 > 0)
-            printf "ratios     time %.2fx (goal <= 1.3x)   memory %.2fx (goal <= 1.4x)\n", a / b, c / d
+            printf "ratios     time %.2fx (goal <= 1.25x)   memory %.2fx (goal <= 1.35x)\n", a / b, c / d
     }'
 done
