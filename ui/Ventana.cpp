@@ -24,7 +24,6 @@ int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
     // Desktops match the window to its menu entry by this name (the Wayland app id).
     QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(":/ui/resources/crisolan.png"));
     TMadre::fijarArchivoDatos(archivoDatos);
     sustituirFuentes();
     fijarSeparadorDelSistema();
@@ -34,6 +33,9 @@ int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
     // Painted now, before the main window's loading keeps the event loop busy.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     presentacion->repaint();
+    // The program's icon, for the main window and the boxes it opens: read once the splash is
+    // up, which needs none.
+    QApplication::setWindowIcon(QIcon(":/ui/resources/crisolan.png"));
 
     TMadre madre;
     presentacion->hide();
