@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QString>
 #include <future>
-
 #include <thread>
 
 namespace crisolan {
