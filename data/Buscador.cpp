@@ -3,6 +3,7 @@
 #include "data/Conversiones.h"
 #include "data/UnitPesos.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace crisolan {
@@ -88,6 +89,13 @@ const ItemBuscador* itemDeCampo(std::string TElemento::*campo) {
 std::string unidadDeCampo(std::string TElemento::*campo) {
     const ItemBuscador* item = itemDeCampo(campo);
     return item && item->unidad ? item->unidad : "";
+}
+
+std::string valorConUnidad(std::string valor, const std::string& unidad) {
+    if (unidad.empty() || valor.find(unidad) != std::string::npos)
+        return valor;
+    valor.insert(std::min(valor.find(' '), valor.size()), ' ' + unidad);
+    return valor;
 }
 
 std::vector<EntradaRanking> ordenarYListar(const ItemBuscador& item, TipoLista& tabla) {

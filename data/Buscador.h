@@ -40,6 +40,10 @@ const ItemBuscador* itemDeCampo(std::string TElemento::*campo);
 // The unit of field `campo` as the finder labels it, or "" when no item shows that field.
 std::string unidadDeCampo(std::string TElemento::*campo);
 
+// A value with its unit: after the number, before a remark ("3642 \xb0C (sublimes)"), and not
+// again when the text carries the unit already. `valor` and `unidad` in one encoding.
+std::string valorConUnidad(std::string valor, const std::string& unidad);
+
 // One entry of a ranking: where the element stands in the sorted table, and the text the
 // ranked list shows for it.
 struct EntradaRanking {

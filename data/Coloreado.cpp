@@ -117,7 +117,6 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
         l.maximo = textoCifra(maximo);
     }
     entradasDe({kSinDato}, l);
-    const std::string unidad = l.unidad.empty() ? "" : " " + l.unidad;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const auto i = static_cast<std::size_t>(n);
         if (!hay[i]) {
@@ -126,10 +125,8 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
             continue;
         }
         std::string texto = ordinal ? std::to_string(n) : Trim(porNumero[n].*item.campo);
-        // The unit goes after the number, before a remark ("3642 (sublimes)"), unless the
-        // text carries it already.
-        if (!ordinal && texto.find(l.unidad) == std::string::npos)
-            texto.insert(std::min(texto.find(' '), texto.size()), unidad);
+        if (!ordinal)
+            texto = valorConUnidad(texto, l.unidad);
         c.fichas[i] = ficha(colorSecuencial(posicionEnEscala(valores[i], minimo, maximo, escala)),
                             false, l.titulo + ": " + texto);
     }

@@ -133,7 +133,7 @@ std::string escaparHtml(const std::string& s) {
 }
 
 std::string valorYUnidad(const Propiedad& p) {
-    return p.unidad.empty() ? p.valor : p.valor + ' ' + p.unidad;
+    return valorConUnidad(p.valor, p.unidad);
 }
 
 // Code points, not bytes: what a terminal's columns count for these texts.

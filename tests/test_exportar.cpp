@@ -147,6 +147,7 @@ TEST(Ficha, LinesCarryUnitsOnlyForPresentValuesAndHtmlIsEscaped) {
     r.Simbolo = "Fe";
     r.Densidad = "7.874";
     r.PtoFusion = "--";
+    r.Rionico = "0.27 (3+)";
     r.TipoElemento = "2";
     r.Estructura = "2";
     r.Personaje = u"Known <since> antiquity & more";
@@ -155,6 +156,8 @@ TEST(Ficha, LinesCarryUnitsOnlyForPresentValuesAndHtmlIsEscaped) {
     EXPECT_NE(tab.find("Atomic number\t26\n"), std::string::npos);
     EXPECT_NE(tab.find("Density\t7.874 g/cm\u00b3\n"), std::string::npos);
     EXPECT_NE(tab.find("Melting point\t--\n"), std::string::npos);
+    // The unit follows the number, before a remark, as the tiles' hints have it.
+    EXPECT_NE(tab.find("Ionic radius\t0.27 \u00c5 (3+)\n"), std::string::npos) << tab;
     EXPECT_NE(tab.find("Element type\tTransition Metal\n"), std::string::npos);
     EXPECT_NE(tab.find("Crystal structure\tCubic: Body centered\n"), std::string::npos);
     const std::string html = fichaHtml("26 - Iron - Fe", p);
