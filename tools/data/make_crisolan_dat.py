@@ -594,13 +594,20 @@ def read_tsv(path, ncols):
     return rows
 
 
-def load_overrides(path, symbols):
-    out = {}
-    for lineno, (zs, sym, field, value, reason) in read_tsv(path, 5):
+def element_rows(path, ncols, symbols):
+    """read_tsv's rows that begin with an atomic number and its symbol, the two checked
+    against each other: (z, symbol, where, the other fields)."""
+    for lineno, (zs, sym, *rest) in read_tsv(path, ncols):
         z = int(zs)
         where = f"{path.name}:{lineno}"
         if symbols.get(z) != sym:
             raise BuildError(f"{where}: element {z} is {symbols.get(z)}, not {sym}")
+        yield z, sym, where, rest
+
+
+def load_overrides(path, symbols):
+    out = {}
+    for z, sym, where, (field, value, reason) in element_rows(path, 5, symbols):
         if field not in COLUMNS:
             raise BuildError(f"{where}: unknown column {field}")
         if not reason:
@@ -620,11 +627,7 @@ HANDBOOK_COLUMNS = {"CEspecific", "CVaporiza", "CFusion", "CExpansion", "ModElas
 def load_handbook(path, symbols):
     """{(z, column): (value, source, where)} from handbook.tsv."""
     out = {}
-    for lineno, (zs, sym, field, value, source) in read_tsv(path, 5):
-        z = int(zs)
-        where = f"{path.name}:{lineno}"
-        if symbols.get(z) != sym:
-            raise BuildError(f"{where}: element {z} is {symbols.get(z)}, not {sym}")
+    for z, sym, where, (field, value, source) in element_rows(path, 5, symbols):
         if field not in HANDBOOK_COLUMNS:
             raise BuildError(f"{where}: {field} is not a handbook column")
         if source not in HANDBOOK_SOURCES:
@@ -639,10 +642,7 @@ def load_handbook(path, symbols):
 
 def load_discovery(path, symbols):
     out = {}
-    for lineno, (zs, sym, year, who, note) in read_tsv(path, 5):
-        z = int(zs)
-        if symbols.get(z) != sym:
-            raise BuildError(f"{path.name}:{lineno}: element {z} is not {sym}")
+    for z, _, _, (year, who, note) in element_rows(path, 5, symbols):
         out[z] = (year, who, note)
     missing = [z for z in range(1, N_ELEMENTS + 1) if z not in out]
     if missing:
@@ -653,12 +653,9 @@ def load_discovery(path, symbols):
 def load_oxides(path, symbols):
     allowed = {"Basic", "Acidic", "Amphoteric", "Neutral", "--"}
     out = {}
-    for lineno, (zs, sym, character, reason) in read_tsv(path, 4):
-        z = int(zs)
-        if symbols.get(z) != sym:
-            raise BuildError(f"{path.name}:{lineno}: element {z} is not {sym}")
+    for z, _, where, (character, _) in element_rows(path, 4, symbols):
         if character not in allowed:
-            raise BuildError(f"{path.name}:{lineno}: {character!r} is not one of {allowed}")
+            raise BuildError(f"{where}: {character!r} is not one of {allowed}")
         out[z] = character
     missing = [z for z in range(1, N_ELEMENTS + 1) if z not in out]
     if missing:
