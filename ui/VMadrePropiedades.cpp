@@ -71,21 +71,15 @@ const CajaValor kCajas[] = {
     {"PAgno", &TElemento::Agno, Historia, 40, 92, 120, nullptr},
 };
 
+// Each structure's picture; its name, the picture's hint, is the core's (nombreEstructura).
 struct Cristal {
     const char* codigo;
     const char* imagen;
-    const char* pista;
 };
 
 const Cristal kCristales[] = {
-    {"0", "cub", "Cubic"},
-    {"1", "ccc", "Cubic: Face centered"},
-    {"2", "cci", "Cubic: Body centered"},
-    {"3", "ort", "Orthorhombic"},
-    {"4", "romb1", "Rhombohedral"},
-    {"5", "mon", "Monoclinic"},
-    {"6", "tet", "Tetragonal"},
-    {"7", "exa", "Hexagonal"},
+    {"0", "cub"},   {"1", "ccc"}, {"2", "cci"}, {"3", "ort"},
+    {"4", "romb1"}, {"5", "mon"}, {"6", "tet"}, {"7", "exa"},
 };
 
 const std::pair<const char*, const char*> kEstados[] = {
@@ -366,7 +360,7 @@ void TMadre::MostrarDatos(int n) {
                         QPixmap(QStringLiteral(":/ui/resources/%1.png").arg(c.imagen)));
                 Dibujo->setPixmap(imagen->pixmap());
             }
-            Dibujo->setToolTip(QString::fromLatin1(c.pista));
+            Dibujo->setToolTip(QString::fromLatin1(nombreEstructura(c.codigo)));
         }
     Dibujo->setVisible(r.Estructura != "8");
 
