@@ -41,6 +41,17 @@ construir() {
     cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}
 }
 
+# Every test has a timeout, so that none can hold the run up: a property lost on its way to
+# CTest would otherwise go unnoticed.
+comprobar_limites() {
+    ctest --show-only=json-v1 | python3 -c '
+import json, sys
+sin = [t["name"] for t in json.load(sys.stdin)["tests"]
+       if not any(p["name"] == "TIMEOUT" for p in t.get("properties", []))]
+if sin:
+    sys.exit("tests without a timeout: " + ", ".join(sin))'
+}
+
 # Every C++ file of ours must be laid out as .clang-format says; prints what differs.
 comprobar_formato() {
     local fuentes=()
@@ -64,18 +75,19 @@ test)
     opciones=(-DCRISOLAN_WERROR=ON)
     construir
     cd "$build"
+    comprobar_limites
     ctest --output-on-failure -j"$(nproc)"
     # The same tests again with AddressSanitizer, LeakSanitizer and UBSan, each test
     # failing at the first report.
     cmake -S "$raiz" -B "$raiz/build-asan" -DCMAKE_BUILD_TYPE=Debug \
         -DCRISOLAN_SANITIZE=ON -DCRISOLAN_BENCHMARKS=OFF -DCRISOLAN_WERROR=ON
     cmake --build "$raiz/build-asan" -j"$(nproc)"
-    (cd "$raiz/build-asan" && ctest --output-on-failure -j"$(nproc)")
+    (cd "$raiz/build-asan" && comprobar_limites && ctest --output-on-failure -j"$(nproc)")
     # The core's fuzz targets, a bounded number of inputs each (tools/fuzz.sh runs longer).
     CXX=clang++ cmake -S "$raiz" -B "$raiz/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCRISOLAN_FUZZ=ON -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF -DCRISOLAN_WERROR=ON
     cmake --build "$raiz/build-fuzz" --target crisolan_fuzz -j"$(nproc)"
-    (cd "$raiz/build-fuzz" && ctest --output-on-failure -L fuzz -j"$(nproc)")
+    (cd "$raiz/build-fuzz" && comprobar_limites && ctest --output-on-failure -L fuzz -j"$(nproc)")
     ;;
 package)
     instalar_faltantes
