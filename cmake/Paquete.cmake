@@ -19,8 +19,8 @@ set(CRISOLAN_INSTALAR ${CMAKE_CURRENT_SOURCE_DIR}/tools/install)
 set(CRISOLAN_GENERADOS ${CMAKE_CURRENT_BINARY_DIR}/instalar)
 
 install(TARGETS crisolan RUNTIME DESTINATION ${CRISOLAN_CARPETA_PROGRAMA})
-# The window's module, which the program loads from its own folder.
-install(TARGETS crisolan_ventana LIBRARY DESTINATION ${CRISOLAN_CARPETA_PROGRAMA})
+# The window's module and the session bus's, which the program loads from its own folder.
+install(TARGETS crisolan_ventana crisolan_bus LIBRARY DESTINATION ${CRISOLAN_CARPETA_PROGRAMA})
 install(FILES data/crisolan.dat DESTINATION ${CRISOLAN_CARPETA_DATOS})
 
 # The launcher finds the program and the data from its own place, so the install can move.

@@ -1,5 +1,6 @@
 #include "Arranque.h"
 
+#include "BusSesion.h"
 #include "Informe.h"
 #include "Separador.h"
 #include "Ventana.h"
@@ -168,15 +169,16 @@ int responder(int argc, char** argv, const QStringList& argumentos) {
     }
 }
 
-// The window is in a module of its own, loaded only now: an answer on the terminal needs no
-// more than Qt's core library, and starts accordingly fast.
+// The window is in a module of its own, loaded only now, and so is the session bus: an answer
+// on the terminal needs no more than Qt's core library, and starts accordingly fast.
 int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
+    std::error_code ec;
+    const auto carpeta = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    const TBusSesion bus((carpeta / "crisolan_bus.so").string());
     QCommandLineParser lector;
     definir(lector);
     lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos);
-    std::error_code ec;
-    const auto programa = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string modulo = (programa.parent_path() / "crisolan_ventana.so").string();
+    const std::string modulo = (carpeta / "crisolan_ventana.so").string();
     // Bound lazily, as a program's own libraries are: of the module's calls into the toolkit
     // only those that run get looked up. It is built with the program, so none is missing.
     void* biblioteca = ::dlopen(modulo.c_str(), RTLD_LAZY | RTLD_LOCAL);
