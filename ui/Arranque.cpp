@@ -1,6 +1,7 @@
 #include "Arranque.h"
 
 #include "BusSesion.h"
+#include "EntradaModulo.h"
 #include "Informe.h"
 #include "Separador.h"
 #include "Ventana.h"
@@ -179,12 +180,7 @@ int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
     definir(lector);
     lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos);
     const std::string modulo = (carpeta / "crisolan_ventana.so").string();
-    // Bound lazily, as a program's own libraries are: of the module's calls into the toolkit
-    // only those that run get looked up. It is built with the program, so none is missing.
-    void* biblioteca = ::dlopen(modulo.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    const auto abrir =
-        biblioteca ? reinterpret_cast<FuncionVentana>(::dlsym(biblioteca, "crisolanAbrirVentana"))
-                   : nullptr;
+    const auto abrir = entradaDeModulo<FuncionVentana>(modulo, "crisolanAbrirVentana");
     if (!abrir) {
         std::fprintf(stderr, "crisolan: cannot load the window: %s\n", ::dlerror());
         return 1;

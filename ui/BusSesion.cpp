@@ -1,8 +1,9 @@
 #include "BusSesion.h"
 
+#include "EntradaModulo.h"
+
 #include <QThread>
 
-#include <dlfcn.h>
 #include <system_error>
 
 namespace crisolan {
@@ -11,14 +12,10 @@ namespace {
 
 using FuncionBus = void (*)() noexcept;
 
-// Loaded for good: the toolkit's D-Bus library keeps a thread and its connections until the
-// process ends.
+// The module stays loaded: the toolkit's D-Bus library keeps a thread and its connections
+// until the process ends.
 void conectar(const std::string& modulo) noexcept {
-    void* biblioteca = ::dlopen(modulo.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!biblioteca)
-        return;
-    if (const auto entrada =
-            reinterpret_cast<FuncionBus>(::dlsym(biblioteca, "crisolanConectarBus")))
+    if (const auto entrada = entradaDeModulo<FuncionBus>(modulo, "crisolanConectarBus"))
         entrada();
 }
 

@@ -1,7 +1,6 @@
 #include "ColoresTabla.h"
 
 #include "Ajustes.h"
-
 #include "Informe.h"
 #include "LeyendaColores.h"
 #include "Texto.h"
