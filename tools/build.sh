@@ -14,6 +14,7 @@ build="$raiz/build"
 paquetes=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
     dpkg-dev appstream man-db lintian reuse
