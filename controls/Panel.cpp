@@ -197,6 +197,7 @@ TEtiqueta::TEtiqueta(QWidget* parent) : TPulsable(parent) {
 
 void TEtiqueta::SetCaption(const QString& caption) {
     caption_ = caption;
+    updateGeometry();
     update();
 }
 
@@ -230,6 +231,11 @@ void TEtiqueta::AjustarTamano(int anchoMaximo) {
     setFont(f);
     const QFontMetrics fm(f);
     resize(fm.horizontalAdvance(caption_), fm.height());
+}
+
+QSize TEtiqueta::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(caption_), fm.height()};
 }
 
 void TEtiqueta::SetColumnas(const QList<int>& centros, int ancho) {

@@ -99,6 +99,8 @@ public:
     // Grows to its caption's size, as the strip labels above the table do. Given a width
     // limit, a longer caption is set tighter to end within it.
     void AjustarTamano(int anchoMaximo = 0);
+    // Its caption's size in its font, for a label in a layout.
+    QSize sizeHint() const override;
     // The label `ancho` pixels wide, each word of its caption drawn on its own, centred on its
     // x in `centros` (one per word, in the label's pixels) and kept within the label. A
     // caption spaced out into columns then lines up whatever font draws it, and a picture

@@ -6,6 +6,7 @@
 #include "Informe.h"
 #include "LeyendaColores.h"
 #include "Texto.h"
+#include "ZoomVentana.h"
 #include "chemistry/Clasificacion.h"
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace crisolan {
@@ -43,6 +45,21 @@ const Opcion kOpciones[] = {
 QColor qcolor(ColorRGB c) {
     return {c.r, c.g, c.b};
 }
+
+// A label as wide as the widest text it is given to show, in whatever font it has: the strip
+// does not move as its figures change, and follows the zoom's fonts.
+class TRotuloFijo : public QLabel {
+public:
+    TRotuloFijo(const QString& muestra, QWidget* padre) : QLabel(padre), muestra_(muestra) {}
+    QSize sizeHint() const override {
+        const QSize texto = QLabel::sizeHint();
+        return {std::max(texto.width(), fontMetrics().horizontalAdvance(muestra_)), texto.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QString muestra_;
+};
 
 } // namespace
 
@@ -103,10 +120,8 @@ void TColoresTabla::crearTemperatura() {
     temperatura_->setAccessibleName("Temperature in kelvin");
     temperatura_->setToolTip("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)");
     rotulo->setBuddy(temperatura_);
-    temperatura_->setMinimumWidth(temperatura_->sizeHint().width());
-    celsius_ = new QLabel(panelTemperatura_);
+    celsius_ = new TRotuloFijo(QStringLiteral("(-0000.00 \u00b0C)"), panelTemperatura_);
     celsius_->setObjectName("TemperaturaCelsius");
-    celsius_->setMinimumWidth(celsius_->fontMetrics().horizontalAdvance("(-0000.00 \u00b0C)"));
     deslizador_ = new QSlider(Qt::Horizontal, panelTemperatura_);
     deslizador_->setObjectName("DeslizadorTemperatura");
     deslizador_->setRange(0, static_cast<int>(kKelvinMaximo));
@@ -127,15 +142,12 @@ void TColoresTabla::crearTemperatura() {
             protegido([&] { fijarKelvin(k); });
     });
     mostrarCelsius();
-    // From the end of the last button before it to the end of the bar; the slider takes what
-    // the field and its labels leave.
-    int izquierda = 0;
-    for (const QWidget* antes : barra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (antes != panelTemperatura_)
-            izquierda = std::max(izquierda, antes->geometry().right() + 8);
-    const int alto = panelTemperatura_->sizeHint().height();
-    panelTemperatura_->setGeometry(izquierda, (barra->height() - alto) / 2,
-                                   barra->width() - izquierda - 2, alto);
+    // In the tool strip's row, before the stretch at its end: it takes the room the buttons
+    // and the link leave, the slider whatever the field and its labels do not need.
+    auto* filaBarra = qobject_cast<QBoxLayout*>(barra->layout());
+    filaBarra->insertWidget(filaBarra->count() - 1, panelTemperatura_, 1);
+    if (TZoomVentana* zoom = zoomDe(barra->window()))
+        zoom->adoptar(panelTemperatura_);
     panelTemperatura_->hide();
 }
 
@@ -165,8 +177,11 @@ void TColoresTabla::fijarModo(ModoColor modo) {
     acciones_[i]->setChecked(true);
     if (modo == ModoColor::Estado)
         crearTemperatura();
-    if (panelTemperatura_)
+    if (panelTemperatura_ &&
+        panelTemperatura_->isVisibleTo(piezas_.barra) != (modo == ModoColor::Estado)) {
         panelTemperatura_->setVisible(modo == ModoColor::Estado);
+        emit temperaturaVisible(modo == ModoColor::Estado);
+    }
     const bool cambia = modo != modo_;
     modo_ = modo;
     if (!iniciado_)

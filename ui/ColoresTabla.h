@@ -61,6 +61,10 @@ public:
     // property. The finder brings the marker up to date itself.
     void buscadorCambiado();
 
+signals:
+    // The temperature strip in the tool bar was shown or hidden.
+    void temperaturaVisible(bool visible);
+
 private:
     void crearMenu(QMenu* menuVer);
     void crearTemperatura();

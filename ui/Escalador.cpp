@@ -77,7 +77,10 @@ QFont TEscalador::fuenteEscalada(const QFont& diseno) const {
     return f;
 }
 
-void TEscalador::recordar(QWidget* widget) {
+void TEscalador::recordar(QWidget* widget, double zoomDeDiseno) {
+    // Recorded at zoomDeDiseno, the designed values are what the widget has now over it.
+    const double antes = zoom_;
+    zoom_ = zoomDeDiseno;
     Diseno d;
     d.lugar = enDiseno(widget->geometry());
     d.lugarPropio = !enDisposicion(widget) && !widget->isWindow();
@@ -98,6 +101,68 @@ void TEscalador::recordar(QWidget* widget) {
     disenos_.insert(widget, d);
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { disenos_.remove(widget); });
+    if (QLayout* disposicion = widget->layout())
+        recordarDisposicion(disposicion, zoomDeDiseno);
+    zoom_ = antes;
+}
+
+void TEscalador::recordarDisposicion(QLayout* disposicion, double zoomDeDiseno) {
+    if (disposiciones_.contains(disposicion))
+        return;
+    const double inversa = 1 / zoomDeDiseno;
+    DisenoDisposicion d;
+    const QMargins m = disposicion->contentsMargins();
+    d.margenes = {longitud(m.left(), inversa), longitud(m.top(), inversa),
+                  longitud(m.right(), inversa), longitud(m.bottom(), inversa)};
+    d.espacio = disposicion->spacing() >= 0 ? longitud(disposicion->spacing(), inversa) : -1;
+    for (int i = 0; i < disposicion->count(); ++i) {
+        QLayoutItem* item = disposicion->itemAt(i);
+        if (QSpacerItem* hueco = item->spacerItem())
+            d.huecos << tamano(hueco->sizeHint(), inversa);
+        else if (QLayout* interior = item->layout())
+            recordarDisposicion(interior, zoomDeDiseno);
+    }
+    disposiciones_.insert(disposicion, d);
+    connect(disposicion, &QObject::destroyed, this,
+            [this, disposicion] { disposiciones_.remove(disposicion); });
+}
+
+void TEscalador::escalarDisposicion(QLayout* disposicion) {
+    const auto d = disposiciones_.constFind(disposicion);
+    if (d == disposiciones_.constEnd())
+        return;
+    const QMargins& m = d->margenes;
+    disposicion->setContentsMargins(longitud(m.left(), zoom_), longitud(m.top(), zoom_),
+                                    longitud(m.right(), zoom_), longitud(m.bottom(), zoom_));
+    if (d->espacio >= 0)
+        disposicion->setSpacing(longitud(d->espacio, zoom_));
+    int n = 0;
+    for (int i = 0; i < disposicion->count(); ++i) {
+        QLayoutItem* item = disposicion->itemAt(i);
+        if (QSpacerItem* hueco = item->spacerItem(); hueco && n < d->huecos.size()) {
+            const QSize t = tamano(d->huecos[n++], zoom_);
+            hueco->changeSize(t.width(), t.height(), hueco->sizePolicy().horizontalPolicy(),
+                              hueco->sizePolicy().verticalPolicy());
+        } else if (QLayout* interior = item->layout()) {
+            escalarDisposicion(interior);
+        }
+    }
+    disposicion->invalidate();
+}
+
+void TEscalador::adoptar(QWidget* widget) {
+    if (zoom_ == 1.0 && disenos_.isEmpty())
+        return; // never zoomed: the next zoom finds it at its designed size
+    aplicando_ = true;
+    QList<QWidget*> nuevos{widget};
+    nuevos << widget->findChildren<QWidget*>();
+    for (QWidget* w : nuevos)
+        if (!parteDeQt(w) || w == widget) {
+            disenos_.remove(w);
+            recordar(w, 1.0);
+            escalar(w, disenos_.value(w));
+        }
+    aplicando_ = false;
 }
 
 void TEscalador::aplicar(double zoom) {
@@ -107,7 +172,7 @@ void TEscalador::aplicar(double zoom) {
     // Widgets made since the last zoom are taken as laid out at it.
     const QList<QWidget*> widgets = raiz_->findChildren<QWidget*>();
     if (!disenos_.contains(raiz_))
-        recordar(raiz_);
+        recordar(raiz_, zoom_);
     QList<QWidget*> propios;
     propios.reserve(widgets.size());
     for (QWidget* w : widgets) {
@@ -115,7 +180,7 @@ void TEscalador::aplicar(double zoom) {
             continue;
         propios << w;
         if (!disenos_.contains(w))
-            recordar(w);
+            recordar(w, zoom_);
     }
     zoom_ = zoom;
     // Parents before children: a child's explicit font then settles on top of the inherited.
@@ -144,6 +209,8 @@ void TEscalador::escalar(QWidget* widget, const Diseno& d) {
         panel->SetEscala(zoom_);
     if (auto* vista = qobject_cast<QChartView*>(widget))
         escalarGrafico(vista->chart());
+    if (QLayout* disposicion = widget->layout())
+        escalarDisposicion(disposicion);
 }
 
 void TEscalador::escalarGrafico(QChart* grafico) {

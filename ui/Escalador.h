@@ -9,12 +9,15 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 
 class QChart;
+class QLayout;
 class QWidget;
 
 namespace crisolan {
@@ -31,6 +34,10 @@ public:
     // A widget's designed rectangle in its parent; its present one when it is not known.
     QRect diseno(const QWidget* widget) const;
 
+    // `widget` and everything in it were just made at their designed size, while the tree
+    // may be zoomed: they are taken as designed and laid out at the present zoom.
+    void adoptar(QWidget* widget);
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -43,12 +50,21 @@ private:
         QSize minimo, maximo, icono;
         bool contenidoEscalado = false;
     };
+    // A layout's margins, spacing (-1: the style's) and blank items, which scale as the
+    // widgets they separate do.
+    struct DisenoDisposicion {
+        QMargins margenes;
+        int espacio = -1;
+        QList<QSize> huecos;
+    };
     struct DisenoGrafico {
         QFont titulo, leyenda;
         QHash<QObject*, QPair<QFont, QFont>> ejes; // labels, title
     };
 
-    void recordar(QWidget* widget);
+    void recordar(QWidget* widget, double zoomDeDiseno);
+    void recordarDisposicion(QLayout* disposicion, double zoomDeDiseno);
+    void escalarDisposicion(QLayout* disposicion);
     QRect enDiseno(const QRect& lugar) const;
     void escalar(QWidget* widget, const Diseno& d);
     void escalarGrafico(QChart* grafico);
@@ -58,6 +74,7 @@ private:
     double zoom_ = 1.0;
     bool aplicando_ = false;
     QHash<QWidget*, Diseno> disenos_;
+    QHash<QLayout*, DisenoDisposicion> disposiciones_;
     QHash<QChart*, DisenoGrafico> graficos_;
 };
 

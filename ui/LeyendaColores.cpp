@@ -13,8 +13,16 @@ QColor qcolor(ColorRGB c) {
     return {c.r, c.g, c.b};
 }
 
+// The legend's letters, and its rows and colour samples at that size; at another size (the
+// window's zoom) the rows and samples follow the letters.
+constexpr int kLetra = 9;
 constexpr int kAltoFila = 10;
 constexpr int kMuestra = 8;
+
+int aEscala(int pixeles, const QFont& fuente) {
+    const int letra = fuente.pixelSize() > 0 ? fuente.pixelSize() : kLetra;
+    return letra == kLetra ? pixeles : (pixeles * letra + kLetra / 2) / kLetra;
+}
 
 } // namespace
 
@@ -102,7 +110,7 @@ void TLeyendaColores::paintEvent(QPaintEvent*) {
         return;
     }
     // What the scale measures over the counts of the elements off the scale.
-    const QRect nombre(0, 0, width(), height() - n * kAltoFila - 1);
+    const QRect nombre(0, 0, width(), height() - n * aEscala(kAltoFila, font()) - 1);
     p.drawText(nombre, Qt::AlignLeft | Qt::AlignBottom,
                lineasNombre(desdeAnsi(leyenda_.titulo), desdeAnsi(leyenda_.unidad), font(), width())
                    .join('\n'));
@@ -133,14 +141,14 @@ void TLeyendaColores::pintarEscala(QPainter& p) const {
 void TLeyendaColores::pintarEntradas(QPainter& p, int primera, int ultima, int columnas) const {
     const int ancho = width() / columnas;
     const int filas = (ultima - primera + columnas - 1) / columnas;
-    const int arriba = columnas == 1 ? height() - filas * kAltoFila : 0;
+    const int alto = aEscala(kAltoFila, font());
+    const int lado = aEscala(kMuestra, font());
+    const int arriba = columnas == 1 ? height() - filas * alto : 0;
     for (int i = primera; i < ultima; ++i) {
         const EntradaLeyenda& e = visibles_[static_cast<std::size_t>(i)];
         const int k = i - primera;
-        const QRect celda((k % columnas) * ancho, arriba + (k / columnas) * kAltoFila, ancho,
-                          kAltoFila);
-        const QRect muestra(celda.left(), celda.top() + (kAltoFila - kMuestra) / 2, kMuestra,
-                            kMuestra);
+        const QRect celda((k % columnas) * ancho, arriba + (k / columnas) * alto, ancho, alto);
+        const QRect muestra(celda.left(), celda.top() + (alto - lado) / 2, lado, lado);
         p.fillRect(muestra, qcolor(e.color));
         if (e.sinValor)
             p.fillRect(muestra, QBrush(qcolor(e.color).darker(140), Qt::BDiagPattern));
@@ -149,7 +157,8 @@ void TLeyendaColores::pintarEntradas(QPainter& p, int primera, int ultima, int c
         QString texto = desdeAnsi(e.corto);
         if (leyenda_.conCuentas || leyenda_.escala || e.sinValor)
             texto += QStringLiteral(" %1").arg(e.cuenta);
-        p.drawText(celda.adjusted(kMuestra + 3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        p.drawText(celda.adjusted(lado + aEscala(3, font()), 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, texto);
     }
 }
 

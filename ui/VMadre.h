@@ -120,8 +120,10 @@ private:
     // The commands' table (VMadreAcciones.cpp): the menus, the tool bar's buttons around the
     // home-page link that crearEnlace makes, and the keys that work wherever the focus is.
     void crearAcciones();
-    void crearBotones(QWidget* botones, const std::function<int()>& crearEnlace);
-    int crearEnlace(QWidget* botones);
+    void crearBotones(QWidget* botones);
+    QWidget* crearEnlace(QWidget* botones);
+    // The home-page link's lead-in in full, or short where the temperature strip needs room.
+    void acortarEnlace(bool corto);
     // The commands that need an element on show are enabled only while one is.
     void habilitarOrdenes();
     // The element on show; 0 when none is (the tables could not be loaded).

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,11 +223,18 @@ void TMadre::crearAcciones() {
     });
 }
 
-void TMadre::crearBotones(QWidget* botones, const std::function<int()>& crearEnlace) {
-    int izquierda = 3;
+void TMadre::crearBotones(QWidget* botones) {
+    // One row, laid out so that nothing in it can overlap whatever its fonts and the zoom:
+    // the buttons, the home-page link between their two groups, and the temperature strip
+    // that the tile colours add before the stretch at its end.
+    auto* fila = new QHBoxLayout(botones);
+    fila->setContentsMargins(3, 0, 2, 0);
+    fila->setSpacing(0);
     for (const Boton& b : kBarra) {
         if (!b.orden) {
-            izquierda = crearEnlace();
+            fila->addSpacing(13);
+            fila->addWidget(crearEnlace(botones));
+            fila->addSpacing(8);
             continue;
         }
         QAction* orden = findChild<QAction*>(QString::fromLatin1(b.orden));
@@ -236,12 +244,14 @@ void TMadre::crearBotones(QWidget* botones, const std::function<int()>& crearEnl
         auto* boton = new QToolButton(botones);
         boton->setObjectName(QString::fromLatin1(b.nombre));
         boton->setDefaultAction(orden);
-        boton->setGeometry(izquierda, 3, 24, 23);
+        boton->setFixedSize(24, 23);
         boton->setIconSize(QSize(18, 18));
         boton->setAutoRaise(true);
         boton->setFocusPolicy(b.foco);
-        izquierda += 24;
+        fila->addWidget(boton);
     }
+    fila->addSpacing(7);
+    fila->addStretch(1);
 }
 
 void TMadre::habilitarOrdenes() {
@@ -273,21 +283,33 @@ void TMadre::crearMarco() {
     botones->setObjectName("JvSpeedBar3");
     botones->setGeometry(9, 2, 792, 29);
     botones->setFont(fuente("Tahoma", 11));
-    crearBotones(botones, [this, botones] { return crearEnlace(botones); });
+    crearBotones(botones);
 }
 
-int TMadre::crearEnlace(QWidget* botones) {
+QWidget* TMadre::crearEnlace(QWidget* botones) {
     auto* visita = new TPanel(botones);
     visita->setObjectName("PanelVisita");
     visita->SetColor(colores::kPlata);
     visita->SetBiselExterior(TPanel::Bisel::Ninguno);
-    visita->setGeometry(112, 4, 369, 22);
+    // As high as the buttons, its text a little lower than their middle.
+    visita->setFixedHeight(23);
+    visita->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* fila = new QHBoxLayout(visita);
+    fila->setContentsMargins(9, 5, 4, 0);
+    fila->setSpacing(0);
     auto* texto = new TEtiqueta(visita);
     texto->setObjectName("LabelVisita");
     texto->setFont(fuente("MS Sans Serif", 11, true));
     texto->SetCaption("More Free Chemistry Software, visit:");
-    texto->move(9, 4);
-    texto->AjustarTamano();
+    // The link starts at a fixed place, or after the text where a stand-in font is wider.
+    texto->setMinimumWidth(std::max(210, texto->sizeHint().width() + 4));
+    // Its short form, for a row that also holds the temperature strip.
+    auto* corto = new TEtiqueta(visita);
+    corto->setObjectName("LabelVisitaCorta");
+    corto->setFont(texto->font());
+    corto->SetCaption("Visit:");
+    corto->setMinimumWidth(corto->sizeHint().width() + 4);
+    corto->hide();
     Label25 = new TEtiqueta(visita);
     Label25->setObjectName("Label25");
     Label25->setFont(fuente("MS Sans Serif", 11, true));
@@ -296,13 +318,16 @@ int TMadre::crearEnlace(QWidget* botones) {
     Label25->SetCaption(direccionPaginaInicio());
     Label25->setToolTip(direccionPaginaInicio());
     Label25->setCursor(Qt::PointingHandCursor);
-    // The link follows the text before it, so that a wider stand-in font cannot overlap them.
-    Label25->move(std::max(219, texto->x() + texto->width() + 4), 4);
-    Label25->AjustarTamano();
-    visita->resize(std::max(369, Label25->x() + Label25->width() + 4), 22);
+    fila->addWidget(texto, 0, Qt::AlignTop);
+    fila->addWidget(corto, 0, Qt::AlignTop);
+    fila->addWidget(Label25, 0, Qt::AlignTop);
     conectar(Label25, &TEtiqueta::clicked, &TMadre::Label25Click);
-    // The buttons after it start beyond its end.
-    return visita->x() + visita->width() + 8;
+    return visita;
+}
+
+void TMadre::acortarEnlace(bool corto) {
+    findChild<QWidget*>("LabelVisita")->setVisible(!corto);
+    findChild<QWidget*>("LabelVisitaCorta")->setVisible(corto);
 }
 
 void TMadre::Exit1Click() {

@@ -48,6 +48,8 @@ public:
     void terminarPresentacion();
     bool presentando() const { return presentando_; }
 
+    // A widget just made at its designed size takes the present zoom, and follows later ones.
+    void adoptar(QWidget* widget) { escalador_.adoptar(widget); }
     // A widget's place at 100 %, whatever the zoom.
     QRect diseno(const QWidget* widget) const { return escalador_.diseno(widget); }
 

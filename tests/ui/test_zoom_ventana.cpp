@@ -9,14 +9,17 @@
 #include "ui/Ajustes.h"
 #include "ui/ZoomVentana.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <map>
+#include <string>
 
 using namespace crisolan;
 using fixtures::ConPaneles;
@@ -207,4 +210,69 @@ TEST_F(ZoomVentana, PresentingShowsTheTableAloneAndEscGivesTheWindowBack) {
     EXPECT_EQ(propiedades->geometry(), lugarPropiedades);
     EXPECT_EQ(madre->geometry(), ventana);
     EXPECT_EQ(caption("PNumero"), "26");
+}
+
+namespace {
+
+// The visible items laid out in `fila`: each within it and none over another.
+void comprobarFila(const QWidget* fila) {
+    SCOPED_TRACE(fila->objectName().toStdString());
+    QList<const QWidget*> items;
+    for (const QWidget* w : fila->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(fila))
+            items << w;
+    ASSERT_FALSE(items.isEmpty());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QRect a = items[i]->geometry();
+        EXPECT_TRUE(fila->rect().contains(a)) << items[i]->objectName().toStdString();
+        for (qsizetype j = i + 1; j < items.size(); ++j)
+            EXPECT_FALSE(a.intersects(items[j]->geometry()))
+                << items[i]->objectName().toStdString() << " and "
+                << items[j]->objectName().toStdString();
+    }
+}
+
+// Every text in the strip has the width its font needs.
+void comprobarTextos(const QWidget* barra) {
+    for (const TEtiqueta* e : barra->findChildren<TEtiqueta*>()) {
+        if (e->isVisibleTo(barra)) {
+            EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->Caption()), e->width())
+                << e->objectName().toStdString();
+        }
+    }
+    for (const QWidget* w : barra->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(barra) ||
+            !(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractSpinBox*>(w)))
+            continue;
+        EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
+        EXPECT_LE(w->fontMetrics().height(), w->height()) << w->objectName().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(ZoomVentana, TheToolStripsItemsSitSideBySideAtEveryZoomInEveryColourMode) {
+    madre->show();
+    auto* barra = control<QWidget>("JvSpeedBar3");
+    for (const char* modo :
+         {"ColoresPlata", "ColoresTipo", "ColoresBloque", "ColoresPropiedad", "ColoresEstado"}) {
+        control<QAction>(modo)->trigger();
+        for (const double z : {0.5, 1.0, 3.0}) {
+            SCOPED_TRACE(std::string(modo) + " at " + std::to_string(z));
+            zoom->fijarZoom(z);
+            QApplication::processEvents();
+            comprobarFila(barra);
+            for (const char* grupo : {"PanelVisita", "PanelTemperatura"})
+                if (auto* g = barra->findChild<QWidget*>(grupo); g && g->isVisibleTo(barra)) {
+                    comprobarFila(g);
+                }
+            comprobarTextos(barra);
+        }
+    }
+    // The temperature strip is there in the last mode, the link's lead-in short beside it.
+    EXPECT_TRUE(control<QWidget>("PanelTemperatura")->isVisibleTo(barra));
+    EXPECT_TRUE(control<QWidget>("LabelVisitaCorta")->isVisibleTo(barra));
+    control<QAction>("ColoresPlata")->trigger();
+    EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisibleTo(barra));
+    EXPECT_TRUE(control<QWidget>("LabelVisita")->isVisibleTo(barra));
 }
