@@ -49,9 +49,14 @@ int elementoDelValor(const ContextoOrden& contexto, TipoLista& tabla) {
     QsortNumero(tabla, 1, TipoLista::kElementos);
     const int n = buscarElemento(tabla, contexto.valor);
     if (n == 0)
-        contexto.errores << "crisolan: no element is called '" << contexto.valor
-                         << "': give an atomic number from 1 to " << TipoLista::kElementos
-                         << ", a symbol or a name.\n";
+        contexto.errores << "crisolan: "
+                         << traducido(Mensaje(
+                                CRISOLAN_PLANTILLA("Ordenes", "no element is called '%1': give an "
+                                                              "atomic number from 1 to %2, a "
+                                                              "symbol or a name."),
+                                {Mensaje::utf8(contexto.valor),
+                                 std::to_string(TipoLista::kElementos)}))
+                         << '\n';
     return n;
 }
 
@@ -79,8 +84,12 @@ int ordenIsotopos(const ContextoOrden& contexto) {
 int ordenRanking(const ContextoOrden& contexto) {
     const ItemBuscador* item = buscarItem(utf8AAnsi(contexto.valor));
     if (!item) {
-        contexto.errores << "crisolan: there is no property '" << contexto.valor
-                         << "'. The properties are:\n";
+        contexto.errores << "crisolan: "
+                         << traducido(Mensaje(
+                                CRISOLAN_PLANTILLA(
+                                    "Ordenes", "there is no property '%1'. The properties are:"),
+                                {Mensaje::utf8(contexto.valor)}))
+                         << '\n';
         listarItems(contexto.errores);
         return 1;
     }

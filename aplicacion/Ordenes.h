@@ -3,6 +3,8 @@
 // kOrdenes: the program's command line offers every entry as an option and runs the one given.
 #pragma once
 
+#include "data/Traducible.h"
+
 #include <array>
 #include <ostream>
 #include <string>
@@ -20,12 +22,17 @@ struct ContextoOrden {
 };
 
 struct OrdenConsola {
-    const char* opcion;      // the long option's name, without "--"
-    const char* nombreValor; // the value's name in the help text; nullptr: takes no value
+    const char* opcion; // the long option's name, without "--"
+    // The value's name in the help text; nullptr: takes no value. Both texts are English,
+    // translated in the context "Ordenes" where they are shown.
+    const char* nombreValor;
     const char* ayuda;
     // The exit status: 0 done, 1 a wrong value (told on `errores`). A data file that cannot
     // be read throws what the reader throws, for the caller to report as the window does.
     int (*ejecutar)(const ContextoOrden& contexto);
+    // It writes data for other programs (CSV), which is the same whatever the user's locale:
+    // English headers and a decimal point. The others write numbers as the window shows them.
+    bool paraProgramas = false;
 };
 
 int ordenElemento(const ContextoOrden& contexto);
@@ -39,20 +46,27 @@ int ordenIsotopos(const ContextoOrden& contexto);
 int ejecutarOrden(const OrdenConsola& orden, const ContextoOrden& contexto);
 
 inline constexpr std::array<OrdenConsola, 5> kOrdenes = {{
-    {"element", "X",
-     "Print every property of one element, X being its atomic number, symbol or name.",
-     ordenElemento},
-    {"rank", "PROPERTY", "Print the finder's ranking by PROPERTY as CSV (see --list-properties).",
-     ordenRanking},
-    {"list-properties", nullptr, "Print the names of the properties the finder ranks by.",
-     ordenListarPropiedades},
-    {"mass", "FORMULA",
-     "Print the molar mass of FORMULA (for example \"CuSO4*5H2O\") and its composition.",
-     ordenMasa},
-    {"isotopes", "X",
-     "Print the nuclides of element X (atomic number, symbol or name) as CSV, read from "
-     "crisolan-isotopes.dat beside the data file.",
-     ordenIsotopos},
+    {"element", QT_TRANSLATE_NOOP("Ordenes", "X"),
+     QT_TRANSLATE_NOOP("Ordenes",
+                       "Print every property of one element, X being its atomic number, symbol "
+                       "or name."),
+     ordenElemento, false},
+    {"rank", QT_TRANSLATE_NOOP("Ordenes", "PROPERTY"),
+     QT_TRANSLATE_NOOP("Ordenes",
+                       "Print the finder's ranking by PROPERTY as CSV (see --list-properties)."),
+     ordenRanking, true},
+    {"list-properties", nullptr,
+     QT_TRANSLATE_NOOP("Ordenes", "Print the names of the properties the finder ranks by."),
+     ordenListarPropiedades, false},
+    {"mass", QT_TRANSLATE_NOOP("Ordenes", "FORMULA"),
+     QT_TRANSLATE_NOOP("Ordenes", "Print the molar mass of FORMULA (for example \"CuSO4*5H2O\") "
+                                  "and its composition."),
+     ordenMasa, false},
+    {"isotopes", QT_TRANSLATE_NOOP("Ordenes", "X"),
+     QT_TRANSLATE_NOOP("Ordenes", "Print the nuclides of element X (atomic number, symbol or "
+                                  "name) as CSV, read from crisolan-isotopes.dat beside the data "
+                                  "file."),
+     ordenIsotopos, true},
 }};
 
 } // namespace crisolan

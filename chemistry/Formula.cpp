@@ -30,13 +30,14 @@ bool separadorDePartes(char32_t c) {
 }
 
 std::string at(std::size_t posicion) {
-    return " at " + std::to_string(posicion);
+    return std::to_string(posicion);
 }
 
-ErrorFormula error(std::size_t posicion, std::string mensaje) {
+ErrorFormula error(std::size_t posicion, Mensaje mensaje) {
     ErrorFormula e;
     e.posicion = posicion;
-    e.mensaje = std::move(mensaje);
+    e.mensaje = mensaje.texto();
+    e.mensajeTraducible = std::move(mensaje);
     return e;
 }
 
@@ -103,8 +104,9 @@ bool decodificar(std::string_view texto, std::vector<Caracter>& salida, ErrorFor
         const auto [c, bytes] = siguiente(texto, i);
         i += bytes;
         if (++posicion > kLargoMaximoFormula) {
-            fallo = error(0, "formula too long: more than " + std::to_string(kLargoMaximoFormula) +
-                                 " characters");
+            fallo = error(0, Mensaje(CRISOLAN_PLANTILLA(
+                                         "Formula", "formula too long: more than %1 characters"),
+                                     {std::to_string(kLargoMaximoFormula)}));
             return false;
         }
         salida.push_back({c, posicion});
@@ -146,7 +148,9 @@ bool quitarBlancos(std::vector<Caracter>& c, ErrorFormula& fallo) {
         const char32_t despues = c[j].codigo;
         const bool letraAntes = mayuscula(antes) || minuscula(antes);
         if (minuscula(despues) && letraAntes) {
-            fallo = error(donde, "space inside a symbol" + at(donde));
+            fallo =
+                error(donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "space inside a symbol at %1"),
+                                     {at(donde)}));
             return false;
         }
         if (!digito(despues) || !(digito(antes) || letraAntes || antes == ')' || antes == ']'))
@@ -163,8 +167,11 @@ bool quitarBlancos(std::vector<Caracter>& c, ErrorFormula& fallo) {
             conElemento = false;
             continue;
         }
-        fallo = error(donde, (digito(antes) ? "space inside a number" : "space before a count") +
-                                 at(donde));
+        fallo =
+            error(donde, Mensaje(digito(antes)
+                                     ? CRISOLAN_PLANTILLA("Formula", "space inside a number at %1")
+                                     : CRISOLAN_PLANTILLA("Formula", "space before a count at %1"),
+                                 {at(donde)}));
         return false;
     }
     c = std::move(salida);
@@ -205,7 +212,9 @@ private:
         return false;
     }
     bool esperabaElemento() {
-        return fallar(error(posicion(), "expected an element symbol" + at(posicion())));
+        return fallar(error(
+            posicion(), Mensaje(CRISOLAN_PLANTILLA("Formula", "expected an element symbol at %1"),
+                                {at(posicion())})));
     }
 
     // A run of digits at the current place, or 1 when there is none.
@@ -222,9 +231,10 @@ private:
             grande = grande || valor > kCuentaMaxima;
         }
         if (grande)
-            return fallar(error(donde, "count too large"));
+            return fallar(error(donde, CRISOLAN_PLANTILLA("Formula", "count too large")));
         if (valor == 0)
-            return fallar(error(donde, "count of zero" + at(donde)));
+            return fallar(error(
+                donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "count of zero at %1"), {at(donde)})));
         return true;
     }
 
@@ -234,7 +244,7 @@ private:
             return true;
         for (std::size_t k = primero; k < atomos_.size(); ++k) {
             if (atomos_[k].cuenta > kCuentaMaxima / factor)
-                return fallar(error(donde, "count too large"));
+                return fallar(error(donde, CRISOLAN_PLANTILLA("Formula", "count too large")));
             atomos_[k].cuenta *= factor;
         }
         return true;
@@ -254,9 +264,13 @@ private:
             masico = simbolo == "D" ? 2 : 3;
         }
         if (indice < 0)
-            return fallar(error(donde, "unknown element '" + simbolo + "'" + at(donde)));
+            return fallar(
+                error(donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "unknown element '%1' at %2"),
+                                     {simbolo, at(donde)})));
         if (entreCorchetes && actual() != ']')
-            return fallar(error(posicion(), "expected ']'" + at(posicion())));
+            return fallar(
+                error(posicion(), Mensaje(CRISOLAN_PLANTILLA("Formula", "expected ']' at %1"),
+                                          {at(posicion())})));
         if (entreCorchetes)
             ++i_;
         std::uint64_t n = 1;
@@ -295,9 +309,9 @@ private:
             if (i_ == c_.size() || separadorDePartes(c)) {
                 if (!grupos_.empty()) {
                     const Grupo& g = grupos_.back();
-                    return fallar(error(g.posicion, std::string("unmatched '") +
-                                                        (g.cierre == ')' ? '(' : '[') + "'" +
-                                                        at(g.posicion)));
+                    return fallar(error(
+                        g.posicion, Mensaje(CRISOLAN_PLANTILLA("Formula", "unmatched '%1' at %2"),
+                                            {g.cierre == ')' ? "(" : "[", at(g.posicion)})));
                 }
                 if (vacia)
                     return esperabaElemento();
@@ -317,8 +331,9 @@ private:
             } else if (c == ')' || c == ']') {
                 const std::size_t donde = posicion();
                 if (grupos_.empty() || grupos_.back().cierre != c)
-                    return fallar(error(donde, std::string("unmatched '") + static_cast<char>(c) +
-                                                   "'" + at(donde)));
+                    return fallar(
+                        error(donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "unmatched '%1' at %2"),
+                                             {std::string(1, static_cast<char>(c)), at(donde)})));
                 if (atomos_.size() == grupos_.back().primero)
                     return esperabaElemento();
                 ++i_;
@@ -398,7 +413,7 @@ FormulaLeida leerSinPista(std::string_view formula, const TablaMasas& tabla) {
     if (!decodificar(formula, caracteres, leida.error) || !quitarBlancos(caracteres, leida.error))
         return leida;
     if (caracteres.empty()) {
-        leida.error = error(0, "empty formula");
+        leida.error = error(0, CRISOLAN_PLANTILLA("Formula", "empty formula"));
         return leida;
     }
     std::vector<CuentaFormula> atomos;
@@ -418,7 +433,7 @@ FormulaLeida leerSinPista(std::string_view formula, const TablaMasas& tabla) {
         it->cuenta += a.cuenta;
         if (it->cuenta > kCuentaMaxima) {
             leida.cuentas.clear();
-            leida.error = error(a.posicion, "count too large");
+            leida.error = error(a.posicion, CRISOLAN_PLANTILLA("Formula", "count too large"));
             return leida;
         }
     }
@@ -482,24 +497,30 @@ private:
     int pasos_ = 0;
 };
 
-std::string pistaMayusculas(std::string_view formula, const TablaMasas& tabla) {
+// The hint, or an empty message when there is none.
+Mensaje pistaMayusculas(std::string_view formula, const TablaMasas& tabla) {
     if (formula.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos)
         return {};
     const std::vector<std::string> halladas = Mayusculas(formula, tabla).buscar();
     if (halladas.empty())
         return {};
-    std::string pista = "symbols begin with a capital letter: did you mean " + halladas[0];
-    if (halladas.size() > 1)
-        pista += " or " + halladas[1];
-    return pista + '?';
+    if (halladas.size() == 1)
+        return Mensaje(
+            CRISOLAN_PLANTILLA("Formula", "symbols begin with a capital letter: did you mean %1?"),
+            {Mensaje::utf8(halladas[0])});
+    return Mensaje(CRISOLAN_PLANTILLA(
+                       "Formula", "symbols begin with a capital letter: did you mean %1 or %2?"),
+                   {Mensaje::utf8(halladas[0]), Mensaje::utf8(halladas[1])});
 }
 
 } // namespace
 
 FormulaLeida leerFormula(std::string_view formula, const TablaMasas& tabla) {
     FormulaLeida leida = leerSinPista(formula, tabla);
-    if (!leida.valida && leida.error.posicion > 0)
-        leida.error.pista = pistaMayusculas(formula, tabla);
+    if (!leida.valida && leida.error.posicion > 0) {
+        leida.error.pistaTraducible = pistaMayusculas(formula, tabla);
+        leida.error.pista = leida.error.pistaTraducible.texto();
+    }
     return leida;
 }
 
@@ -518,12 +539,18 @@ Composicion calcularComposicion(std::string_view formula, const TablaMasas& tabl
             try {
                 masaNuclido = tabla.masaNuclido(e.numero, c.masico);
             } catch (const std::exception& x) {
-                r.error = error(c.posicion, "no nuclide data for '" + nombre + "'" +
-                                                at(c.posicion) + ": " + x.what());
+                const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&x);
+                r.error = error(
+                    c.posicion,
+                    Mensaje(CRISOLAN_PLANTILLA("Formula", "no nuclide data for '%1' at %2: %3"),
+                            {nombre, at(c.posicion),
+                             conMensaje ? conMensaje->mensaje() : Mensaje(x.what())}));
                 return r;
             }
             if (!(masaNuclido > 0)) {
-                r.error = error(c.posicion, "unknown nuclide '" + nombre + "'" + at(c.posicion));
+                r.error = error(c.posicion,
+                                Mensaje(CRISOLAN_PLANTILLA("Formula", "unknown nuclide '%1' at %2"),
+                                        {nombre, at(c.posicion)}));
                 return r;
             }
             const double masa = static_cast<double>(c.cuenta) * masaNuclido;
@@ -533,7 +560,9 @@ Composicion calcularComposicion(std::string_view formula, const TablaMasas& tabl
         }
         if (!e.conPeso) {
             r.error =
-                error(c.posicion, "no atomic weight for '" + e.simbolo + "'" + at(c.posicion));
+                error(c.posicion,
+                      Mensaje(CRISOLAN_PLANTILLA("Formula", "no atomic weight for '%1' at %2"),
+                              {e.simbolo, at(c.posicion)}));
             return r;
         }
         const double masa = static_cast<double>(c.cuenta) * e.peso;

@@ -7,6 +7,8 @@
 // Position 0 stands for the formula as a whole (empty, too long).
 #pragma once
 
+#include "data/Mensaje.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +70,10 @@ struct ErrorFormula {
     // What the user may have meant, when a change of case makes the formula readable:
     // "symbols begin with a capital letter: did you mean NaCl?"; empty otherwise.
     std::string pista;
+    // The same two to show in the user's language (traducido); the texts above are their
+    // English.
+    Mensaje mensajeTraducible;
+    Mensaje pistaTraducible;
 };
 
 // One element of a formula and how many atoms of it there are.

@@ -10,13 +10,28 @@ namespace crisolan {
 
 namespace {
 
+// The characters of a UTF-8 text, which a terminal shows one column each.
+std::size_t columnas(const std::string& texto) {
+    std::size_t n = 0;
+    for (const char c : texto)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // Right-aligned in a column of the given width.
 std::string derecha(const std::string& texto, std::size_t ancho) {
-    return texto.size() >= ancho ? texto : std::string(ancho - texto.size(), ' ') + texto;
+    const std::size_t n = columnas(texto);
+    return n >= ancho ? texto : std::string(ancho - n, ' ') + texto;
 }
 
 std::string izquierda(const std::string& texto, std::size_t ancho) {
-    return texto.size() >= ancho ? texto : texto + std::string(ancho - texto.size(), ' ');
+    const std::size_t n = columnas(texto);
+    return n >= ancho ? texto : texto + std::string(ancho - n, ' ');
+}
+
+// A heading of the terminal's table, in the user's language.
+std::string titulo(Plantilla plantilla) {
+    return traducido(Mensaje(plantilla));
 }
 
 // The symbols of the elements whose weight is a mass number, separated by commas.
@@ -52,7 +67,7 @@ std::string textoPorcentaje(double porcentaje) {
 // The message first, prefixed as every message of the program's is, then the formula with a
 // caret under the place.
 std::string textoError(std::string_view formula, const ErrorFormula& error) {
-    std::string texto = "crisolan: " + error.mensaje + '\n';
+    std::string texto = "crisolan: " + traducido(error.mensajeTraducible) + '\n';
     if (error.posicion > 0) {
         // Tabs would move the caret off its character.
         std::string linea(formula);
@@ -62,23 +77,33 @@ std::string textoError(std::string_view formula, const ErrorFormula& error) {
         texto += linea + '\n' + std::string(error.posicion - 1, ' ') + "^\n";
     }
     if (!error.pista.empty())
-        texto += error.pista + '\n';
+        texto += traducido(error.pistaTraducible) + '\n';
     return texto;
 }
 
 std::string textoComposicion(std::string_view formula, const Composicion& c,
                              const TablaMasas& tabla) {
-    std::string texto = "Formula: " + std::string(formula) + '\n';
-    texto += "Molar mass: " + textoMasa(c.masaMolar) + " g/mol\n\n";
-    texto += izquierda("Element", 9) + derecha("Count", 10) + derecha("Mass (g/mol)", 18) +
-             derecha("Percent", 10) + '\n';
+    std::string texto = traducido(Mensaje(CRISOLAN_PLANTILLA("TextoFormula", "Formula: %1"),
+                                          {Mensaje::utf8(std::string(formula))})) +
+                        '\n';
+    texto += traducido(Mensaje(CRISOLAN_PLANTILLA("TextoFormula", "Molar mass: %1 g/mol"),
+                               {textoMasa(c.masaMolar)})) +
+             "\n\n";
+    texto += izquierda(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Element")), 9) +
+             derecha(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Count")), 10) +
+             derecha(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Mass (g/mol)")), 18) +
+             derecha(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Percent")), 10) + '\n';
     for (const FilaComposicion& f : c.filas)
         texto += izquierda(simboloFila(tabla, f.elemento, f.masico), 9) +
                  derecha(std::to_string(f.cuenta), 10) + derecha(textoMasa(f.masa), 18) +
                  derecha(textoPorcentaje(f.porcentaje), 10) + '\n';
     if (c.sinPesoEstandar)
-        texto += std::string("\nNote: ") + kNotaSinPesoEstandar + "; mass numbers are used for " +
-                 simbolosSinPesoEstandar(c, tabla) + ".\n";
+        texto += '\n' +
+                 traducido(Mensaje(
+                     CRISOLAN_PLANTILLA("TextoFormula", "Note: %1; mass numbers are used for %2."),
+                     {Mensaje(Plantilla{"TextoFormula", kNotaSinPesoEstandar}),
+                      simbolosSinPesoEstandar(c, tabla)})) +
+                 '\n';
     return texto;
 }
 

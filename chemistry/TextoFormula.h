@@ -17,9 +17,10 @@ std::string conDecimales(double valor, int decimales);
 std::string textoMasa(double gramosPorMol);     // 3 decimals
 std::string textoPorcentaje(double porcentaje); // 2 decimals
 
-// The note a result carries when an element's weight is a mass number.
+// The note a result carries when an element's weight is a mass number; its translations are
+// in the context "TextoFormula".
 inline constexpr const char* kNotaSinPesoEstandar =
-    "contains elements without a standard atomic weight";
+    QT_TRANSLATE_NOOP("TextoFormula", "contains elements without a standard atomic weight");
 
 // The formula, a caret under the error's position (when it has one) and the message, each
 // on a line of its own.

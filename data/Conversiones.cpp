@@ -77,7 +77,9 @@ bool TryStrToInt(const std::string& texto, int& valor) {
 int StrToInt(const std::string& texto) {
     int valor = 0;
     if (!TryStrToInt(texto, valor))
-        throw EConvertError(citado(texto) + " is not a valid integer value");
+        throw EConvertError(
+            Mensaje(CRISOLAN_PLANTILLA("Conversiones", "%1 is not a valid integer value"),
+                    {citado(texto)}));
     return valor;
 }
 
@@ -133,7 +135,9 @@ double StrToFloat(const std::string& texto) {
         }
     }
     if (!valido || i != n)
-        throw EConvertError(citado(texto) + " is not a valid floating point value");
+        throw EConvertError(
+            Mensaje(CRISOLAN_PLANTILLA("Conversiones", "%1 is not a valid floating point value"),
+                    {citado(texto)}));
     return valor;
 }
 

@@ -6,6 +6,8 @@
 // the locale; tests set it to '.' or ',' to run every behaviour under both.
 #pragma once
 
+#include "data/Mensaje.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,17 +15,17 @@
 namespace crisolan {
 
 // A text that should hold a number does not. The message is the text the user sees.
-class EConvertError : public std::runtime_error {
+class EConvertError : public ErrorMensaje {
 public:
-    explicit EConvertError(const std::string& mensaje) : std::runtime_error(mensaje) {}
+    explicit EConvertError(Mensaje mensaje) : ErrorMensaje(std::move(mensaje)) {}
 };
 
 // A field of the data file that does not convert: the message is the conversion's own, so
 // the error box reads as before; the line and the field (both from 1) say where it is.
 class ECampoDatos : public EConvertError {
 public:
-    ECampoDatos(const std::string& mensaje, int linea, int campo)
-        : EConvertError(mensaje), linea_(linea), campo_(campo) {}
+    ECampoDatos(Mensaje mensaje, int linea, int campo)
+        : EConvertError(std::move(mensaje)), linea_(linea), campo_(campo) {}
     int linea() const { return linea_; }
     int campo() const { return campo_; }
 
@@ -33,10 +35,9 @@ private:
 };
 
 // Opening or reading a file failed.
-class EInOutError : public std::runtime_error {
+class EInOutError : public ErrorMensaje {
 public:
-    EInOutError(const std::string& mensaje, int codigo)
-        : std::runtime_error(mensaje), codigo_(codigo) {}
+    EInOutError(Mensaje mensaje, int codigo) : ErrorMensaje(std::move(mensaje)), codigo_(codigo) {}
     int codigo() const { return codigo_; }
 
 private:
@@ -44,9 +45,9 @@ private:
 };
 
 // A data file that is readable but not laid out as the reader needs (short line, short file).
-class EFormatoDatos : public std::runtime_error {
+class EFormatoDatos : public ErrorMensaje {
 public:
-    explicit EFormatoDatos(const std::string& mensaje) : std::runtime_error(mensaje) {}
+    explicit EFormatoDatos(Mensaje mensaje) : ErrorMensaje(std::move(mensaje)) {}
 };
 
 char separadorDecimal();

@@ -4,6 +4,7 @@
 #include "data/Conversiones.h"
 #include "data/Utf8.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -11,15 +12,29 @@ namespace crisolan {
 
 namespace {
 
-// A failure may quote a whole field of a damaged file: such a text keeps its two ends,
-// which say what failed and how. The core's texts are in the data file's code page, one
-// byte a character, so a cut never splits a character.
-std::string acortado(const std::string& ansi) {
+bool continuacion(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where the character `n` characters from the start of a UTF-8 text begins.
+std::size_t byteDelCaracter(const std::string& texto, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < texto.size(); ++i)
+        if (!continuacion(texto[i]) && n-- == 0)
+            break;
+    return i;
+}
+
+// A failure may quote a whole field of a damaged file: such a text (UTF-8) keeps its two
+// ends, which say what failed and how. Lengths count characters, not bytes.
+std::string acortado(const std::string& texto) {
     constexpr std::size_t kCabeza = 200, kCola = 150;
-    if (ansi.size() <= kCabeza + kCola + 50)
-        return ansiAUtf8(ansi);
-    return ansiAUtf8(ansi.substr(0, kCabeza)) + " \u2026 " +
-           ansiAUtf8(ansi.substr(ansi.size() - kCola));
+    const auto total = static_cast<std::size_t>(
+        std::count_if(texto.begin(), texto.end(), [](char c) { return !continuacion(c); }));
+    if (total <= kCabeza + kCola + 50)
+        return texto;
+    return texto.substr(0, byteDelCaracter(texto, kCabeza)) + " \u2026 " +
+           texto.substr(byteDelCaracter(texto, total - kCola));
 }
 
 } // namespace
@@ -55,14 +70,18 @@ std::string escaparControles(std::string_view texto) {
 }
 
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e) {
+    const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&e);
+    const std::string propio = conMensaje ? traducido(conMensaje->mensaje()) : ansiAUtf8(e.what());
     std::string motivo;
     if (const auto* io = dynamic_cast<const EInOutError*>(&e)) {
+        // The C library's reason, in the language of the user's locale.
         motivo = std::strerror(io->codigo());
     } else if (const auto* campo = dynamic_cast<const ECampoDatos*>(&e)) {
-        motivo = "line " + std::to_string(campo->linea()) + ", field " +
-                 std::to_string(campo->campo()) + ": " + acortado(e.what());
+        motivo = traducido(Mensaje(CRISOLAN_PLANTILLA("ErroresConsola", "line %1, field %2: %3"),
+                                   {std::to_string(campo->linea()), std::to_string(campo->campo()),
+                                    Mensaje::utf8(acortado(propio))}));
     } else {
-        motivo = acortado(e.what());
+        motivo = acortado(propio);
     }
     return escaparControles(archivo) + ": " + escaparControles(motivo);
 }

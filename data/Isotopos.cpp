@@ -42,55 +42,66 @@ class LectorLinea {
 public:
     explicit LectorLinea(std::string_view linea) : campos_(partir(linea, '\t')) {
         if (campos_.size() != kCampos)
-            throw EFormatoDatos(std::to_string(campos_.size()) + " fields where " +
-                                std::to_string(kCampos) + " are expected");
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1 fields where %2 are expected"),
+                        {std::to_string(campos_.size()), std::to_string(kCampos)}));
     }
 
     Nuclido leer() const {
         Nuclido n;
-        n.z = entero(0, "atomic number");
+        n.z = entero(0, CRISOLAN_PLANTILLA("Isotopos", "atomic number"));
         if (n.z < 1 || n.z > kZMaximo)
-            throw EFormatoDatos("unknown element: atomic number " + std::to_string(n.z));
-        n.a = entero(1, "mass number");
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("Isotopos", "unknown element: atomic number %1"),
+                        {std::to_string(n.z)}));
+        n.a = entero(1, CRISOLAN_PLANTILLA("Isotopos", "mass number"));
         if (n.a < n.z || n.a > 400)
-            throw EFormatoDatos("mass number " + std::to_string(n.a) +
-                                " is impossible for Z = " + std::to_string(n.z));
-        n.masa = real(2, "atomic mass");
-        n.incertidumbre = real(3, "mass uncertainty");
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("Isotopos", "mass number %1 is impossible for Z = %2"),
+                        {std::to_string(n.a), std::to_string(n.z)}));
+        n.masa = real(2, CRISOLAN_PLANTILLA("Isotopos", "atomic mass"));
+        n.incertidumbre = real(3, CRISOLAN_PLANTILLA("Isotopos", "mass uncertainty"));
         if (!(n.masa > 0) || n.incertidumbre < 0)
-            throw EFormatoDatos("atomic mass or its uncertainty out of range");
+            throw EFormatoDatos(
+                CRISOLAN_PLANTILLA("Isotopos", "atomic mass or its uncertainty out of range"));
         if (!campos_[4].empty()) {
             n.natural = true;
-            n.abundancia = real(4, "abundance");
+            n.abundancia = real(4, CRISOLAN_PLANTILLA("Isotopos", "abundance"));
             if (!(n.abundancia > 0 && n.abundancia <= 100))
-                throw EFormatoDatos("abundance " + std::string(campos_[4]) + " out of range");
+                throw EFormatoDatos(
+                    Mensaje(CRISOLAN_PLANTILLA("Isotopos", "abundance %1 out of range"),
+                            {std::string(campos_[4])}));
         }
         vida(n);
         modos(n);
         n.espin = std::string(campos_[7]);
         n.paridad = std::string(campos_[8]);
         if (n.espin.size() > 16 || (!n.paridad.empty() && n.paridad != "+" && n.paridad != "-"))
-            throw EFormatoDatos("bad spin or parity");
+            throw EFormatoDatos(CRISOLAN_PLANTILLA("Isotopos", "bad spin or parity"));
         return n;
     }
 
 private:
-    int entero(std::size_t i, const char* que) const {
+    int entero(std::size_t i, Plantilla que) const {
         const std::string_view t = campos_[i];
         int valor = 0;
         const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), valor);
         if (t.empty() || ec != std::errc() || fin != t.data() + t.size())
-            throw EFormatoDatos("bad number '" + std::string(t) + "' for the " + que);
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("Isotopos", "bad number '%1' for the %2"),
+                        {std::string(t), Mensaje(que)}));
         return valor;
     }
 
-    double real(std::size_t i, const char* que) const { return numero(campos_[i], que); }
+    double real(std::size_t i, Plantilla que) const { return numero(campos_[i], que); }
 
-    static double numero(std::string_view t, const char* que) {
+    static double numero(std::string_view t, Plantilla que) {
         double valor = 0;
         const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), valor);
         if (t.empty() || ec != std::errc() || fin != t.data() + t.size() || !std::isfinite(valor))
-            throw EFormatoDatos("bad number '" + std::string(t) + "' for the " + que);
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("Isotopos", "bad number '%1' for the %2"),
+                        {std::string(t), Mensaje(que)}));
         return valor;
     }
 
@@ -103,9 +114,10 @@ private:
             return;
         }
         n.vida = Vida::Medida;
-        n.segundos = numero(t, "half-life");
+        n.segundos = numero(t, CRISOLAN_PLANTILLA("Isotopos", "half-life"));
         if (!(n.segundos > 0))
-            throw EFormatoDatos("half-life " + std::string(t) + " is not positive");
+            throw EFormatoDatos(Mensaje(
+                CRISOLAN_PLANTILLA("Isotopos", "half-life %1 is not positive"), {std::string(t)}));
     }
 
     static void modos(Nuclido& n, std::string_view texto) {
@@ -118,10 +130,12 @@ private:
             const std::size_t r = item.find_first_of("=~<>");
             if (r != std::string_view::npos && m.observado) {
                 m.relacion = item[r];
-                m.intensidad = numero(item.substr(r + 1), "decay intensity");
+                m.intensidad =
+                    numero(item.substr(r + 1), CRISOLAN_PLANTILLA("Isotopos", "decay intensity"));
                 if (m.intensidad < 0 || m.intensidad > 100)
-                    throw EFormatoDatos("decay intensity " + std::string(item.substr(r + 1)) +
-                                        " out of range");
+                    throw EFormatoDatos(
+                        Mensaje(CRISOLAN_PLANTILLA("Isotopos", "decay intensity %1 out of range"),
+                                {std::string(item.substr(r + 1))}));
                 item = item.substr(0, r);
             }
             const bool valido = !item.empty() && std::all_of(item.begin(), item.end(), [](char c) {
@@ -129,7 +143,8 @@ private:
                        c == '+' || c == '-';
             });
             if (!valido)
-                throw EFormatoDatos("bad decay mode '" + std::string(item) + "'");
+                throw EFormatoDatos(Mensaje(CRISOLAN_PLANTILLA("Isotopos", "bad decay mode '%1'"),
+                                            {std::string(item)}));
             m.modo = std::string(item);
             n.modos.push_back(std::move(m));
         }
@@ -249,28 +264,36 @@ TablaIsotopos leerIsotoposDeTexto(std::string_view texto, const std::string& nom
             linea.remove_suffix(1);
         if (linea.empty() || linea.front() == '#')
             continue;
-        const std::string donde = nombre + ", line " + std::to_string(numeroLinea) + ": ";
+        // A line's failure, after the file's name and the line's number.
+        const auto fallo = [&](Mensaje motivo) {
+            return EFormatoDatos(Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1, line %2: %3"),
+                                         {nombre, std::to_string(numeroLinea), std::move(motivo)}));
+        };
         Nuclido n;
         try {
             n = LectorLinea(linea).leer();
         } catch (const EFormatoDatos& e) {
-            throw EFormatoDatos(donde + e.what());
+            throw fallo(e.mensaje());
         }
         if (!nuclidos.empty()) {
             const Nuclido& p = nuclidos.back();
             const std::string cual = nombreNuclido(n);
             if (p.z == n.z && p.a == n.a)
-                throw EFormatoDatos(donde + cual + " is there twice (also on line " +
-                                    std::to_string(lineaAnterior) + ")");
+                throw fallo(
+                    Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1 is there twice (also on line %2)"),
+                            {cual, std::to_string(lineaAnterior)}));
             if (std::pair(p.z, p.a) > std::pair(n.z, n.a))
-                throw EFormatoDatos(donde + cual + " comes after " + nombreNuclido(p) +
-                                    ": the lines are not in order of Z and A");
+                throw fallo(Mensaje(
+                    CRISOLAN_PLANTILLA("Isotopos",
+                                       "%1 comes after %2: the lines are not in order of Z and A"),
+                    {cual, nombreNuclido(p)}));
         }
         lineaAnterior = numeroLinea;
         nuclidos.push_back(std::move(n));
     }
     if (nuclidos.empty())
-        throw EFormatoDatos(nombre + ": the file holds no nuclides");
+        throw EFormatoDatos(
+            Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: the file holds no nuclides"), {nombre}));
     return TablaIsotopos(std::move(nuclidos));
 }
 
@@ -278,12 +301,14 @@ TablaIsotopos leerIsotopos(const std::string& archivo) {
     std::ifstream f(archivo, std::ios::binary);
     if (!f) {
         const int codigo = errno != 0 ? errno : ENOENT;
-        throw EInOutError(archivo + ": cannot be opened", codigo);
+        throw EInOutError(
+            Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: cannot be opened"), {archivo}), codigo);
     }
     std::ostringstream texto;
     texto << f.rdbuf();
     if (f.bad())
-        throw EInOutError(archivo + ": cannot be read", EIO);
+        throw EInOutError(Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: cannot be read"), {archivo}),
+                          EIO);
     return leerIsotoposDeTexto(texto.str(), archivo);
 }
 

@@ -52,30 +52,38 @@ TextosIdioma leerTextosIdioma(const std::string& archivo) {
             linea.pop_back();
         if (linea.empty() || linea[0] == '#')
             continue;
-        const std::string donde = archivo + ", line " + std::to_string(n);
+        // A line's failure, after the file's name and the line's number.
+        const auto fallo = [&](Mensaje motivo) {
+            return EFormatoDatos(Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "%1, line %2: %3"),
+                                         {archivo, std::to_string(n), std::move(motivo)}));
+        };
         std::array<std::string, kCamposTraducidos.size() + 1> campos;
         std::size_t desde = 0;
         for (std::string& campo : campos) {
             const std::size_t tab = linea.find('\t', desde);
             if (tab == std::string::npos)
-                throw EFormatoDatos(donde + ": fewer than " + std::to_string(campos.size()) +
-                                    " TAB-terminated fields");
+                throw fallo(Mensaje(
+                    CRISOLAN_PLANTILLA("TextosIdioma", "fewer than %1 TAB-terminated fields"),
+                    {std::to_string(campos.size())}));
             campo = linea.substr(desde, tab - desde);
             desde = tab + 1;
         }
         int z = 0;
         if (!TryStrToInt(campos[0], z) || z < 1 || z > TipoLista::kElementos)
-            throw EFormatoDatos(donde + ": '" + campos[0] + "' is no atomic number from 1 to " +
-                                std::to_string(TipoLista::kElementos));
+            throw fallo(
+                Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "'%1' is no atomic number from 1 to %2"),
+                        {Mensaje::utf8(campos[0]), std::to_string(TipoLista::kElementos)}));
         const auto i = static_cast<std::size_t>(z - 1);
         if (visto[i])
-            throw EFormatoDatos(donde + ": a second line for element " + campos[0]);
+            throw fallo(Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "a second line for element %1"),
+                                {Mensaje::utf8(campos[0])}));
         visto[i] = true;
         for (std::size_t k = 0; k < kCamposTraducidos.size(); ++k)
             textos[i][k] = utf8AUtf16(campos[k + 1]);
     }
     if (f.bad())
-        throw EInOutError(archivo + ": read error", EIO);
+        throw EInOutError(Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "%1: read error"), {archivo}),
+                          EIO);
     return textos;
 }
 

@@ -77,7 +77,9 @@ void convertir(TElemento& r, const Columna& c, std::string_view campo) {
         const int v = StrToInt(texto);
         // The shown number is one above the stored one; the largest integer has none.
         if (v == 2147483647)
-            throw EConvertError("'" + texto + "' is not a valid integer value");
+            throw EConvertError(
+                Mensaje(CRISOLAN_PLANTILLA("Conversiones", "%1 is not a valid integer value"),
+                        {"'" + texto + "'"}));
         r.*c.entera = v + 1;
         break;
     }
@@ -88,21 +90,21 @@ void convertir(TElemento& r, const Columna& c, std::string_view campo) {
 constexpr const char* kNombresSinLinea[TipoLista::kElementos - TipoLista::kElementosClasicos] = {
     "Nihonium", "Flerovium", "Moscovium", "Livermorium", "Tennessine", "Oganesson"};
 
-std::string textoError(int codigo) {
+Mensaje textoError(int codigo) {
     switch (codigo) {
     case ENOENT:
-        return "File not found";
+        return CRISOLAN_PLANTILLA("UnitLista", "File not found");
     case ENAMETOOLONG:
     case EINVAL:
-        return "Invalid filename";
+        return CRISOLAN_PLANTILLA("UnitLista", "Invalid filename");
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return CRISOLAN_PLANTILLA("UnitLista", "Too many open files");
     case EACCES:
     case EPERM:
-        return "File access denied";
+        return CRISOLAN_PLANTILLA("UnitLista", "File access denied");
     default:
-        return "I/O error " + std::to_string(codigo);
+        return Mensaje(CRISOLAN_PLANTILLA("UnitLista", "I/O error %1"), {std::to_string(codigo)});
     }
 }
 
@@ -137,9 +139,10 @@ public:
             linea.append(inicio, p);
             pos_ += static_cast<std::size_t>(p - inicio);
             if (linea.size() > kLineaMaxima)
-                throw EFormatoDatos("Line " + std::to_string(numero) +
-                                    " of the data file is longer than " +
-                                    std::to_string(kLineaMaxima) + " bytes");
+                throw EFormatoDatos(
+                    Mensaje(CRISOLAN_PLANTILLA("UnitLista",
+                                               "Line %1 of the data file is longer than %2 bytes"),
+                            {std::to_string(numero), std::to_string(kLineaMaxima)}));
             if (p == final)
                 continue;
             ++pos_;
@@ -383,16 +386,19 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
     for (int k = 0; k < kColumnas; ++k) {
         const std::size_t tab = linea.find('\t', pos);
         if (tab == std::string::npos) {
-            const std::string cual =
-                numeroLinea > 0 ? "Line " + std::to_string(numeroLinea) + " of the data file"
-                                : "The line";
-            throw EFormatoDatos(cual + " has only " + std::to_string(k) + " of its " +
-                                std::to_string(kColumnas) + " tab-terminated fields");
+            const Mensaje cual =
+                numeroLinea > 0
+                    ? Mensaje(CRISOLAN_PLANTILLA("UnitLista", "Line %1 of the data file"),
+                              {std::to_string(numeroLinea)})
+                    : Mensaje(CRISOLAN_PLANTILLA("UnitLista", "The line"));
+            throw EFormatoDatos(Mensaje(
+                CRISOLAN_PLANTILLA("UnitLista", "%1 has only %2 of its %3 tab-terminated fields"),
+                {cual, std::to_string(k), std::to_string(kColumnas)}));
         }
         try {
             convertir(r, kColumnasArchivo[k], std::string_view(linea).substr(pos, tab - pos));
         } catch (const EConvertError& e) {
-            throw ECampoDatos(e.what(), numeroLinea, k + 1);
+            throw ECampoDatos(e.mensaje(), numeroLinea, k + 1);
         }
         pos = tab + 1;
     }
@@ -420,7 +426,7 @@ TElemento registroSinDatos(int z) {
 
 void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
     if (nombreArchivo.empty() || nombreArchivo.find('\0') != std::string::npos)
-        throw EInOutError("Invalid filename", EINVAL);
+        throw EInOutError(textoError(EINVAL), EINVAL);
     errno = 0;
     std::unique_ptr<std::FILE, CerrarArchivo> f(abrirDatos(nombreArchivo));
     if (!f) {
@@ -438,10 +444,10 @@ void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
                     tabla[k] = registroSinDatos(k);
                 return;
             }
-            throw EFormatoDatos("Line " + std::to_string(k) +
-                                " of the data file is missing: the file ends after " +
-                                std::to_string(k - 1) + " of the " +
-                                std::to_string(TipoLista::kElementos) + " element lines");
+            throw EFormatoDatos(Mensaje(
+                CRISOLAN_PLANTILLA("UnitLista", "Line %1 of the data file is missing: the file "
+                                                "ends after %2 of the %3 element lines"),
+                {std::to_string(k), std::to_string(k - 1), std::to_string(TipoLista::kElementos)}));
         }
         tabla[k] = obtenerElemento(linea, k);
     }

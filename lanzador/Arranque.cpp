@@ -6,9 +6,12 @@
 #include "aplicacion/Ordenes.h"
 #include "data/Conversiones.h"
 #include "data/ErroresConsola.h"
+#include "data/Idioma.h"
+#include "data/Mensaje.h"
 #include "generado/Modulos.h"
 #include "ui/Informe.h"
 #include "ui/Separador.h"
+#include "ui/Traducciones.h"
 #include "ui/Ventana.h"
 
 #include <QCommandLineParser>
@@ -24,6 +27,29 @@
 namespace crisolan {
 
 namespace {
+
+// The context of the command line's own texts.
+struct Consola {
+    Q_DECLARE_TR_FUNCTIONS(Consola)
+};
+
+// The application object of an answer on the terminal, which speaks the system's language:
+// the command line has no settings of its own. Its name is "crisolan" as the user types it,
+// which the usage line shows, not the path the launcher started.
+class AplicacionTerminal {
+public:
+    AplicacionTerminal() : app_(argc_, argv_) {
+        QCoreApplication::setApplicationName(QStringLiteral("crisolan"));
+        // Qt's own catalogue translates the parser's texts ("Usage:", "Unknown option").
+        instalarTraducciones(idiomaDelSistema(), {QStringLiteral("crisolan_consola")}, true);
+    }
+
+private:
+    char nombre_[9] = "crisolan";
+    char* argv_[2] = {nombre_, nullptr};
+    int argc_ = 1;
+    QCoreApplication app_;
+};
 
 // Qt's own options, which the window's application object takes for itself, and whether
 // each is followed by a value. An answer on the terminal needs no such object: there they
@@ -64,9 +90,8 @@ void escribir(std::FILE* destino, const QString& texto) {
 
 // A mistake in the command line: told as the usual tools tell it, exit status 2.
 int malUso(const QString& texto) {
-    escribir(
-        stderr,
-        QStringLiteral("crisolan: %1\nTry 'crisolan --help' for more information.\n").arg(texto));
+    escribir(stderr, QStringLiteral("crisolan: %1\n%2\n")
+                         .arg(texto, Consola::tr("Try 'crisolan --help' for more information.")));
     return 2;
 }
 
@@ -122,37 +147,40 @@ std::string archivoDatosPorOmision() {
 
 void definir(QCommandLineParser& lector) {
     lector.setApplicationDescription(
-        QStringLiteral(
-            "Crisolan, a periodic table of the chemical elements.\n"
-            "Without a command it opens its window. The element data is read from\n"
-            "%1\nunless --data names another file. Qt's own options (-platform, -style,\n"
-            "-reverse, ...) are accepted as well; --help-all lists them.")
+        Consola::tr("Crisolan, a periodic table of the chemical elements.\n"
+                    "Without a command it opens its window. The element data is read from\n"
+                    "%1\nunless --data names another file. Qt's own options (-platform, -style,\n"
+                    "-reverse, ...) are accepted as well; --help-all lists them.\n"
+                    "The command line speaks the system's language (LANGUAGE, LC_ALL,\n"
+                    "LC_MESSAGES, LANG).")
             .arg(QString::fromStdString(archivoDatosPorOmision())));
     // Help options of our own: Qt's --help-all would list the options of an application
     // object that answers on the terminal, not those of the window's.
-    lector.addOption({{"h", "help"}, "Displays help on commandline options."});
-    lector.addOption({"help-all", "Displays help, including Qt's options for the window."});
+    lector.addOption({{"h", "help"}, Consola::tr("Displays help on commandline options.")});
+    lector.addOption(
+        {"help-all", Consola::tr("Displays help, including Qt's options for the window.")});
     lector.addVersionOption();
     lector.addOption({"data",
-                      "Read the element data from FILE instead of the installed crisolan.dat, "
-                      "for the window and for the commands.",
-                      "FILE"});
+                      Consola::tr("Read the element data from FILE instead of the installed "
+                                  "crisolan.dat, for the window and for the commands."),
+                      Consola::tr("FILE")});
     for (const OrdenConsola& orden : kOrdenes) {
         QCommandLineOption opcion(QString::fromLatin1(orden.opcion),
-                                  QString::fromLatin1(orden.ayuda));
+                                  QCoreApplication::translate("Ordenes", orden.ayuda));
         if (orden.nombreValor)
-            opcion.setValueName(QString::fromLatin1(orden.nombreValor));
+            opcion.setValueName(QCoreApplication::translate("Ordenes", orden.nombreValor));
         lector.addOption(opcion);
     }
 }
 
 // Qt's options as --help-all lists them, from the table the command line is split by.
 QString ayudaQt() {
-    QString texto = QStringLiteral("\nQt's options, taken by the window:\n");
+    QString texto =
+        QLatin1Char('\n') + Consola::tr("Qt's options, taken by the window:") + QLatin1Char('\n');
+    const QString valor = QLatin1Char(' ') + Consola::tr("VALUE");
     for (const OpcionQt& o : kOpcionesQt)
         texto += QStringLiteral("  -%1%2\n")
-                     .arg(QString::fromLatin1(o.nombre),
-                          o.conValor ? QStringLiteral(" VALUE") : QString());
+                     .arg(QString::fromLatin1(o.nombre), o.conValor ? valor : QString());
     return texto;
 }
 
@@ -163,13 +191,6 @@ std::string archivoDatos(const QCommandLineParser& lector) {
 
 // Help, version, a command or a mistake: answered on the terminal with no display needed.
 int responder(const QStringList& argumentos) {
-    // The application object takes the usage line's program name from its first argument:
-    // "crisolan" as the user types it, not the path the launcher started.
-    char nombre[] = "crisolan";
-    char* argv[] = {nombre, nullptr};
-    int argc = 1;
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("crisolan");
     QCommandLineParser lector;
     definir(lector);
     if (!lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos))
@@ -179,29 +200,33 @@ int responder(const QStringList& argumentos) {
         return 0;
     }
     if (lector.isSet("version")) {
-        std::printf("%s\nLicence: %s, <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
-                    "Crisolan is free software: you may change it and pass it on under those "
-                    "terms.\nIt comes with no warranty, as far as the law allows.\n",
-                    kTituloAplicacion, kLicencia);
+        escribir(stdout,
+                 QString::fromUtf8(kTituloAplicacion) + QLatin1Char('\n') +
+                     Consola::tr("Licence: %1, <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                 "Crisolan is free software: you may change it and pass "
+                                 "it on under those terms.\nIt comes with no warranty, "
+                                 "as far as the law allows.\n")
+                         .arg(QString::fromUtf8(kLicencia)));
         return 0;
     }
     if (!lector.positionalArguments().isEmpty())
         return malUso(
-            QStringLiteral("unexpected argument '%1'").arg(lector.positionalArguments().front()));
+            Consola::tr("unexpected argument '%1'").arg(lector.positionalArguments().front()));
     const OrdenConsola* elegida = nullptr;
     for (const OrdenConsola& orden : kOrdenes) {
         if (!lector.isSet(QString::fromLatin1(orden.opcion)))
             continue;
         if (elegida)
             return malUso(
-                QStringLiteral("give one command at a time (--%1 and --%2)")
+                Consola::tr("give one command at a time (--%1 and --%2)")
                     .arg(QString::fromLatin1(elegida->opcion), QString::fromLatin1(orden.opcion)));
         elegida = &orden;
     }
     if (!elegida)
-        return malUso(QStringLiteral("nothing to do"));
+        return malUso(Consola::tr("nothing to do"));
 
-    fijarSeparadorDelSistema();
+    if (!elegida->paraProgramas)
+        fijarSeparadorDelSistema();
     const std::string valor = elegida->nombreValor
                                   ? lector.value(QString::fromLatin1(elegida->opcion)).toStdString()
                                   : std::string();
@@ -225,7 +250,10 @@ int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
     const std::string modulo = (carpeta / kModuloVentana).string();
     const auto abrir = entradaDeModulo<FuncionVentana>(modulo, kEntradaVentana);
     if (!abrir) {
-        std::fprintf(stderr, "crisolan: cannot load the window: %s\n", ::dlerror());
+        const QString motivo = QString::fromLocal8Bit(::dlerror());
+        const AplicacionTerminal app;
+        escribir(stderr, QStringLiteral("crisolan: %1\n")
+                             .arg(Consola::tr("cannot load the window: %1").arg(motivo)));
         return 1;
     }
     const VigiaPantalla vigia;
@@ -236,16 +264,21 @@ int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
 
 int ejecutarPrograma(int argc, char** argv) {
     ocuparSalidasCerradas();
+    // The core's messages, on the terminal and in the window, in the installed translations'
+    // language.
+    fijarBuscarPlantilla(plantillaTraducida);
     bool soloDatos = true;
     std::string sinValor;
     const QStringList argumentos = nuestrosArgumentos(argc, argv, soloDatos, sinValor);
+    if (soloDatos && sinValor.empty())
+        return cargarVentana(argc, argv, argumentos);
+    const AplicacionTerminal app;
     if (!sinValor.empty()) {
-        std::fprintf(stderr, "crisolan: option '%s' needs a value\n",
-                     escaparControles(sinValor).c_str());
+        escribir(stderr, QStringLiteral("crisolan: %1\n")
+                             .arg(Consola::tr("option '%1' needs a value")
+                                      .arg(QString::fromStdString(escaparControles(sinValor)))));
         return 2;
     }
-    if (soloDatos)
-        return cargarVentana(argc, argv, argumentos);
     return comprobarSalida(responder(argumentos));
 }
 

@@ -35,7 +35,9 @@ int comprobarSalida(int codigo) {
     if (!fallo)
         return codigo;
     const int error = errno != 0 ? errno : EIO;
-    std::fprintf(stderr, "crisolan: write error: %s\n", std::strerror(error));
+    const QString texto = QCoreApplication::translate("Terminal", "write error: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(error)));
+    std::fprintf(stderr, "crisolan: %s\n", texto.toUtf8().constData());
     return 1;
 }
 

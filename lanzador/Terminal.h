@@ -13,8 +13,9 @@ namespace crisolan {
 void ocuparSalidasCerradas();
 
 // Writes out what is left of standard output. A write that failed, now or before, is told
-// ("crisolan: write error: No space left on device") and gives exit status 1; otherwise
-// `codigo` is returned.
+// ("crisolan: write error: No space left on device", in the language of the translations
+// installed on the application object) and gives exit status 1; otherwise `codigo` is
+// returned.
 int comprobarSalida(int codigo);
 
 // While it lives and the application object is starting up, the toolkit's fatal message

@@ -13,12 +13,16 @@ cd "$carpeta"
 cp "$datos" crisolan.dat
 cp "$(dirname "$datos")/crisolan-isotopes.dat" .
 fallos=0
+# English unless a check asks for another language: `entorno` holds the variables it sets.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES LANG
+entorno=
 
 # corre <expected status> <args...>: runs the program with no display at all.
 corre() {
     esperado=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programa" "$@" >salida 2>errores
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $entorno "$programa" "$@" >salida 2>errores
     estado=$?
     if [ "$estado" -ne "$esperado" ]; then
         echo "FAIL: crisolan $* exited $estado, expected $esperado"; cat errores
@@ -112,7 +116,7 @@ caso() {
     esperado=$1
     linea=$2
     shift 2
-    eval "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 \"\$programa\" $* 2>errores"
+    eval "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $entorno timeout 10 \"\$programa\" $* 2>errores"
     estado=$?
     if [ "$estado" -ne "$esperado" ] || [ "$(cat errores)" != "$linea" ]; then
         echo "FAIL: crisolan $* exited $estado (expected $esperado) and said:"
@@ -170,6 +174,60 @@ done
 corre 1 --mass "Ca(OH2"
 head -n 1 errores | grep -qx "crisolan: unmatched '(' at 3" ||
     { echo "FAIL: --mass message: $(head -n 1 errores)"; fallos=$((fallos + 1)); }
+
+# In Spanish: the help, the mistakes and the messages, the data file's failures too, follow
+# the locale variables; what scripts read does not.
+# igual <args...>: the output is the same in English and in Spanish, asked for either way.
+igual() {
+    entorno=
+    corre 0 "$@"
+    mv salida ingles
+    for variables in "LC_ALL=es_ES.UTF-8" "-u LC_ALL LANGUAGE=es:en LANG=es_ES.UTF-8"; do
+        entorno=$variables
+        corre 0 "$@"
+        cmp -s ingles salida ||
+            { echo "FAIL: crisolan $* differs under $entorno"; diff ingles salida | head -n 5; fallos=$((fallos + 1)); }
+    done
+}
+igual --rank Density
+igual --rank "ATOMIC WEIGHT"
+igual --isotopes Fe
+igual --list-properties
+entorno="LC_ALL=es_ES.UTF-8"
+corre 0 --help
+tiene salida "La línea de órdenes habla el idioma del sistema"
+tiene salida "Muestra la masa molar de FÓRMULA"
+tiene salida "--data <ARCHIVO>"
+corre 0 --help-all
+tiene salida "Opciones de Qt, que recoge la ventana:"
+tiene salida "-platform VALOR"
+corre 0 --version
+tiene salida "Crisolan 1.0"
+tiene salida "Licencia: GNU General Public License"
+corre 2 --element 1 --list-properties
+tiene errores "crisolan: indique una sola orden cada vez (--element y --list-properties)"
+tiene errores "Para más información, ejecute «crisolan --help»."
+corre 2 stray
+tiene errores "crisolan: argumento inesperado «stray»"
+corre 1 --element Xx
+tiene errores "crisolan: ningún elemento se llama «Xx»: indique un número atómico del 1 al 118"
+corre 1 --mass "Ca(OH2"
+tiene errores "crisolan: «(» sin pareja en la posición 3"
+corre 0 --mass "CuSO4*5H2O"
+tiene salida "Masa molar: "
+caso 1 "crisolan: campo.dat: línea 3, campo 12: 'two' no es un número entero válido" \
+    --data campo.dat --mass H2O
+caso 1 "crisolan: vacio.dat: Falta la línea 1 del archivo de datos: el archivo termina tras 0 de las 118 líneas de elementos" \
+    --data vacio.dat --element 1
+caso 2 "crisolan: la opción «-platform» necesita un valor" -platform
+# LANGUAGE comes first, whatever the locale, unless that is C.
+entorno="-u LC_ALL LANGUAGE=es:en LANG=en_US.UTF-8"
+corre 2 stray
+tiene errores "crisolan: argumento inesperado «stray»"
+entorno="LANGUAGE=es"
+corre 2 stray
+tiene errores "crisolan: unexpected argument 'stray'"
+entorno=
 
 # The data file is found from the program's place, not from the folder it starts in.
 mkdir vacia

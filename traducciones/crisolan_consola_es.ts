@@ -1,4 +1,412 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>Consola</name>
+    <message>
+        <source>Try &apos;crisolan --help&apos; for more information.</source>
+        <translation>Para más información, ejecute «crisolan --help».</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help, including Qt&apos;s options for the window.</source>
+        <translation>Muestra la ayuda junto con las opciones de Qt para la ventana.</translation>
+    </message>
+    <message>
+        <source>Read the element data from FILE instead of the installed crisolan.dat, for the window and for the commands.</source>
+        <translation>Lee los datos de los elementos de ARCHIVO en lugar del crisolan.dat instalado, tanto para la ventana como para las órdenes.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, taken by the window:</source>
+        <translation>Opciones de Qt, que recoge la ventana:</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>Licence: %1, &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Crisolan is free software: you may change it and pass it on under those terms.
+It comes with no warranty, as far as the law allows.
+</source>
+        <translation>Licencia: %1, &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Crisolan es software libre: puede modificarlo y redistribuirlo en esos términos.
+No ofrece ninguna garantía, hasta donde lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>give one command at a time (--%1 and --%2)</source>
+        <translation>indique una sola orden cada vez (--%1 y --%2)</translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation>no hay nada que hacer</translation>
+    </message>
+    <message>
+        <source>cannot load the window: %1</source>
+        <translation>no se puede cargar la ventana: %1</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>Crisolan, a periodic table of the chemical elements.
+Without a command it opens its window. The element data is read from
+%1
+unless --data names another file. Qt&apos;s own options (-platform, -style,
+-reverse, ...) are accepted as well; --help-all lists them.
+The command line speaks the system&apos;s language (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG).</source>
+        <translation>Crisolan, una tabla periódica de los elementos químicos.
+Sin una orden, abre su ventana. Los datos de los elementos se leen de
+%1
+salvo que --data indique otro archivo. También acepta las opciones propias
+de Qt (-platform, -style, -reverse, ...); --help-all las enumera.
+La línea de órdenes habla el idioma del sistema (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG).</translation>
+    </message>
+</context>
+<context>
+    <name>Conversiones</name>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid floating point value</source>
+        <translation>%1 no es un número decimal válido</translation>
+    </message>
+</context>
+<context>
+    <name>ErroresConsola</name>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <translation>línea %1, campo %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>formula too long: more than %1 characters</source>
+        <translation>fórmula demasiado larga: más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>space inside a symbol at %1</source>
+        <translation>espacio dentro de un símbolo en la posición %1</translation>
+    </message>
+    <message>
+        <source>space inside a number at %1</source>
+        <translation>espacio dentro de un número en la posición %1</translation>
+    </message>
+    <message>
+        <source>space before a count at %1</source>
+        <translation>espacio antes de un subíndice en la posición %1</translation>
+    </message>
+    <message>
+        <source>expected an element symbol at %1</source>
+        <translation>se esperaba el símbolo de un elemento en la posición %1</translation>
+    </message>
+    <message>
+        <source>count too large</source>
+        <translation>subíndice demasiado grande</translation>
+    </message>
+    <message>
+        <source>count of zero at %1</source>
+        <translation>subíndice cero en la posición %1</translation>
+    </message>
+    <message>
+        <source>unknown element &apos;%1&apos; at %2</source>
+        <translation>elemento desconocido «%1» en la posición %2</translation>
+    </message>
+    <message>
+        <source>expected &apos;]&apos; at %1</source>
+        <translation>se esperaba «]» en la posición %1</translation>
+    </message>
+    <message>
+        <source>unmatched &apos;%1&apos; at %2</source>
+        <translation>«%1» sin pareja en la posición %2</translation>
+    </message>
+    <message>
+        <source>empty formula</source>
+        <translation>fórmula vacía</translation>
+    </message>
+    <message>
+        <source>symbols begin with a capital letter: did you mean %1?</source>
+        <translation>los símbolos empiezan por mayúscula: ¿quería decir %1?</translation>
+    </message>
+    <message>
+        <source>symbols begin with a capital letter: did you mean %1 or %2?</source>
+        <translation>los símbolos empiezan por mayúscula: ¿quería decir %1 o %2?</translation>
+    </message>
+    <message>
+        <source>no nuclide data for &apos;%1&apos; at %2: %3</source>
+        <translation>faltan los datos del nucleido «%1» en la posición %2: %3</translation>
+    </message>
+    <message>
+        <source>unknown nuclide &apos;%1&apos; at %2</source>
+        <translation>nucleido desconocido «%1» en la posición %2</translation>
+    </message>
+    <message>
+        <source>no atomic weight for &apos;%1&apos; at %2</source>
+        <translation>«%1» no tiene peso atómico (posición %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Isotopos</name>
+    <message>
+        <source>%1 fields where %2 are expected</source>
+        <translation>%1 campos donde se esperan %2</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>número atómico</translation>
+    </message>
+    <message>
+        <source>unknown element: atomic number %1</source>
+        <translation>elemento desconocido: número atómico %1</translation>
+    </message>
+    <message>
+        <source>mass number</source>
+        <translation>número másico</translation>
+    </message>
+    <message>
+        <source>mass number %1 is impossible for Z = %2</source>
+        <translation>el número másico %1 es imposible con Z = %2</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>masa atómica</translation>
+    </message>
+    <message>
+        <source>mass uncertainty</source>
+        <translation>incertidumbre de la masa</translation>
+    </message>
+    <message>
+        <source>atomic mass or its uncertainty out of range</source>
+        <translation>masa atómica o incertidumbre fuera de rango</translation>
+    </message>
+    <message>
+        <source>abundance</source>
+        <translation>abundancia</translation>
+    </message>
+    <message>
+        <source>abundance %1 out of range</source>
+        <translation>abundancia %1 fuera de rango</translation>
+    </message>
+    <message>
+        <source>bad spin or parity</source>
+        <translation>espín o paridad incorrectos</translation>
+    </message>
+    <message>
+        <source>bad number &apos;%1&apos; for the %2</source>
+        <translation>número incorrecto «%1» en el campo «%2»</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>periodo de semidesintegración</translation>
+    </message>
+    <message>
+        <source>half-life %1 is not positive</source>
+        <translation>el periodo de semidesintegración %1 no es positivo</translation>
+    </message>
+    <message>
+        <source>decay intensity</source>
+        <translation>intensidad de desintegración</translation>
+    </message>
+    <message>
+        <source>decay intensity %1 out of range</source>
+        <translation>intensidad de desintegración %1 fuera de rango</translation>
+    </message>
+    <message>
+        <source>bad decay mode &apos;%1&apos;</source>
+        <translation>modo de desintegración incorrecto «%1»</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is there twice (also on line %2)</source>
+        <translation>%1 aparece dos veces (también en la línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 comes after %2: the lines are not in order of Z and A</source>
+        <translation>%1 va detrás de %2: las líneas no están ordenadas por Z y A</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no nuclides</source>
+        <translation>%1: el archivo no contiene ningún nucleido</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: no se puede abrir</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: no se puede leer</translation>
+    </message>
+</context>
+<context>
+    <name>Ordenes</name>
+    <message>
+        <source>no element is called &apos;%1&apos;: give an atomic number from 1 to %2, a symbol or a name.</source>
+        <translation>ningún elemento se llama «%1»: indique un número atómico del 1 al %2, un símbolo o un nombre.</translation>
+    </message>
+    <message>
+        <source>there is no property &apos;%1&apos;. The properties are:</source>
+        <translation>no existe la propiedad «%1». Las propiedades son:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Print every property of one element, X being its atomic number, symbol or name.</source>
+        <translation>Muestra todas las propiedades de un elemento; X es su número atómico, su símbolo o su nombre.</translation>
+    </message>
+    <message>
+        <source>PROPERTY</source>
+        <translation>PROPIEDAD</translation>
+    </message>
+    <message>
+        <source>Print the finder&apos;s ranking by PROPERTY as CSV (see --list-properties).</source>
+        <translation>Muestra en CSV la clasificación del buscador según PROPIEDAD (véase --list-properties).</translation>
+    </message>
+    <message>
+        <source>Print the names of the properties the finder ranks by.</source>
+        <translation>Muestra los nombres de las propiedades con las que clasifica el buscador.</translation>
+    </message>
+    <message>
+        <source>FORMULA</source>
+        <translation>FÓRMULA</translation>
+    </message>
+    <message>
+        <source>Print the molar mass of FORMULA (for example &quot;CuSO4*5H2O&quot;) and its composition.</source>
+        <translation>Muestra la masa molar de FÓRMULA (por ejemplo, &quot;CuSO4*5H2O&quot;) y su composición.</translation>
+    </message>
+    <message>
+        <source>Print the nuclides of element X (atomic number, symbol or name) as CSV, read from crisolan-isotopes.dat beside the data file.</source>
+        <translation>Muestra en CSV los nucleidos del elemento X (número atómico, símbolo o nombre), que lee de crisolan-isotopes.dat, junto al archivo de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TextoFormula</name>
+    <message>
+        <source>Formula: %1</source>
+        <translation>Fórmula: %1</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1 g/mol</source>
+        <translation>Masa molar: %1 g/mol</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Átomos</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>% en masa</translation>
+    </message>
+    <message>
+        <source>Note: %1; mass numbers are used for %2.</source>
+        <translation>Nota: %1; para %2 se usan números másicos.</translation>
+    </message>
+    <message>
+        <source>contains elements without a standard atomic weight</source>
+        <translation>contiene elementos sin peso atómico estándar</translation>
+    </message>
+</context>
+<context>
+    <name>TextosIdioma</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>fewer than %1 TAB-terminated fields</source>
+        <translation>menos de %1 campos terminados en tabulador</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no atomic number from 1 to %2</source>
+        <translation>«%1» no es un número atómico del 1 al %2</translation>
+    </message>
+    <message>
+        <source>a second line for element %1</source>
+        <translation>una segunda línea para el elemento %1</translation>
+    </message>
+    <message>
+        <source>%1: read error</source>
+        <translation>%1: error de lectura</translation>
+    </message>
+</context>
+<context>
+    <name>UnitLista</name>
+    <message>
+        <source>File not found</source>
+        <translation>No se encuentra el archivo</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de entrada/salida %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file is longer than %2 bytes</source>
+        <translation>La línea %1 del archivo de datos ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file</source>
+        <translation>La línea %1 del archivo de datos</translation>
+    </message>
+    <message>
+        <source>The line</source>
+        <translation>La línea</translation>
+    </message>
+    <message>
+        <source>%1 has only %2 of its %3 tab-terminated fields</source>
+        <translation>%1 solo tiene %2 de sus %3 campos terminados en tabulador</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file is missing: the file ends after %2 of the %3 element lines</source>
+        <translation>Falta la línea %1 del archivo de datos: el archivo termina tras %2 de las %3 líneas de elementos</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Informe.h"
 
 #include "data/Conversiones.h"
+#include "ui/Traducciones.h"
 
 #include <string>
 
@@ -24,15 +25,18 @@ QString textoDeError(const QString& mensaje) {
 }
 
 QString textoDeError(const std::exception& e) {
-    // The core's texts are single-byte texts in the data file's code page. A failure may
-    // quote a whole field of a damaged file, megabytes long, which no box can lay out: such
-    // a text keeps its two ends, which say what failed and how.
-    constexpr std::size_t kCabeza = 200, kCola = 150;
-    const std::string texto = e.what();
+    // The core's messages are shown in the user's language; any other failure's text is a
+    // single-byte text in the data file's code page, as the core's are in English.
+    const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&e);
+    const QString texto =
+        conMensaje ? QString::fromStdString(traducido(conMensaje->mensaje(), plantillaTraducida))
+                   : desdeAnsiError(e.what());
+    // A failure may quote a whole field of a damaged file, megabytes long, which no box can
+    // lay out: such a text keeps its two ends, which say what failed and how.
+    constexpr qsizetype kCabeza = 200, kCola = 150;
     if (texto.size() <= kCabeza + kCola + 50)
-        return textoDeError(desdeAnsiError(texto));
-    return textoDeError(desdeAnsiError(texto.substr(0, kCabeza)) + QStringLiteral(" \u2026 ") +
-                        desdeAnsiError(texto.substr(texto.size() - kCola)));
+        return textoDeError(texto);
+    return textoDeError(texto.left(kCabeza) + QStringLiteral(" \u2026 ") + texto.right(kCola));
 }
 
 } // namespace crisolan

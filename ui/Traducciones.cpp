@@ -22,6 +22,10 @@ bool instalar(const QString& archivo, const QString& carpeta) {
 
 } // namespace
 
+std::string plantillaTraducida(const char* contexto, const char* plantilla) {
+    return QCoreApplication::translate(contexto, plantilla).toStdString();
+}
+
 QStringList instalarTraducciones(const std::string& idioma, const QStringList& catalogos,
                                  bool conQt) {
     QStringList faltan;

@@ -16,4 +16,9 @@ namespace crisolan {
 QStringList instalarTraducciones(const std::string& idioma, const QStringList& catalogos,
                                  bool conQt);
 
+// The core's message template `plantilla` of `contexto` in the installed translations'
+// language, as UTF-8; the template itself when none is installed or has it. The lookup the
+// core's messages are shown with (BuscarPlantilla).
+std::string plantillaTraducida(const char* contexto, const char* plantilla);
+
 } // namespace crisolan
