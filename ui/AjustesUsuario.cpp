@@ -24,6 +24,8 @@ const char* const kKelvin = "Colours/Kelvin";
 // missing.
 const char* const kModoColoresAntes = "colores/modo";
 const char* const kKelvinAntes = "colores/kelvin";
+const char* const kZoom = "View/Zoom";
+const char* const kZoomAntes = "View/zoom";
 
 QString deSesion(const char* clave) {
     return QString::fromLatin1(kGrupoSesion) + '/' + QLatin1String(clave);
@@ -147,6 +149,18 @@ std::optional<double> TAjustesUsuario::kelvin() const {
 void TAjustesUsuario::fijarKelvin(double kelvin) {
     ajustes_->setValue(kKelvin, kelvin);
     ajustes_->remove(kKelvinAntes);
+}
+
+std::optional<double> TAjustesUsuario::zoom() const {
+    bool numero = false;
+    const double z =
+        ajustes_->value(kZoom, ajustes_->value(kZoomAntes)).toString().toDouble(&numero);
+    return numero ? std::optional<double>(z) : std::nullopt;
+}
+
+void TAjustesUsuario::fijarZoom(double zoom) {
+    ajustes_->setValue(kZoom, zoom);
+    ajustes_->remove(kZoomAntes);
 }
 
 } // namespace crisolan

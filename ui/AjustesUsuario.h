@@ -54,6 +54,10 @@ public:
     std::optional<double> kelvin() const;
     void fijarKelvin(double kelvin);
 
+    // The main window's zoom, 1 for the designed size.
+    std::optional<double> zoom() const;
+    void fijarZoom(double zoom);
+
 private:
     std::optional<int> entero(const QString& clave) const;
 

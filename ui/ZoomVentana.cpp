@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZoomVentana.h"
 
-#include "Ajustes.h"
+#include "AjustesUsuario.h"
+#include "Informe.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
 
@@ -19,7 +20,6 @@ namespace crisolan {
 
 namespace {
 
-constexpr const char* kClaveZoom = "View/zoom";
 // One notch of an ordinary mouse wheel; touch pads send fractions of it.
 constexpr int kMuesca = 120;
 
@@ -109,7 +109,6 @@ void TZoomVentana::fijarZoom(double z) {
     if (presentando_)
         return;
     aplicar(z);
-    recordar(z);
     if (ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     QSize tamano =
@@ -133,6 +132,7 @@ void TZoomVentana::fijarZoom(double z) {
 void TZoomVentana::ajustarAlArrancar() {
     const QRect util = areaUtil();
     double z = zoomRecordado();
+    zoomLeido_ = z;
     if (util.isValid()) {
         const QSize diseno = ventana_->size() - marco();
         z = std::min(
@@ -166,17 +166,20 @@ void TZoomVentana::ajustarAVentana() {
     if (z == zoom())
         return;
     aplicar(z);
-    recordar(z);
-}
-
-void TZoomVentana::recordar(double z) const {
-    abrirAjustes()->setValue(QString::fromLatin1(kClaveZoom), z);
 }
 
 double TZoomVentana::zoomRecordado() const {
-    bool valido = false;
-    const double z = abrirAjustes()->value(QString::fromLatin1(kClaveZoom), 1.0).toDouble(&valido);
-    return valido ? zoom::acotar(z) : 1.0;
+    const auto z = TAjustesUsuario().zoom();
+    return z ? zoom::acotar(*z) : 1.0;
+}
+
+void TZoomVentana::guardar() {
+    // The zoom the window has, not the presentation's; written only when the user changed it
+    // since it was read, as the rest of the session is.
+    const double z = presentando_ ? antes_.zoom : zoom();
+    if (z != zoomLeido_)
+        TAjustesUsuario().fijarZoom(z);
+    zoomLeido_ = z;
 }
 
 void TZoomVentana::presentar() {
@@ -257,6 +260,9 @@ bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {
 bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Wheel)
         return ruedaConControl(objeto, evento);
+    // Remembered as the window closes: a zoom step or a resize writes nothing.
+    if (objeto == ventana_ && evento->type() == QEvent::Close)
+        protegido([this] { guardar(); });
     // The client area resized by the user, not by a zoom asked for here: the zoom follows.
     if (objeto == cliente_ && evento->type() == QEvent::Resize && !presentando_ &&
         ventana_->isVisible() && ventana_->size() != pedido_)

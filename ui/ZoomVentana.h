@@ -66,8 +66,8 @@ protected:
 private:
     void crearAcciones();
     void aplicar(double zoom);
-    void recordar(double zoom) const;
     double zoomRecordado() const;
+    void guardar();
     void ajustarAVentana();
     QRect areaUtil() const;
     QSize marco() const;
@@ -78,8 +78,9 @@ private:
     std::vector<TPanelTitulo*> paneles_;
     TPanelTitulo* tabla_;
     TEscalador escalador_;
-    QSize disenoCliente_; // the client area at 100 %
-    QSize pedido_;        // the window size last asked for here; its resize is no user's
+    QSize disenoCliente_;    // the client area at 100 %
+    QSize pedido_;           // the window size last asked for here; its resize is no user's
+    double zoomLeido_ = 1.0; // the remembered zoom, as read at start or last written
     int ruedaAcumulada_ = 0;
     QAction* acercar_ = nullptr;
     QAction* alejar_ = nullptr;

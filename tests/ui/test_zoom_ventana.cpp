@@ -7,6 +7,7 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "ui/Ajustes.h"
+#include "ui/AjustesUsuario.h"
 #include "ui/ZoomVentana.h"
 
 #include <QAbstractSpinBox>
@@ -60,7 +61,7 @@ protected:
         ASSERT_NE(zoom, nullptr);
     }
     void TearDown() override {
-        abrirAjustes()->remove("View/zoom");
+        abrirAjustes()->remove("View");
         ConPaneles::TearDown();
     }
     TZoomVentana* zoom = nullptr;
@@ -169,14 +170,26 @@ TEST_F(ZoomVentana, AtStartTheWindowFitsASmallScreenWhole) {
 }
 
 TEST_F(ZoomVentana, TheRememberedZoomIsUsedAtStart) {
-    abrirAjustes()->setValue("View/zoom", 0.75);
+    TAjustesUsuario().fijarZoom(0.75);
     madre->show();
     zoom->ajustarAlArrancar();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
-    abrirAjustes()->setValue("View/zoom", "nonsense");
+    abrirAjustes()->setValue("View/Zoom", "nonsense");
     zoom->fijarZoom(1.0);
     zoom->ajustarAlArrancar(); // an unreadable zoom is 100 %, fitted to the screen
     EXPECT_LE(zoom->zoom(), 1.0);
+}
+
+TEST_F(ZoomVentana, TheZoomIsWrittenWhenTheWindowClosesNotAtEachStep) {
+    madre->show();
+    zoom->ajustarAlArrancar();
+    zoom->fijarZoom(1.5);
+    zoom->fijarZoom(2.0);
+    EXPECT_FALSE(TAjustesUsuario().zoom());
+    zoom->presentar();
+    madre->close();
+    // The window's own zoom, not the presentation's.
+    EXPECT_EQ(TAjustesUsuario().zoom(), 2.0);
 }
 
 TEST_F(ZoomVentana, PresentingShowsTheTableAloneAndEscGivesTheWindowBack) {
