@@ -54,6 +54,11 @@ public:
     std::optional<double> kelvin() const;
     void fijarKelvin(double kelvin);
 
+    // The language the user chose: a code the program speaks ("en", "es"), or "" to follow
+    // the system. Read at start-up, so a change is spoken from the next start on.
+    QString idioma() const;
+    void fijarIdioma(const QString& idioma);
+
 private:
     std::optional<int> entero(const QString& clave) const;
 
