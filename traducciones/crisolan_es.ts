@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>per mol %1</source>
-        <translation>por mol de %1</translation>
+        <translation>por mol %1</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>● occurs in nature</source>
-        <translation>● se encuentra en la naturaleza</translation>
+        <translation>● natural</translation>
     </message>
     <message>
         <source>The nuclide data could not be read: %1</source>
@@ -1326,7 +1326,7 @@
     </message>
     <message>
         <source>Heats of vaporization and fusion (%1)</source>
-        <translation>Calores de vaporización y de fusión (%1)</translation>
+        <translation>Calores de vaporización y fusión (%1)</translation>
     </message>
     <message>
         <source>Electron configuration table</source>

@@ -39,7 +39,7 @@ struct OpcionIdioma {
 const OpcionIdioma kOpcionesIdioma[] = {
     {"IdiomaSistema", "", QT_TRANSLATE_NOOP("crisolan::TMadre", "&System"), true},
     {"IdiomaIngles", "en", "&English", false},
-    {"IdiomaEspanol", "es", "E&spa\u00f1ol", false},
+    {"IdiomaEspanol", "es", "Es&pa\u00f1ol", false},
 };
 
 QString traducir(const char* texto) {
@@ -90,6 +90,7 @@ int numeroDeNombre(const TipoLista& porNumero, const QString& texto) {
 }
 
 void crearMenuIdioma(QMenu* menuVer, QWidget* ventana) {
+    menuVer->addSeparator();
     QMenu* menu = menuVer->addMenu(traducir(QT_TRANSLATE_NOOP("crisolan::TMadre", "&Language")));
     menu->setObjectName(QStringLiteral("Language1"));
     auto* grupo = new QActionGroup(menu);
