@@ -8,10 +8,12 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Idioma.h"
+#include "data/Isotopos.h"
 #include "data/NombresEs.h"
 #include "data/TextosIdioma.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
+#include "ui/GraficoBuscador.h"
 #include "ui/IdiomaVentana.h"
 #include "ui/VAcercaDe.h"
 #include "ui/VCartaNuclidos.h"
@@ -26,9 +28,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -192,6 +196,7 @@ protected:
         ConMadre::SetUp();
         hablar("es");
         TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
+        fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
         crearSinErrores();
     }
     void TearDown() override {
@@ -257,6 +262,22 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
     }
     EXPECT_NE(masaMolar.findChild<QLabel*>("Masa")->text().indexOf(QStringLiteral("Masa molar")),
               -1);
+    // The hints of the chart's cells: a stable nuclide and one that decays.
+    carta.resize(1100, 760);
+    carta.show();
+    QCoreApplication::processEvents();
+    auto* nuclidos = carta.findChild<TCartaNuclidos*>();
+    ASSERT_NE(nuclidos, nullptr);
+    QStringList pistas;
+    for (int y = 0; y < nuclidos->height(); y += 7)
+        for (int x = 0; x < nuclidos->width(); x += 7)
+            if (const QString p = nuclidos->pistaEn({x, y}); !p.isEmpty())
+                pistas << p;
+    ASSERT_FALSE(pistas.isEmpty());
+    EXPECT_FALSE(pistas.filter(QStringLiteral(": estable")).isEmpty());
+    EXPECT_FALSE(pistas.filter(QStringLiteral("se desintegra por")).isEmpty());
+    for (const QString& p : pistas)
+        EXPECT_EQ(ingles(p), QString()) << p.toStdString();
 }
 
 TEST_F(EnEspanol, TheElementsAreNamedInSpanishWithTheirSpanishTexts) {
@@ -269,6 +290,23 @@ TEST_F(EnEspanol, TheElementsAreNamedInSpanishWithTheirSpanishTexts) {
     EXPECT_EQ(nombres->currentText(), QStringLiteral("Hierro"));
     EXPECT_NE(nombres->findText(QStringLiteral("Oro")), -1);
     EXPECT_EQ(nombres->findText(QStringLiteral("Gold")), -1);
+    // The finder's chart names the element under the mouse in Spanish, with a decimal comma
+    // where the locale writes one.
+    control<QComboBox>("Combolistar")->setCurrentIndex(7); // density
+    auto* grafico = control<TGraficoBuscador>("Chart2");
+    ASSERT_NE(grafico, nullptr);
+    const auto* serie = qobject_cast<QLineSeries*>(grafico->chart()->series().front());
+    ASSERT_NE(serie, nullptr);
+    for (int i = 0; i < serie->count(); ++i)
+        if (grafico->numeroDePunto(i) == 26) {
+            const QPoint donde = grafico->posicionDePunto(i).toPoint();
+            QMouseEvent e(QEvent::MouseMove, donde, grafico->viewport()->mapToGlobal(donde),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grafico->viewport(), &e);
+            break;
+        }
+    EXPECT_TRUE(grafico->pista().startsWith(QStringLiteral("26 Fe Hierro: ")))
+        << grafico->pista().toStdString();
     // The description comes from the Spanish texts file.
     const TextosIdioma es = leerTextosIdioma(archivoIdioma(CRISOLAN_DAT_PATH, "es"));
     EXPECT_EQ(control<QLabel>("PDescripcion")->text(),
