@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Desconocido</translation>
+        <translation>Sin dato</translation>
     </message>
     <message>
         <source>s block</source>
