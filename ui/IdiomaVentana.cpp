@@ -83,6 +83,7 @@ QStringList ordenAlfabetico(QStringList textos) {
 }
 
 int numeroDeNombre(const TipoLista& porNumero, const QString& texto) {
+    // In English the window finds names exactly as it always has.
     if (hablaEspanol())
         if (const int z = buscarNombreEspanol(texto.toStdString()))
             return z;

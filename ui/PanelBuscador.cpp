@@ -23,6 +23,7 @@
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QValueAxis>
+#include <map>
 
 namespace crisolan {
 
@@ -295,22 +296,21 @@ void TPanelBuscador::dibujar(const ItemBuscador& item) {
 std::vector<EntradaRanking> TPanelBuscador::ordenarPorNombre() {
     // The records are put in the order of their names as shown, with the table's own
     // exchanges, so that a pick in the list still finds its record at its position.
-    std::vector<std::pair<QString, int>> nombres;
+    std::map<QString, int> numeroDe;
     for (int i = 1; i <= TipoLista::kElementos; ++i)
-        nombres.emplace_back(nombreElemento(orden_[i]), orden_[i].Numero);
-    QStringList enOrden;
-    for (const auto& par : nombres)
-        enOrden << par.first;
-    enOrden = ordenAlfabetico(enOrden);
+        numeroDe.emplace(nombreElemento(orden_[i]), orden_[i].Numero);
+    QStringList nombres;
+    for (const auto& [nombre, numero] : numeroDe)
+        nombres << nombre;
+    nombres = ordenAlfabetico(nombres);
     std::vector<EntradaRanking> entradas;
-    for (int i = 1; i <= TipoLista::kElementos; ++i) {
-        const QString& nombre = enOrden[i - 1];
+    for (int i = 1; i <= static_cast<int>(nombres.size()); ++i) {
+        const int numero = numeroDe.at(nombres[i - 1]);
         int j = i;
-        while (j < TipoLista::kElementos && nombreElemento(orden_[j]) != nombre)
+        while (orden_[j].Numero != numero)
             ++j;
-        if (j != i)
-            orden_.intercambiar(i, j);
-        entradas.push_back({i, aAnsi(nombre)});
+        orden_.intercambiar(i, j);
+        entradas.push_back({i, aAnsi(nombres[i - 1])});
     }
     return entradas;
 }
