@@ -23,7 +23,7 @@ const QColor kTituloFin(58, 110, 165);
 TPanelTitulo::TPanelTitulo(Barra barra, QWidget* parent)
     : QWidget(parent), barra_(barra), botonCerrar_(new QToolButton(this)) {
     botonCerrar_->setObjectName("botonCerrar");
-    botonCerrar_->setToolTip("Close");
+    botonCerrar_->setToolTip(tr("Close"));
     botonCerrar_->setAutoRaise(false);
     botonCerrar_->setFocusPolicy(Qt::NoFocus);
     botonCerrar_->setText(QStringLiteral("\u2715"));

@@ -88,6 +88,10 @@ test)
     python3 "$raiz/tools/data/make_textos_es.py" --check
     python3 "$raiz/tools/data/make_isotopes.py" --check
     construir normal
+    # Every text of the window and of the command line is in the Spanish catalogues (their
+    # update targets are the normal configuration's), translated, and no text the code
+    # dropped is kept there.
+    sh "$raiz/tools/traducciones.sh" --check "$build"
     (cd "$build" && comprobar_limites)
     probar normal
     # The same tests again with AddressSanitizer, LeakSanitizer and UBSan, each test

@@ -1,4 +1,1496 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>Ajustes</name>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>no se puede escribir el archivo o su carpeta</translation>
+    </message>
+    <message>
+        <source>no private file in %1</source>
+        <translation>no hay archivo privado en %1</translation>
+    </message>
+    <message>
+        <source>could not write in %1</source>
+        <translation>no se pudo escribir en %1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole</source>
+        <translation>no se pudo leer entero</translation>
+    </message>
+    <message>
+        <source>Could not save the settings &quot;%1&quot;: %2</source>
+        <translation>No se pudieron guardar los ajustes «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Exportar</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Informe</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PaginaInicio</name>
+    <message>
+        <source>No web browser could be started to open this address. You can copy it and open it in a browser yourself:
+
+%1</source>
+        <translation>No se pudo abrir ningún navegador web con esta dirección. Puede copiarla y abrirla usted mismo en un navegador:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TextosDatos</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Electronegatividad</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>1° Ionization Potential</source>
+        <translation>1.er potencial de ionización</translation>
+    </message>
+    <message>
+        <source>2° Ionization Potential</source>
+        <translation>2.º potencial de ionización</translation>
+    </message>
+    <message>
+        <source>3° Ionization Potential</source>
+        <translation>3.er potencial de ionización</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Radio covalente</translation>
+    </message>
+    <message>
+        <source>Atomic volume</source>
+        <translation>Volumen atómico</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity</source>
+        <translation>Calor específico</translation>
+    </message>
+    <message>
+        <source>Heat of vaporization</source>
+        <translation>Calor de vaporización</translation>
+    </message>
+    <message>
+        <source>Heat of fusion</source>
+        <translation>Calor de fusión</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity</source>
+        <translation>Conductividad eléctrica</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity</source>
+        <translation>Conductividad térmica</translation>
+    </message>
+    <message>
+        <source>Coefficient of expansion</source>
+        <translation>Coeficiente de dilatación</translation>
+    </message>
+    <message>
+        <source>Modulus of elasticity</source>
+        <translation>Módulo de elasticidad</translation>
+    </message>
+    <message>
+        <source>Atomic number / Atomic number</source>
+        <translation>Número atómico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic weight / Atomic number</source>
+        <translation>Masa atómica / Número atómico</translation>
+    </message>
+    <message>
+        <source>Melting point / Atomic number</source>
+        <translation>Punto de fusión / Número atómico</translation>
+    </message>
+    <message>
+        <source>Boiling point / Atomic number</source>
+        <translation>Punto de ebullición / Número atómico</translation>
+    </message>
+    <message>
+        <source>Electronegativity / Atomic number</source>
+        <translation>Electronegatividad / Número atómico</translation>
+    </message>
+    <message>
+        <source>Density / Atomic number</source>
+        <translation>Densidad / Número atómico</translation>
+    </message>
+    <message>
+        <source>First Ionization Potential / Atomic number</source>
+        <translation>1.er potencial de ionización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Second Ionization Potential / Atomic number</source>
+        <translation>2.º potencial de ionización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Third Ionization Potential / Atomic number</source>
+        <translation>3.er potencial de ionización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic radius / Atomic number</source>
+        <translation>Radio atómico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Covalent radius / Atomic number</source>
+        <translation>Radio covalente / Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic volume / Atomic number</source>
+        <translation>Volumen atómico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity / Atomic number</source>
+        <translation>Calor específico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Heat of vaporization / Atomic number</source>
+        <translation>Calor de vaporización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Heat of fusion / Atomic number</source>
+        <translation>Calor de fusión / Número atómico</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity / Atomic number</source>
+        <translation>Conductividad eléctrica / Número atómico</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity / Atomic number</source>
+        <translation>Conductividad térmica / Número atómico</translation>
+    </message>
+    <message>
+        <source>Coefficient of expansion / Atomic number</source>
+        <translation>Coeficiente de dilatación / Número atómico</translation>
+    </message>
+    <message>
+        <source>Modulus of elasticity / Atomic number</source>
+        <translation>Módulo de elasticidad / Número atómico</translation>
+    </message>
+    <message>
+        <source>Alkali metal</source>
+        <translation>Metal alcalino</translation>
+    </message>
+    <message>
+        <source>Alkali</source>
+        <translation>Alcalino</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metal</source>
+        <translation>Metal alcalinotérreo</translation>
+    </message>
+    <message>
+        <source>Alk. earth</source>
+        <translation>Alcalinot.</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>Metal de transición</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transición</translation>
+    </message>
+    <message>
+        <source>Lanthanide</source>
+        <translation>Lantánido</translation>
+    </message>
+    <message>
+        <source>Actinide</source>
+        <translation>Actínido</translation>
+    </message>
+    <message>
+        <source>Other metal</source>
+        <translation>Otro metal</translation>
+    </message>
+    <message>
+        <source>Metalloid</source>
+        <translation>Metaloide</translation>
+    </message>
+    <message>
+        <source>Non-metal</source>
+        <translation>No metal</translation>
+    </message>
+    <message>
+        <source>Halogen</source>
+        <translation>Halógeno</translation>
+    </message>
+    <message>
+        <source>Noble gas</source>
+        <translation>Gas noble</translation>
+    </message>
+    <message>
+        <source>Type unknown</source>
+        <translation>Tipo desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sin dato</translation>
+    </message>
+    <message>
+        <source>s block</source>
+        <translation>bloque s</translation>
+    </message>
+    <message>
+        <source>p block</source>
+        <translation>bloque p</translation>
+    </message>
+    <message>
+        <source>d block</source>
+        <translation>bloque d</translation>
+    </message>
+    <message>
+        <source>f block</source>
+        <translation>bloque f</translation>
+    </message>
+    <message>
+        <source>Block unknown</source>
+        <translation>Bloque desconocido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>State unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>Sin valor</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Element type</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Noble Gas</source>
+        <translation>Gas noble</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Transition Metal</source>
+        <translation>Metal de transición</translation>
+    </message>
+    <message>
+        <source>Alkali Metal</source>
+        <translation>Metal alcalino</translation>
+    </message>
+    <message>
+        <source>Actinide Metal</source>
+        <translation>Actínido</translation>
+    </message>
+    <message>
+        <source>Non-Metal</source>
+        <translation>No metal</translation>
+    </message>
+    <message>
+        <source>Alkaline Earth Metal</source>
+        <translation>Metal alcalinotérreo</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>Cúbica</translation>
+    </message>
+    <message>
+        <source>Cubic: Face centered</source>
+        <translation>Cúbica centrada en las caras</translation>
+    </message>
+    <message>
+        <source>Cubic: Body centered</source>
+        <translation>Cúbica centrada en el cuerpo</translation>
+    </message>
+    <message>
+        <source>Orthorhombic</source>
+        <translation>Ortorrómbica</translation>
+    </message>
+    <message>
+        <source>Rhombohedral</source>
+        <translation>Romboédrica</translation>
+    </message>
+    <message>
+        <source>Monoclinic</source>
+        <translation>Monoclínica</translation>
+    </message>
+    <message>
+        <source>Tetragonal</source>
+        <translation>Tetragonal</translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
+        <translation>Hexagonal</translation>
+    </message>
+    <message>
+        <source>Acidic</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Amphoteric</source>
+        <translation>Anfótero</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>spontaneous fission</source>
+        <translation>fisión espontánea</translation>
+    </message>
+    <message>
+        <source>proton emission</source>
+        <translation>emisión de protones</translation>
+    </message>
+    <message>
+        <source>neutron emission</source>
+        <translation>emisión de neutrones</translation>
+    </message>
+    <message>
+        <source>cluster emission</source>
+        <translation>emisión de cúmulos</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>A %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1: no value</source>
+        <translation>%1: sin valor</translation>
+    </message>
+    <message>
+        <source>Ancient</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>sublimes</source>
+        <translation>sublima</translation>
+    </message>
+    <message>
+        <source>insulator</source>
+        <translation>aislante</translation>
+    </message>
+    <message>
+        <source>intrinsic</source>
+        <translation>intrínseco</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>per mol %1</source>
+        <translation>por mol %1</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TAcercaDe</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>of the Elements</source>
+        <translation>de los elementos</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>The Crisolan team</source>
+        <translation>El equipo de Crisolan</translation>
+    </message>
+    <message>
+        <source>Element data</source>
+        <translation>Datos de los elementos</translation>
+    </message>
+    <message>
+        <source>Open data sets:</source>
+        <translation>Datos abiertos:</translation>
+    </message>
+    <message>
+        <source>Element texts</source>
+        <translation>Textos de los elementos</translation>
+    </message>
+    <message>
+        <source>Written for Crisolan</source>
+        <translation>Escritos para Crisolan</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Drawn for Crisolan</source>
+        <translation>Dibujadas para Crisolan</translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <translation>Hecho con</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>GNU General Public</source>
+        <translation>Licencia Pública</translation>
+    </message>
+    <message>
+        <source>License, version 3</source>
+        <translation>General de GNU,</translation>
+    </message>
+    <message>
+        <source>or later</source>
+        <translation>versión 3 o posterior</translation>
+    </message>
+    <message>
+        <source>Free for everyone</source>
+        <translation>Libre para quien</translation>
+    </message>
+    <message>
+        <source>who learns and</source>
+        <translation>aprende y enseña</translation>
+    </message>
+    <message>
+        <source>teaches chemistry</source>
+        <translation>química</translation>
+    </message>
+    <message>
+        <source>About Crisolan</source>
+        <translation>Acerca de Crisolan</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>For Free Chemistry Software visit:</source>
+        <translation>Más software libre de química en:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Authors</source>
+        <translation>Autores</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TCartaNuclidos</name>
+    <message>
+        <source>Chart of nuclides</source>
+        <translation>Carta de nucleidos</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up. Arrow keys pan, Ctrl+plus and Ctrl+minus zoom, Ctrl+0 shows the whole chart.</source>
+        <translation>Neutrones en horizontal, protones en vertical. Las flechas desplazan la carta, Ctrl+más y Ctrl+menos la amplían y la reducen, Ctrl+0 la muestra entera.</translation>
+    </message>
+    <message>
+        <source>The nuclide data could not be read: %1</source>
+        <translation>No se pudieron leer los datos de los nucleidos: %1</translation>
+    </message>
+    <message>
+        <source>%1 (Z %2, N %3)</source>
+        <translation>%1 (Z %2, N %3)</translation>
+    </message>
+    <message>
+        <source>: half-life unknown</source>
+        <translation>: periodo de semidesintegración desconocido</translation>
+    </message>
+    <message>
+        <source>: stable</source>
+        <translation>: estable</translation>
+    </message>
+    <message>
+        <source>: half-life %1</source>
+        <translation>: periodo de semidesintegración %1</translation>
+    </message>
+    <message>
+        <source>; decays by %1</source>
+        <translation>; se desintegra por %1</translation>
+    </message>
+    <message>
+        <source>N (neutrons) →</source>
+        <translation>N (neutrones) →</translation>
+    </message>
+    <message>
+        <source>Z (protons) ↑</source>
+        <translation>Z (protones) ↑</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TColoresTabla</name>
+    <message>
+        <source>&amp;Silver</source>
+        <translation>&amp;Plata</translation>
+    </message>
+    <message>
+        <source>Element &amp;type</source>
+        <translation>&amp;Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>&amp;Bloque</translation>
+    </message>
+    <message>
+        <source>&amp;Finder property</source>
+        <translation>Propiedad del b&amp;uscador</translation>
+    </message>
+    <message>
+        <source>State at t&amp;emperature</source>
+        <translation>Estado a la t&amp;emperatura</translation>
+    </message>
+    <message>
+        <source>Tile &amp;colours</source>
+        <translation>&amp;Colores de las casillas</translation>
+    </message>
+    <message>
+        <source>&amp;T</source>
+        <translation>&amp;T</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatura en kelvin</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)</source>
+        <translation>Temperatura en kelvin (flechas: 1 K; Re Pág y Av Pág: 10 K)</translation>
+    </message>
+    <message>
+        <source>Temperature slider</source>
+        <translation>Control deslizante de la temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TLeyendaCarta</name>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TLeyendaColores</name>
+    <message>
+        <source>Colour scale</source>
+        <translation>Escala de colores</translation>
+    </message>
+    <message>
+        <source>Colour legend</source>
+        <translation>Leyenda de colores</translation>
+    </message>
+    <message>
+        <source>%1 to %2, logarithmic scale</source>
+        <translation>De %1 a %2, escala logarítmica</translation>
+    </message>
+    <message>
+        <source>%1 to %2, linear scale</source>
+        <translation>De %1 a %2, escala lineal</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TMadre</name>
+    <message>
+        <source>Home page</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>Visit the Crisolan home page in the web browser</source>
+        <translation>Abre la página de Crisolan en el navegador</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About Crisolan</source>
+        <translation>Acerca de Crisolan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Close Crisolan</source>
+        <translation>Cierra Crisolan</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Work out the molar mass of a chemical formula</source>
+        <translation>Calcula la masa molar de una fórmula química</translation>
+    </message>
+    <message>
+        <source>Home page address</source>
+        <translation>Dirección de la página de inicio</translation>
+    </message>
+    <message>
+        <source>Open this address in the web browser</source>
+        <translation>Abre esta dirección en el navegador</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Choose an element by its symbol</source>
+        <translation>Elige un elemento por su símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Choose an element by its name</source>
+        <translation>Elige un elemento por su nombre</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Choose an element by its atomic number</source>
+        <translation>Elige un elemento por su número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Atomic weight of the element on show</source>
+        <translation>Masa atómica del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Configuración electrónica</translation>
+    </message>
+    <message>
+        <source>Electron configuration of the element on show</source>
+        <translation>Configuración electrónica del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>First element</source>
+        <translation>Primer elemento</translation>
+    </message>
+    <message>
+        <source>Show the first element of the table</source>
+        <translation>Muestra el primer elemento de la tabla</translation>
+    </message>
+    <message>
+        <source>Prior element</source>
+        <translation>Elemento anterior</translation>
+    </message>
+    <message>
+        <source>Show the element before this one</source>
+        <translation>Muestra el elemento anterior a este</translation>
+    </message>
+    <message>
+        <source>Next element</source>
+        <translation>Elemento siguiente</translation>
+    </message>
+    <message>
+        <source>Show the element after this one</source>
+        <translation>Muestra el elemento siguiente a este</translation>
+    </message>
+    <message>
+        <source>Last element</source>
+        <translation>Último elemento</translation>
+    </message>
+    <message>
+        <source>Show the last element of the table</source>
+        <translation>Muestra el último elemento de la tabla</translation>
+    </message>
+    <message>
+        <source>Electron configuration table</source>
+        <translation>Tabla de configuración electrónica</translation>
+    </message>
+    <message>
+        <source>Show the electron configuration page</source>
+        <translation>Muestra la página de la configuración electrónica</translation>
+    </message>
+    <message>
+        <source>Element on show</source>
+        <translation>Elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Number, name and symbol of the element on show</source>
+        <translation>Número, nombre y símbolo del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Atomic number of the element on show</source>
+        <translation>Número atómico del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Symbol of the element on show</source>
+        <translation>Símbolo del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Name of the element on show</source>
+        <translation>Nombre del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Atomic weight, rounded</source>
+        <translation>Masa atómica redondeada</translation>
+    </message>
+    <message>
+        <source>Rounded atomic weight of the element on show</source>
+        <translation>Masa atómica redondeada del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Heat of vaporization (kJ/mol)</source>
+        <translation>Calor de vaporización (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Heat of fusion (kJ/mol)</source>
+        <translation>Calor de fusión (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>First ionization potential (V)</source>
+        <translation>Primer potencial de ionización (V)</translation>
+    </message>
+    <message>
+        <source>Second ionization potential (V)</source>
+        <translation>Segundo potencial de ionización (V)</translation>
+    </message>
+    <message>
+        <source>Third ionization potential (V)</source>
+        <translation>Tercer potencial de ionización (V)</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Año del descubrimiento</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Carácter metálico</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Rank the elements by this property</source>
+        <translation>Ordena los elementos por esta propiedad</translation>
+    </message>
+    <message>
+        <source>Ranked by</source>
+        <translation>Ordenados por</translation>
+    </message>
+    <message>
+        <source>The property the list is ranked by</source>
+        <translation>La propiedad por la que se ordena la lista</translation>
+    </message>
+    <message>
+        <source>Ranked elements</source>
+        <translation>Elementos ordenados</translation>
+    </message>
+    <message>
+        <source>The elements in order of the chosen property</source>
+        <translation>Los elementos en el orden de la propiedad elegida</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>The chosen property plotted against atomic number</source>
+        <translation>La propiedad elegida frente al número atómico</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Hide the %1 panel; the View menu shows it again</source>
+        <translation>Oculta el panel %1; el menú Ver lo vuelve a mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language you chose is used from the next time Crisolan starts.</source>
+        <translation>El idioma elegido se usará a partir del próximo inicio de Crisolan.</translation>
+    </message>
+    <message>
+        <source>Visit the Crisolan home page</source>
+        <translation>Visita la página de Crisolan</translation>
+    </message>
+    <message>
+        <source>Export ranking</source>
+        <translation>Exportar clasificación</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Guardar gráfico como</translation>
+    </message>
+    <message>
+        <source>Save table as</source>
+        <translation>Guardar tabla como</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Chart of nuclides</source>
+        <translation>Carta de nucleidos</translation>
+    </message>
+    <message>
+        <source>&amp;Main</source>
+        <translation>&amp;Principal</translation>
+    </message>
+    <message>
+        <source>&amp;Web Application</source>
+        <translation>&amp;Aplicación web</translation>
+    </message>
+    <message>
+        <source>&amp;Molar mass...</source>
+        <translation>&amp;Masa molar...</translation>
+    </message>
+    <message>
+        <source>Chart of &amp;nuclides...</source>
+        <translation>Carta de &amp;nucleidos...</translation>
+    </message>
+    <message>
+        <source>&amp;Export ranking...</source>
+        <translation>&amp;Exportar clasificación...</translation>
+    </message>
+    <message>
+        <source>Save c&amp;hart as...</source>
+        <translation>Guardar &amp;gráfico como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;table as...</source>
+        <translation>Guardar &amp;tabla como...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Element properties</source>
+        <translation>&amp;Propiedades del elemento</translation>
+    </message>
+    <message>
+        <source>Properties &amp;finder</source>
+        <translation>&amp;Buscador de propiedades</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic table</source>
+        <translation>&amp;Tabla periódica</translation>
+    </message>
+    <message>
+        <source>&amp;Reset layout</source>
+        <translation>&amp;Restablecer disposición</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Crisolan &amp;Home Page</source>
+        <translation>&amp;Página de Crisolan</translation>
+    </message>
+    <message>
+        <source>&amp;About Crisolan...</source>
+        <translation>&amp;Acerca de Crisolan...</translation>
+    </message>
+    <message>
+        <source>More Free Chemistry Software, visit:</source>
+        <translation>Más software libre de química en:</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Periodic table.png</source>
+        <translation>Tabla periódica.png</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TMasaMolar</name>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Fórmula:</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>C&amp;omposition:</source>
+        <translation>C&amp;omposición:</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>Click an element, or press Enter on it, to show it in the table</source>
+        <translation>Pulse en un elemento, o pulse Intro sobre él, para mostrarlo en la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the result to the clipboard, tab-separated</source>
+        <translation>Copia el resultado al portapapeles, separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1 g/mol</source>
+        <translation>Masa molar: %1 g/mol</translation>
+    </message>
+    <message>
+        <source>Note: contains elements without a standard atomic weight; mass numbers are used for the elements marked *.</source>
+        <translation>Nota: contiene elementos sin masa atómica estándar; para los marcados con * se usa el número másico.</translation>
+    </message>
+    <message>
+        <source>Molar mass: -</source>
+        <translation>Masa molar: -</translation>
+    </message>
+    <message>
+        <source>Type a formula.</source>
+        <translation>Escriba una fórmula.</translation>
+    </message>
+    <message>
+        <source>A formula such as H2SO4, K4[Fe(CN)6] or CuSO4·5H2O</source>
+        <translation>Una fórmula como H2SO4, K4[Fe(CN)6] o CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>e.g. CuSO4·5H2O</source>
+        <translation>p. ej. CuSO4·5H2O</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TModeloIsotopos</name>
+    <message>
+        <source>, natural</source>
+        <translation>, natural</translation>
+    </message>
+    <message>
+        <source>Occurs in nature</source>
+        <translation>Se encuentra en la naturaleza</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation>Nucleido</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Atomic mass (u)</source>
+        <translation>Masa atómica (u)</translation>
+    </message>
+    <message>
+        <source>Abundance (%)</source>
+        <translation>Abundancia (%)</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Semivida</translation>
+    </message>
+    <message>
+        <source>Decay modes</source>
+        <translation>Modos de desintegración</translation>
+    </message>
+    <message>
+        <source>Spin/parity</source>
+        <translation>Espín/paridad</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TPaginaIsotopos</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nucleidos</translation>
+    </message>
+    <message>
+        <source>● occurs in nature</source>
+        <translation>● natural</translation>
+    </message>
+    <message>
+        <source>The nuclide data could not be read: %1</source>
+        <translation>No se pudieron leer los datos de los nucleidos: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 known nuclides, %3 occurring in nature</source>
+        <translation>%1: %2 nucleidos conocidos, %3 en la naturaleza</translation>
+    </message>
+    <message>
+        <source>Isotopes of %1.csv</source>
+        <translation>Isótopos de %1.csv</translation>
+    </message>
+    <message>
+        <source>Export isotopes</source>
+        <translation>Exportar isótopos</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TPanelBuscador</name>
+    <message>
+        <source>Finder</source>
+        <translation>Buscador</translation>
+    </message>
+    <message>
+        <source>No graph</source>
+        <translation>Sin gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TPanelPropiedades</name>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Atomic volume
+(%1)</source>
+        <translation>Volumen atómico
+(%1)</translation>
+    </message>
+    <message>
+        <source>Density %1</source>
+        <translation>Densidad %1</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Electronegatividad</translation>
+    </message>
+    <message>
+        <source>Valence</source>
+        <translation>Valencia</translation>
+    </message>
+    <message>
+        <source>Acid/Base</source>
+        <translation>Ácido/base</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity (%1)</source>
+        <translation>Calor específico (%1)</translation>
+    </message>
+    <message>
+        <source>Melting point (%1)</source>
+        <translation>Punto de fusión (%1)</translation>
+    </message>
+    <message>
+        <source>Boiling point (%1)</source>
+        <translation>Punto de ebullición (%1)</translation>
+    </message>
+    <message>
+        <source>Atomic radius (%1)</source>
+        <translation>Radio atómico (%1)</translation>
+    </message>
+    <message>
+        <source>Covalent radius (%1)</source>
+        <translation>Radio covalente (%1)</translation>
+    </message>
+    <message>
+        <source>Ionic radius (Å)</source>
+        <translation>Radio iónico (Å)</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (%1)</source>
+        <translation>Conductividad térmica (%1)</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity
+(%1)</source>
+        <translation>Conductividad eléctrica
+(%1)</translation>
+    </message>
+    <message>
+        <source>Coefficient of expansion
+(%1)</source>
+        <translation>Coef. de dilatación
+(%1)</translation>
+    </message>
+    <message>
+        <source>Modulus of elasticity
+(%1)</source>
+        <translation>Módulo de elasticidad
+(%1)</translation>
+    </message>
+    <message>
+        <source>Specific gravity</source>
+        <translation>Densidad relativa</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Configuración electrónica</translation>
+    </message>
+    <message>
+        <source>Element properties</source>
+        <translation>Propiedades del elemento</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Prior element</source>
+        <translation>Elemento anterior</translation>
+    </message>
+    <message>
+        <source>Next element</source>
+        <translation>Elemento siguiente</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <source>Electron</source>
+        <translation>Electrones</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>IUPAC group</source>
+        <translation>Grupo IUPAC</translation>
+    </message>
+    <message>
+        <source>Element type</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>Heats of vaporization and fusion (%1)</source>
+        <translation>Calores de vaporización y fusión (%1)</translation>
+    </message>
+    <message>
+        <source>Electron configuration table</source>
+        <translation>Tabla de configuración electrónica</translation>
+    </message>
+    <message>
+        <source>Ionization Potentials (%1)</source>
+        <translation>Pot. de ionización (%1)</translation>
+    </message>
+    <message>
+        <source>1 st</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2 nd</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3 rd</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Discovered by</source>
+        <translation>Descubierto por</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Name origin</source>
+        <translation>Origen del nombre</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>Usos</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Obtención</translation>
+    </message>
+    <message>
+        <source>%1 of the element on show</source>
+        <translation>%1 del elemento mostrado</translation>
+    </message>
+    <message>
+        <source>Shell %1, %2 electrons</source>
+        <translation>Capa %1, electrones %2</translation>
+    </message>
+    <message>
+        <source>Electrons of the element on show in this subshell</source>
+        <translation>Electrones del elemento mostrado en esta subcapa</translation>
+    </message>
+    <message>
+        <source>Shell %1, total</source>
+        <translation>Capa %1, total</translation>
+    </message>
+    <message>
+        <source>Electrons of the element on show in this shell</source>
+        <translation>Electrones del elemento mostrado en esta capa</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TPanelTabla</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>Atomic weight   Electron configuration</source>
+        <translation>Masa atómica   Config. electrónica</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>Arrow keys move across the table, Home and End go to its ends</source>
+        <translation>Las flechas recorren la tabla; Inicio y Fin van a sus extremos</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TPanelTitulo</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TVentanaCarta</name>
+    <message>
+        <source>Chart of nuclides</source>
+        <translation>Carta de nucleidos</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Semivida</translation>
+    </message>
+    <message>
+        <source>Main decay mode</source>
+        <translation>Modo de desintegración principal</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Colorear por:</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Ampliar (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Reducir (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Carta entera</translation>
+    </message>
+    <message>
+        <source>Whole chart (Ctrl+0)</source>
+        <translation>Carta entera (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture...</source>
+        <translation>&amp;Exportar imagen...</translation>
+    </message>
+    <message>
+        <source>Export chart of nuclides</source>
+        <translation>Exportar la carta de nucleidos</translation>
+    </message>
+    <message>
+        <source>Chart of nuclides.png</source>
+        <translation>Carta de nucleidos.png</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TZoomVentana</name>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Tamaño r&amp;eal</translation>
+    </message>
+    <message>
+        <source>Present &amp;table</source>
+        <translation>Prese&amp;ntar tabla</translation>
+    </message>
+</context>
 </TS>

@@ -20,38 +20,61 @@ struct Nombre {
 
 // The controls whose name no caption of theirs gives.
 const Nombre kNombres[] = {
-    {"JvSpeedItem1", "Home page", "Visit the Crisolan home page in the web browser"},
-    {"bacercade", "About", "About Crisolan"},
-    {"bsalir", "Exit", "Close Crisolan"},
-    {"bmasamolar", "Molar mass", "Work out the molar mass of a chemical formula"},
-    {"Label25", "Home page address", "Open this address in the web browser"},
-    {"PSimboloPrincipal", "Symbol", "Choose an element by its symbol"},
-    {"PNombrePrincipal", "Name", "Choose an element by its name"},
-    {"PNumeroPrincipal", "Atomic number", "Choose an element by its atomic number"},
-    {"PMasaPrincipal", "Atomic weight", "Atomic weight of the element on show"},
-    {"PEstrElectPrincipal", "Electron configuration",
-     "Electron configuration of the element on show"},
-    {"patras", "First element", "Show the first element of the table"},
-    {"atras", "Prior element", "Show the element before this one"},
-    {"alante", "Next element", "Show the element after this one"},
-    {"palante", "Last element", "Show the last element of the table"},
-    {"SpeedButton1", "Electron configuration table", "Show the electron configuration page"},
-    {"TituloPropiedades", "Element on show", "Number, name and symbol of the element on show"},
-    {"PNumero", "Atomic number", "Atomic number of the element on show"},
-    {"Psimbolo", "Symbol", "Symbol of the element on show"},
-    {"PNombre", "Name", "Name of the element on show"},
-    {"PMasa2", "Atomic weight, rounded", "Rounded atomic weight of the element on show"},
-    {"PCVaporiza", "Heat of vaporization (kJ/mol)", nullptr},
-    {"PCFusion", "Heat of fusion (kJ/mol)", nullptr},
-    {"PIP1", "First ionization potential (V)", nullptr},
-    {"PIP2", "Second ionization potential (V)", nullptr},
-    {"PIP3", "Third ionization potential (V)", nullptr},
-    {"PAgno", "Year of discovery", nullptr},
-    {"pestado", "State", nullptr},
-    {"Combolistar", "Property", "Rank the elements by this property"},
-    {"PListar", "Ranked by", "The property the list is ranked by"},
-    {"ListaEnOrden", "Ranked elements", "The elements in order of the chosen property"},
-    {"Chart2", "Chart", "The chosen property plotted against atomic number"},
+    {"JvSpeedItem1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Home page"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Visit the Crisolan home page in the web browser")},
+    {"bacercade", QT_TRANSLATE_NOOP("crisolan::TMadre", "About"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "About Crisolan")},
+    {"bsalir", QT_TRANSLATE_NOOP("crisolan::TMadre", "Exit"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Close Crisolan")},
+    {"bmasamolar", QT_TRANSLATE_NOOP("crisolan::TMadre", "Molar mass"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Work out the molar mass of a chemical formula")},
+    {"Label25", QT_TRANSLATE_NOOP("crisolan::TMadre", "Home page address"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Open this address in the web browser")},
+    {"PSimboloPrincipal", QT_TRANSLATE_NOOP("crisolan::TMadre", "Symbol"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Choose an element by its symbol")},
+    {"PNombrePrincipal", QT_TRANSLATE_NOOP("crisolan::TMadre", "Name"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Choose an element by its name")},
+    {"PNumeroPrincipal", QT_TRANSLATE_NOOP("crisolan::TMadre", "Atomic number"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Choose an element by its atomic number")},
+    {"PMasaPrincipal", QT_TRANSLATE_NOOP("crisolan::TMadre", "Atomic weight"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Atomic weight of the element on show")},
+    {"PEstrElectPrincipal", QT_TRANSLATE_NOOP("crisolan::TMadre", "Electron configuration"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Electron configuration of the element on show")},
+    {"patras", QT_TRANSLATE_NOOP("crisolan::TMadre", "First element"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Show the first element of the table")},
+    {"atras", QT_TRANSLATE_NOOP("crisolan::TMadre", "Prior element"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Show the element before this one")},
+    {"alante", QT_TRANSLATE_NOOP("crisolan::TMadre", "Next element"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Show the element after this one")},
+    {"palante", QT_TRANSLATE_NOOP("crisolan::TMadre", "Last element"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Show the last element of the table")},
+    {"SpeedButton1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Electron configuration table"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Show the electron configuration page")},
+    {"TituloPropiedades", QT_TRANSLATE_NOOP("crisolan::TMadre", "Element on show"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Number, name and symbol of the element on show")},
+    {"PNumero", QT_TRANSLATE_NOOP("crisolan::TMadre", "Atomic number"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Atomic number of the element on show")},
+    {"Psimbolo", QT_TRANSLATE_NOOP("crisolan::TMadre", "Symbol"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Symbol of the element on show")},
+    {"PNombre", QT_TRANSLATE_NOOP("crisolan::TMadre", "Name"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Name of the element on show")},
+    {"PMasa2", QT_TRANSLATE_NOOP("crisolan::TMadre", "Atomic weight, rounded"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Rounded atomic weight of the element on show")},
+    {"PCVaporiza", QT_TRANSLATE_NOOP("crisolan::TMadre", "Heat of vaporization (kJ/mol)"), nullptr},
+    {"PCFusion", QT_TRANSLATE_NOOP("crisolan::TMadre", "Heat of fusion (kJ/mol)"), nullptr},
+    {"PIP1", QT_TRANSLATE_NOOP("crisolan::TMadre", "First ionization potential (V)"), nullptr},
+    {"PIP2", QT_TRANSLATE_NOOP("crisolan::TMadre", "Second ionization potential (V)"), nullptr},
+    {"PIP3", QT_TRANSLATE_NOOP("crisolan::TMadre", "Third ionization potential (V)"), nullptr},
+    {"PAgno", QT_TRANSLATE_NOOP("crisolan::TMadre", "Year of discovery"), nullptr},
+    {"pestado", QT_TRANSLATE_NOOP("crisolan::TMadre", "State"), nullptr},
+    {"Combolistar", QT_TRANSLATE_NOOP("crisolan::TMadre", "Property"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Rank the elements by this property")},
+    {"PListar", QT_TRANSLATE_NOOP("crisolan::TMadre", "Ranked by"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "The property the list is ranked by")},
+    {"ListaEnOrden", QT_TRANSLATE_NOOP("crisolan::TMadre", "Ranked elements"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "The elements in order of the chosen property")},
+    {"Chart2", QT_TRANSLATE_NOOP("crisolan::TMadre", "Chart"),
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "The chosen property plotted against atomic number")},
 };
 
 } // namespace
@@ -61,18 +84,17 @@ void TMadre::nombrarParaLectores() {
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(n.control));
         if (!w)
             continue;
-        w->setAccessibleName(QString::fromLatin1(n.nombre));
+        w->setAccessibleName(tr(n.nombre));
         if (n.descripcion)
-            w->setAccessibleDescription(QString::fromLatin1(n.descripcion));
+            w->setAccessibleDescription(tr(n.descripcion));
     }
     // The value boxes not named above take their name from the caption beneath them.
     propiedades_->describirCajas();
     for (const auto& [panel, lugar] : disposicion_) {
         panel->setAccessibleName(panel->Caption());
-        panel->botonCerrar()->setAccessibleName(QStringLiteral("Close"));
+        panel->botonCerrar()->setAccessibleName(tr("Close"));
         panel->botonCerrar()->setAccessibleDescription(
-            QStringLiteral("Hide the %1 panel; the View menu shows it again")
-                .arg(panel->Caption()));
+            tr("Hide the %1 panel; the View menu shows it again").arg(panel->Caption()));
     }
 }
 

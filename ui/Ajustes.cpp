@@ -50,7 +50,7 @@ QString razonEnCarpeta(const QString& carpeta) {
     QString razon;
     if (!escribirTodo(prueba, QByteArray(1, '\n'), razon))
         return razon;
-    return QStringLiteral("the file or its folder cannot be written");
+    return QCoreApplication::translate("Ajustes", "the file or its folder cannot be written");
 }
 
 std::unique_ptr<QTemporaryFile> archivoPrivado() {
@@ -71,7 +71,8 @@ bool leerTexto(const QByteArray& texto, QSettings::SettingsMap& mapa, bool& form
         return true;
     const auto copia = archivoPrivado();
     if (!copia) {
-        razon = QStringLiteral("no private file in %1").arg(QDir::tempPath());
+        razon =
+            QCoreApplication::translate("Ajustes", "no private file in %1").arg(QDir::tempPath());
         return false;
     }
     if (!escribirTodo(*copia, texto, razon))
@@ -88,7 +89,8 @@ bool leerTexto(const QByteArray& texto, QSettings::SettingsMap& mapa, bool& form
 bool hacerTexto(const QSettings::SettingsMap& mapa, QByteArray& texto, QString& razon) {
     const auto archivo = archivoPrivado();
     if (!archivo) {
-        razon = QStringLiteral("no private file in %1").arg(QDir::tempPath());
+        razon =
+            QCoreApplication::translate("Ajustes", "no private file in %1").arg(QDir::tempPath());
         return false;
     }
     archivo->close();
@@ -98,7 +100,8 @@ bool hacerTexto(const QSettings::SettingsMap& mapa, QByteArray& texto, QString& 
             ini.setValue(i.key(), i.value());
         ini.sync();
         if (ini.status() != QSettings::NoError) {
-            razon = QStringLiteral("could not write in %1").arg(QDir::tempPath());
+            razon = QCoreApplication::translate("Ajustes", "could not write in %1")
+                        .arg(QDir::tempPath());
             return false;
         }
     }
@@ -119,7 +122,8 @@ bool hacerTexto(const QSettings::SettingsMap& mapa, QByteArray& texto, QString& 
         igual = v == i.value() || (v.convert(i.value().metaType()) && v == i.value());
     }
     if (!igual)
-        razon = QStringLiteral("could not write in %1").arg(QDir::tempPath());
+        razon =
+            QCoreApplication::translate("Ajustes", "could not write in %1").arg(QDir::tempPath());
     return igual;
 }
 
@@ -140,7 +144,7 @@ bool escribirAjustes(QIODevice& destino, const QSettings::SettingsMap& mapa) {
     QString& razon = ultimoError();
     razon.clear();
     if (sinLeer().contains(archivoDe(destino))) {
-        razon = QStringLiteral("it could not be read whole");
+        razon = QCoreApplication::translate("Ajustes", "it could not be read whole");
         return false;
     }
     QByteArray texto;
@@ -190,7 +194,7 @@ bool guardarAjustes(QSettings& ajustes, QString& error) {
     if (ultimoError().isEmpty() && (yaFallaba || ajustes.status() != QSettings::AccessError))
         return true;
     const QString archivo = ajustes.fileName();
-    error = QStringLiteral("Could not save the settings \"%1\": %2")
+    error = QCoreApplication::translate("Ajustes", "Could not save the settings \"%1\": %2")
                 .arg(QDir::toNativeSeparators(archivo),
                      ultimoError().isEmpty() ? razonEnCarpeta(QFileInfo(archivo).path())
                                              : ultimoError());

@@ -2,6 +2,7 @@
 #include "AjustesUsuario.h"
 
 #include "Ajustes.h"
+#include "data/Idioma.h"
 #include "data/UnitLista.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ const char* const kItemBuscador = "FinderItem";
 const char* const kVentana = "Window";
 const char* const kModoColores = "Colours/Mode";
 const char* const kKelvin = "Colours/Kelvin";
+// The program's own setting, outside the session: the language chosen.
+const char* const kIdioma = "Language";
 // The names the tile colours were first kept under, still read when the new ones are
 // missing.
 const char* const kModoColoresAntes = "colores/modo";
@@ -161,6 +164,21 @@ std::optional<double> TAjustesUsuario::zoom() const {
 void TAjustesUsuario::fijarZoom(double zoom) {
     ajustes_->setValue(kZoom, zoom);
     ajustes_->remove(kZoomAntes);
+}
+
+QString TAjustesUsuario::idioma() const {
+    const QString codigo = ajustes_->value(kIdioma).toString();
+    for (const char* disponible : kIdiomasDisponibles)
+        if (codigo == QLatin1String(disponible))
+            return codigo;
+    return QString();
+}
+
+void TAjustesUsuario::fijarIdioma(const QString& idioma) {
+    if (idioma.isEmpty())
+        ajustes_->remove(kIdioma);
+    else
+        ajustes_->setValue(kIdioma, idioma);
 }
 
 } // namespace crisolan

@@ -57,6 +57,10 @@ public:
     // The main window's zoom, 1 for the designed size.
     std::optional<double> zoom() const;
     void fijarZoom(double zoom);
+    // The language the user chose: a code the program speaks ("en", "es"), or "" to follow
+    // the system. Read at start-up, so a change is spoken from the next start on.
+    QString idioma() const;
+    void fijarIdioma(const QString& idioma);
 
 private:
     std::optional<int> entero(const QString& clave) const;

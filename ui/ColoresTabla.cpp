@@ -3,6 +3,7 @@
 
 #include "AjustesUsuario.h"
 #include "CampoNumero.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "LeyendaColores.h"
 #include "Texto.h"
@@ -35,11 +36,14 @@ struct Opcion {
     const char* clave; // the value kept in the settings
 };
 const Opcion kOpciones[] = {
-    {"ColoresPlata", "&Silver", "Ctrl+1", "silver"},
-    {"ColoresTipo", "Element &type", "Ctrl+2", "type"},
-    {"ColoresBloque", "&Block", "Ctrl+3", "block"},
-    {"ColoresPropiedad", "&Finder property", "Ctrl+4", "finder"},
-    {"ColoresEstado", "State at t&emperature", "Ctrl+5", "state"},
+    {"ColoresPlata", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "&Silver"), "Ctrl+1", "silver"},
+    {"ColoresTipo", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "Element &type"), "Ctrl+2",
+     "type"},
+    {"ColoresBloque", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "&Block"), "Ctrl+3", "block"},
+    {"ColoresPropiedad", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "&Finder property"), "Ctrl+4",
+     "finder"},
+    {"ColoresEstado", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "State at t&emperature"),
+     "Ctrl+5", "state"},
 };
 
 QColor qcolor(ColorRGB c) {
@@ -76,13 +80,13 @@ TColoresTabla::TColoresTabla(const Piezas& piezas, QObject* parent)
 }
 
 void TColoresTabla::crearMenu(QMenu* menuVer) {
-    QMenu* menu = menuVer->addMenu("Tile &colours");
+    QMenu* menu = menuVer->addMenu(tr("Tile &colours"));
     menu->setObjectName("TileColours1");
     auto* grupo = new QActionGroup(menu);
     grupo->setExclusive(true);
     for (std::size_t i = 0; i < acciones_.size(); ++i) {
         const Opcion& o = kOpciones[i];
-        QAction* a = menu->addAction(QString::fromLatin1(o.texto));
+        QAction* a = menu->addAction(tr(o.texto));
         a->setObjectName(QString::fromLatin1(o.nombre));
         a->setShortcut(QKeySequence(QString::fromLatin1(o.atajo)));
         a->setCheckable(true);
@@ -108,7 +112,7 @@ void TColoresTabla::crearTemperatura() {
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(4);
     // "T", the usual symbol: the strip has little room left; the field names itself in full.
-    auto* rotulo = new QLabel("&T", panelTemperatura_);
+    auto* rotulo = new QLabel(tr("&T"), panelTemperatura_);
     temperatura_ = new TCampoNumero(panelTemperatura_);
     temperatura_->setObjectName("Temperatura");
     temperatura_->setRange(0, kKelvinMaximo);
@@ -117,8 +121,8 @@ void TColoresTabla::crearTemperatura() {
     temperatura_->setSuffix(" K");
     temperatura_->setValue(kelvin_);
     temperatura_->setKeyboardTracking(false);
-    temperatura_->setAccessibleName("Temperature in kelvin");
-    temperatura_->setToolTip("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)");
+    temperatura_->setAccessibleName(tr("Temperature in kelvin"));
+    temperatura_->setToolTip(tr("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)"));
     rotulo->setBuddy(temperatura_);
     celsius_ = new TRotuloFijo(QStringLiteral("(-0000.00 \u00b0C)"), panelTemperatura_);
     celsius_->setObjectName("TemperaturaCelsius");
@@ -129,7 +133,7 @@ void TColoresTabla::crearTemperatura() {
     deslizador_->setPageStep(50);
     deslizador_->setValue(static_cast<int>(std::lround(kelvin_)));
     deslizador_->setMinimumWidth(40);
-    deslizador_->setAccessibleName("Temperature slider");
+    deslizador_->setAccessibleName(tr("Temperature slider"));
     fila->addWidget(rotulo);
     fila->addWidget(temperatura_);
     fila->addWidget(celsius_);
@@ -236,7 +240,7 @@ void TColoresTabla::recolorear(bool seguir) {
             ficha->SetColor(qcolor(f.fondo));
             ficha->SetColorFuente(qcolor(f.texto));
             ficha->SetTrama(f.sinValor);
-            ficha->setToolTip(originales_[i].pista + '\n' + desdeAnsi(f.significado));
+            ficha->setToolTip(originales_[i].pista + '\n' + traducirSignificado(f.significado));
         }
         leyendaArriba_->mostrar(c.leyenda);
         leyendaAbajo_->mostrar(c.leyenda);

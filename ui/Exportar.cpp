@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -79,8 +80,8 @@ bool escribirArchivo(const QString& archivo, const QByteArray& datos, QString& e
         razon = destino.errorString();
     }
     destino.cancelWriting();
-    error =
-        QStringLiteral("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(archivo), razon);
+    error = QCoreApplication::translate("Exportar", "Could not save \"%1\": %2")
+                .arg(QDir::toNativeSeparators(archivo), razon);
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "generado/Version.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -36,7 +37,7 @@ template <class F> void protegido(F&& cuerpo) noexcept {
     } catch (const std::exception& e) {
         informarError(textoDeError(e));
     } catch (...) {
-        informarError(textoDeError(QStringLiteral("Unknown error")));
+        informarError(textoDeError(QCoreApplication::translate("Informe", "Unknown error")));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LeyendaColores.h"
 
+#include "IdiomaVentana.h"
 #include "Texto.h"
 
 #include <QPainter>
@@ -45,7 +46,7 @@ QStringList lineasNombre(const QString& nombre, const QString& unidad, const QFo
 
 TLeyendaColores::TLeyendaColores(Parte parte, QWidget* parent) : QWidget(parent), parte_(parte) {
     setFont(fuente("Arial", 9));
-    setAccessibleName(parte == Parte::Arriba ? "Colour scale" : "Colour legend");
+    setAccessibleName(parte == Parte::Arriba ? tr("Colour scale") : tr("Colour legend"));
     hide();
 }
 
@@ -58,28 +59,27 @@ void TLeyendaColores::mostrar(const Leyenda& leyenda) {
 
     QStringList lineas;
     const auto linea = [&](const EntradaLeyenda& e) {
-        lineas << desdeAnsi(e.texto) + (leyenda.conCuentas || leyenda.escala || e.sinValor
-                                            ? QStringLiteral(": %1").arg(e.cuenta)
-                                            : QString());
+        lineas << traducirDato(e.texto) + (leyenda.conCuentas || leyenda.escala || e.sinValor
+                                               ? QStringLiteral(": %1").arg(e.cuenta)
+                                               : QString());
     };
     const int n = static_cast<int>(visibles_.size());
     if (parte_ == Parte::Arriba) {
         if (leyenda.escala) {
-            lineas << desdeAnsi(leyenda.minimo) + QStringLiteral(" to ") +
-                          desdeAnsi(leyenda.maximo) +
-                          (leyenda.logaritmica ? QStringLiteral(", logarithmic scale")
-                                               : QStringLiteral(", linear scale"));
+            lineas << (leyenda.logaritmica ? tr("%1 to %2, logarithmic scale")
+                                           : tr("%1 to %2, linear scale"))
+                          .arg(desdeAnsi(leyenda.minimo), desdeAnsi(leyenda.maximo));
         } else if (n <= kFilasAbajo) {
-            lineas << desdeAnsi(leyenda.titulo);
+            lineas << traducirSignificado(leyenda.titulo);
         } else {
             for (int i = kFilasAbajo; i < n; ++i)
                 linea(visibles_[static_cast<std::size_t>(i)]);
         }
     } else {
         if (leyenda.escala) {
-            lineas << desdeAnsi(leyenda.titulo);
+            lineas << traducirSignificado(leyenda.titulo);
             if (!leyenda.unidad.empty())
-                lineas << desdeAnsi(leyenda.unidad);
+                lineas << traducirDato(leyenda.unidad);
         }
         for (int i = 0; i < std::min(n, kFilasAbajo); ++i)
             linea(visibles_[static_cast<std::size_t>(i)]);
@@ -100,7 +100,7 @@ void TLeyendaColores::paintEvent(QPaintEvent*) {
         if (leyenda_.escala)
             pintarEscala(p);
         else if (n <= kFilasAbajo)
-            p.drawText(rect(), Qt::AlignCenter, desdeAnsi(leyenda_.titulo));
+            p.drawText(rect(), Qt::AlignCenter, traducirSignificado(leyenda_.titulo));
         else
             pintarEntradas(p, kFilasAbajo, n, 2);
         return;
@@ -112,7 +112,8 @@ void TLeyendaColores::paintEvent(QPaintEvent*) {
     // What the scale measures over the counts of the elements off the scale.
     const QRect nombre(0, 0, width(), height() - n * aEscala(kAltoFila, font()) - 1);
     p.drawText(nombre, Qt::AlignLeft | Qt::AlignBottom,
-               lineasNombre(desdeAnsi(leyenda_.titulo), desdeAnsi(leyenda_.unidad), font(), width())
+               lineasNombre(traducirSignificado(leyenda_.titulo), traducirDato(leyenda_.unidad),
+                            font(), width())
                    .join('\n'));
     pintarEntradas(p, 0, n, 1);
 }
@@ -154,7 +155,7 @@ void TLeyendaColores::pintarEntradas(QPainter& p, int primera, int ultima, int c
             p.fillRect(muestra, QBrush(qcolor(e.color).darker(140), Qt::BDiagPattern));
         p.setPen(Qt::black);
         p.drawRect(muestra.adjusted(0, 0, -1, -1));
-        QString texto = desdeAnsi(e.corto);
+        QString texto = traducirDato(e.corto);
         if (leyenda_.conCuentas || leyenda_.escala || e.sinValor)
             texto += QStringLiteral(" %1").arg(e.cuenta);
         p.drawText(celda.adjusted(lado + aEscala(3, font()), 0, 0, 0),

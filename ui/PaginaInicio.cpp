@@ -3,6 +3,7 @@
 
 #include "Informe.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -37,8 +38,9 @@ bool abrirDireccion(const QString& direccion) {
 }
 
 QString textoSinNavegador(const QString& direccion) {
-    return QStringLiteral("No web browser could be started to open this address. You can "
-                          "copy it and open it in a browser yourself:\n\n%1")
+    return QCoreApplication::translate("PaginaInicio",
+                                       "No web browser could be started to open this address. "
+                                       "You can copy it and open it in a browser yourself:\n\n%1")
         .arg(direccion);
 }
 

@@ -2,6 +2,7 @@
 #include "PaginaIsotopos.h"
 
 #include "Exportar.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
@@ -56,9 +57,9 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         switch (indice.column()) {
         case CNuclido:
             return utf8(nombreNuclido(*n)) +
-                   (n->natural ? (rol == Qt::DisplayRole ? QStringLiteral(" \u25CF")
-                                                         : QStringLiteral(", natural"))
-                               : QString());
+                   (n->natural
+                        ? (rol == Qt::DisplayRole ? QStringLiteral(" \u25CF") : tr(", natural"))
+                        : QString());
         case CMasico:
             return n->a;
         case CMasa:
@@ -66,7 +67,7 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         case CAbundancia:
             return n->natural ? utf8(FloatToStr(n->abundancia)) : QString();
         case CVidaMedia:
-            return utf8(textoVidaMedia(*n, separador));
+            return traducirDatoUtf8(textoVidaMedia(*n, separador));
         case CModos:
             return utf8(textoModos(*n, separador));
         case CEspin:
@@ -99,7 +100,7 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         return negrita;
     }
     if (rol == Qt::ToolTipRole && n->natural)
-        return QStringLiteral("Occurs in nature");
+        return tr("Occurs in nature");
     if (rol == Qt::TextAlignmentRole && indice.column() >= CMasico && indice.column() <= CVidaMedia)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -108,18 +109,18 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
 QVariant TModeloIsotopos::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
-    static const char* const kTitulos[kColumnas] = {"Nuclide",       "A",         "Atomic mass (u)",
-                                                    "Abundance (%)", "Half-life", "Decay modes",
-                                                    "Spin/parity"};
-    return seccion >= 0 && seccion < kColumnas ? QString::fromLatin1(kTitulos[seccion])
-                                               : QVariant();
+    static const char* const kTitulos[kColumnas] = {
+        QT_TR_NOOP("Nuclide"),       QT_TR_NOOP("A"),         QT_TR_NOOP("Atomic mass (u)"),
+        QT_TR_NOOP("Abundance (%)"), QT_TR_NOOP("Half-life"), QT_TR_NOOP("Decay modes"),
+        QT_TR_NOOP("Spin/parity")};
+    return seccion >= 0 && seccion < kColumnas ? tr(kTitulos[seccion]) : QVariant();
 }
 
 TPaginaIsotopos::TPaginaIsotopos(QWidget* parent)
     : QWidget(parent), modelo_(new TModeloIsotopos(this)), orden_(new QSortFilterProxyModel(this)),
       titulo_(new QLabel(this)), vista_(new QTableView(this)),
-      copiar_(new QPushButton(QStringLiteral("&Copy"), this)),
-      exportar_(new QPushButton(QStringLiteral("&Export CSV..."), this)) {
+      copiar_(new QPushButton(tr("&Copy"), this)),
+      exportar_(new QPushButton(tr("&Export CSV..."), this)) {
     setObjectName(QStringLiteral("PaginaIsotopos"));
     orden_->setSourceModel(modelo_);
     orden_->setSortRole(TModeloIsotopos::kRolOrden);
@@ -134,12 +135,12 @@ TPaginaIsotopos::TPaginaIsotopos(QWidget* parent)
     vista_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     vista_->horizontalHeader()->setStretchLastSection(false);
     vista_->horizontalHeader()->setSectionResizeMode(TModeloIsotopos::CModos, QHeaderView::Stretch);
-    vista_->setAccessibleName(QStringLiteral("Nuclides"));
+    vista_->setAccessibleName(tr("Nuclides"));
     titulo_->setWordWrap(true);
     titulo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(new QLabel(QStringLiteral("\u25CF occurs in nature"), this));
+    botones->addWidget(new QLabel(tr("\u25CF occurs in nature"), this));
     botones->addStretch();
     botones->addWidget(copiar_);
     botones->addWidget(exportar_);
@@ -162,8 +163,7 @@ void TPaginaIsotopos::mostrarElemento(int z) {
             tabla_ = &isotoposDelPrograma();
         } catch (const std::exception& e) {
             // The rest of the program goes on; the page says why it is empty.
-            titulo_->setText(QStringLiteral("The nuclide data could not be read: ") +
-                             textoDeError(e));
+            titulo_->setText(tr("The nuclide data could not be read: %1").arg(textoDeError(e)));
             modelo_->mostrar({});
             return;
         }
@@ -175,7 +175,7 @@ void TPaginaIsotopos::mostrarElemento(int z) {
         naturales += n->natural;
     const QString simbolo =
         z >= 1 && z <= TipoLista::kElementos ? QString::fromLatin1(kSimbolos[z]) : QString();
-    titulo_->setText(QStringLiteral("%1: %2 known nuclides, %3 occurring in nature")
+    titulo_->setText(tr("%1: %2 known nuclides, %3 occurring in nature")
                          .arg(simbolo)
                          .arg(nuclidos.size())
                          .arg(naturales));
@@ -226,10 +226,9 @@ void TPaginaIsotopos::copiar() {
 void TPaginaIsotopos::exportarCsv() {
     if (!tabla_ || z_ == 0)
         return;
-    const QString propuesto =
-        QStringLiteral("Isotopes of %1.csv").arg(QString::fromLatin1(kSimbolos[z_]));
-    const QString archivo = pedirArchivo(this, QStringLiteral("Export isotopes"), propuesto,
-                                         QStringLiteral("CSV file (*.csv);;All files (*)"));
+    const QString propuesto = tr("Isotopes of %1.csv").arg(QString::fromLatin1(kSimbolos[z_]));
+    const QString archivo =
+        pedirArchivo(this, tr("Export isotopes"), propuesto, tr("CSV file (*.csv);;All files (*)"));
     if (archivo.isEmpty())
         return;
     QString error;

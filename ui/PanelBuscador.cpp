@@ -4,10 +4,12 @@
 #include "Colores.h"
 #include "Conectar.h"
 #include "GraficoBuscador.h"
+#include "IdiomaVentana.h"
 #include "Texto.h"
 #include "controls/ALabel.h"
 #include "controls/Panel.h"
 #include "data/Buscador.h"
+#include "data/Conversiones.h"
 #include "data/EjeGrafico.h"
 #include "data/Ranking.h"
 
@@ -21,6 +23,7 @@
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QValueAxis>
+#include <map>
 
 namespace crisolan {
 
@@ -91,7 +94,7 @@ void escalar(QValueAxis* eje, double minimo, double maximo) {
 TPanelBuscador::TPanelBuscador(TipoLista& orden, const TipoLista& porNumero, QWidget* parent)
     : TPanelTitulo(Barra::Izquierda, parent), orden_(orden), porNumero_(porNumero) {
     setObjectName("PanelBuscadorPropiedades");
-    SetCaption("Finder");
+    SetCaption(tr("Finder"));
     SetFuenteTitulo(fuente("MS Sans Serif", 13, true));
     SetColorFondo(colores::kCara);
     setGeometry(kLugar);
@@ -102,7 +105,7 @@ TPanelBuscador::TPanelBuscador(TipoLista& orden, const TipoLista& porNumero, QWi
     Combolistar->setGeometry(26, 0, 145, 20);
     Combolistar->setMaxVisibleItems(21);
     for (const ItemBuscador& item : kItems)
-        Combolistar->addItem(desdeAnsi(item.texto));
+        Combolistar->addItem(traducirDato(item.texto));
     connect(Combolistar, &QComboBox::currentIndexChanged, this, &TPanelBuscador::propiedadElegida);
     crearLista();
     crearRotulos();
@@ -191,7 +194,7 @@ void TPanelBuscador::crearRotulos() {
     PListar->SetBiselExterior(TPanel::Bisel::Hundido);
     PListar->SetAlineacion(Qt::AlignLeft | Qt::AlignVCenter);
     PListar->setFont(fuente("Arial", 9));
-    PListar->SetCaption("Name");
+    PListar->SetCaption(traducirDato(kItems[1].texto));
     PListar->setGeometry(28, 1, 125, 17);
     // The caption box covers the combo's text field: a click on it opens the list.
     connect(PListar, &TPanel::clicked, Combolistar, &QComboBox::showPopup);
@@ -202,7 +205,7 @@ void TPanelBuscador::crearRotulos() {
     nografico->SetBiselExterior(TPanel::Bisel::Ninguno);
     nografico->setFont(fuente("Arial", 11, true));
     nografico->SetColorFuente(colores::kApagado);
-    nografico->SetCaption("No graph");
+    nografico->SetCaption(tr("No graph"));
     nografico->setGeometry(173, 0, 268, 140);
     auto* imagen = new QLabel(nografico);
     imagen->setObjectName("Image11");
@@ -219,6 +222,12 @@ int TPanelBuscador::indiceItem() const {
 }
 
 QString TPanelBuscador::textoItem() const {
+    const int indice = indiceItem();
+    return indice < 0 ? Combolistar->currentText()
+                      : desdeAnsi(kItems[static_cast<std::size_t>(indice)].texto);
+}
+
+QString TPanelBuscador::rotuloItem() const {
     return Combolistar->currentText();
 }
 
@@ -238,10 +247,12 @@ void TPanelBuscador::listar() {
     PListar->SetCaption(Combolistar->itemText(indice));
     Chart2->fijarTitulos(QString(), QString());
     if (item.unidad) {
-        LUnidades->SetCaption(desdeAnsi(item.unidad));
+        LUnidades->SetCaption(traducirDato(item.unidad));
         PUnidades->show();
     }
-    const std::vector<EntradaRanking> ranking = ordenarYListar(item, orden_);
+    std::vector<EntradaRanking> ranking = ordenarYListar(item, orden_);
+    if (item.lista == ReglaLista::Nombre && hablaEspanol())
+        ranking = ordenarPorNombre();
     // Emptying and filling the list is no pick by the user.
     const QSignalBlocker bloqueo(ListaEnOrden);
     ListaEnOrden->clear();
@@ -257,7 +268,8 @@ void TPanelBuscador::listar() {
 }
 
 void TPanelBuscador::dibujar(const ItemBuscador& item) {
-    Chart2->fijarTitulos(desdeAnsi(item.titulo), item.unidad ? desdeAnsi(item.unidad) : QString());
+    Chart2->fijarTitulos(traducirDato(item.titulo),
+                         item.unidad ? traducirDato(item.unidad) : QString());
     QList<QPointF> puntos;
     QStringList textos;
     puntos.reserve(TipoLista::kElementos);
@@ -266,7 +278,7 @@ void TPanelBuscador::dibujar(const ItemBuscador& item) {
         double y = 0;
         if (valorPunto(item, porNumero_[i], i, y)) {
             puntos.append({static_cast<double>(i), y});
-            textos.append(QString::fromStdString(textoPunto(item, porNumero_[i])));
+            textos.append(pistaPunto(item, porNumero_[i]));
         }
     }
     double minY = 0, maxY = 1;
@@ -279,6 +291,42 @@ void TPanelBuscador::dibujar(const ItemBuscador& item) {
     }
     escalar(ejeY_, minY, maxY);
     Chart2->fijarPuntos(puntos, textos);
+}
+
+std::vector<EntradaRanking> TPanelBuscador::ordenarPorNombre() {
+    // The records are put in the order of their names as shown, with the table's own
+    // exchanges, so that a pick in the list still finds its record at its position.
+    std::map<QString, int> numeroDe;
+    for (int i = 1; i <= TipoLista::kElementos; ++i)
+        numeroDe.emplace(nombreElemento(orden_[i]), orden_[i].Numero);
+    QStringList nombres;
+    for (const auto& [nombre, numero] : numeroDe)
+        nombres << nombre;
+    nombres = ordenAlfabetico(nombres);
+    std::vector<EntradaRanking> entradas;
+    for (int i = 1; i <= static_cast<int>(nombres.size()); ++i) {
+        const int numero = numeroDe.at(nombres[i - 1]);
+        int j = i;
+        while (orden_[j].Numero != numero)
+            ++j;
+        orden_.intercambiar(i, j);
+        entradas.push_back({i, aAnsi(nombres[i - 1])});
+    }
+    return entradas;
+}
+
+QString TPanelBuscador::pistaPunto(const ItemBuscador& item, const TElemento& r) const {
+    const QString texto = QString::fromStdString(textoPunto(item, r));
+    if (!hablaEspanol())
+        return texto;
+    // "26 Fe Iron: 7.87 g/cm3" names the element in the language spoken.
+    const qsizetype valor = texto.indexOf(QLatin1String(": "));
+    if (valor < 0)
+        return texto;
+    return QStringLiteral("%1 %2 %3")
+               .arg(r.Numero)
+               .arg(desdeAnsi(Trim(r.Simbolo)), nombreElemento(r)) +
+           texto.mid(valor);
 }
 
 void TPanelBuscador::marcar(int n) {

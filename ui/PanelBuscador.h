@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/PanelTitulo.h"
+#include "data/Buscador.h"
 #include "data/UnitLista.h"
 
 #include <QRect>
@@ -35,7 +36,9 @@ public:
 
     // The property chosen: its index in the finder's items, and its text.
     int indiceItem() const;
+    // The item's English text, which the session keeps, and its text as the combo shows it.
     QString textoItem() const;
+    QString rotuloItem() const;
     // Chooses item `indice` without telling anyone.
     void fijarItem(int indice);
     // Ranks the elements by the chosen property and plots it; nothing when none is chosen.
@@ -62,6 +65,11 @@ private:
     void crearLista();
     void crearRotulos();
     void dibujar(const ItemBuscador& item);
+    // Spanish names: the records re-sorted by name as the language spoken sorts, and the
+    // list's entries in that order.
+    std::vector<EntradaRanking> ordenarPorNombre();
+    // A point's hint, with the element's name in the language spoken.
+    QString pistaPunto(const ItemBuscador& item, const TElemento& r) const;
 
     TipoLista& orden_;
     const TipoLista& porNumero_;

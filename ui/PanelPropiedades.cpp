@@ -3,6 +3,7 @@
 
 #include "Colores.h"
 #include "Conectar.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "PaginaIsotopos.h"
 #include "Texto.h"
@@ -11,8 +12,10 @@
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "data/Ficha.h"
+#include "data/NombresEs.h"
 #include "data/UnitPesos.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -40,33 +43,49 @@ struct CajaValor {
 constexpr int kC0 = 4, kC1 = 106, kC2 = 208, kAncho = 98;
 
 const CajaValor kCajas[] = {
-    {"PMasa", &TElemento::Peso, General, kC0, 48, kAncho, "Atomic weight"},
-    {"PShells", &TElemento::Shells, General, kC1, 48, kAncho - 17, "Shells"},
-    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho, "Atomic volume\n(%1)"},
-    {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho, "Density %1"},
-    {"PElectroneg", &TElemento::Electroneg, General, kC1, 92, kAncho, "Electronegativity"},
-    {"PValencia", &TElemento::Valencia, General, kC2, 92, kAncho, "Valence"},
-    {"PacidoBase", &TElemento::AcidoBase, General, kC0, 136, kAncho, "Acid/Base"},
+    {"PMasa", &TElemento::Peso, General, kC0, 48, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Atomic weight")},
+    {"PShells", &TElemento::Shells, General, kC1, 48, kAncho - 17,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Shells")},
+    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Atomic volume\n(%1)")},
+    {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Density %1")},
+    {"PElectroneg", &TElemento::Electroneg, General, kC1, 92, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Electronegativity")},
+    {"PValencia", &TElemento::Valencia, General, kC2, 92, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Valence")},
+    {"PacidoBase", &TElemento::AcidoBase, General, kC0, 136, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Acid/Base")},
     {"PCEspecific", &TElemento::CEspecific, General, kC1, 136, kAncho,
-     "Specific heat capacity (%1)"},
-    {"PPtoFusion", &TElemento::PtoFusion, General, kC2, 136, kAncho, "Melting point (%1)"},
-    {"PPtoEbull", &TElemento::PtoEbull, General, kC0, 180, kAncho, "Boiling point (%1)"},
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Specific heat capacity (%1)")},
+    {"PPtoFusion", &TElemento::PtoFusion, General, kC2, 136, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Melting point (%1)")},
+    {"PPtoEbull", &TElemento::PtoEbull, General, kC0, 180, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Boiling point (%1)")},
     {"PCVaporiza", &TElemento::CVaporiza, General, kC1, 180, kAncho, nullptr},
     {"PCFusion", &TElemento::CFusion, General, kC2, 180, kAncho, nullptr},
     {"PIP1", &TElemento::EI1, Fisica, 40, 22, 80, nullptr},
     {"PIP2", &TElemento::EI2, Fisica, 40, 44, 80, nullptr},
     {"PIP3", &TElemento::EI3, Fisica, 40, 66, 80, nullptr},
-    {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho, "Atomic radius (%1)"},
-    {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho, "Covalent radius (%1)"},
-    {"PRionico", &TElemento::Rionico, Fisica, kC2, 92, kAncho, "Ionic radius (\xc5)"},
-    {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho, "Thermal conductivity (%1)"},
+    {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Atomic radius (%1)")},
+    {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Covalent radius (%1)")},
+    {"PRionico", &TElemento::Rionico, Fisica, kC2, 92, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Ionic radius (Å)")},
+    {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Thermal conductivity (%1)")},
     {"PCElectrica", &TElemento::CElectrica, Fisica, kC1, 136, kAncho,
-     "Electrical conductivity\n(%1)"},
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Electrical conductivity\n(%1)")},
     {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho,
-     "Coefficient of expansion\n(%1)"},
-    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho, "Modulus of elasticity\n(%1)"},
-    {"Pgravedad", &TElemento::Gravedad, Fisica, kC1, 194, kAncho, "Specific gravity"},
-    {"PEstrElect", &TElemento::EstrElect, Electronica, 4, 4, 302, "Electron configuration"},
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Coefficient of expansion\n(%1)")},
+    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Modulus of elasticity\n(%1)")},
+    {"Pgravedad", &TElemento::Gravedad, Fisica, kC1, 194, kAncho,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Specific gravity")},
+    {"PEstrElect", &TElemento::EstrElect, Electronica, 4, 4, 302,
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Electron configuration")},
     {"PAgno", &TElemento::Agno, Historia, 40, 92, 120, nullptr},
 };
 
@@ -83,9 +102,13 @@ const Cristal kCristales[] = {
 
 const char kSubcapas[4] = {'s', 'p', 'd', 'f'};
 
+QString traducir(const char* texto) {
+    return QCoreApplication::translate("crisolan::TPanelPropiedades", texto);
+}
+
 // A caption with the unit of `campo` in place of its %1, if it has one.
 QString conUnidad(const char* texto, std::string TElemento::*campo) {
-    const QString rotulo = QString::fromLatin1(texto);
+    const QString rotulo = traducir(texto);
     return rotulo.contains(QLatin1String("%1")) ? rotulo.arg(desdeAnsi(unidadDeCampo(campo)))
                                                 : rotulo;
 }
@@ -111,7 +134,7 @@ QLabel* rotulo(QWidget* padre, const QString& texto, const QRect& donde,
 }
 
 QLabel* rotuloIzquierda(QWidget* padre, const char* texto, const QRect& donde) {
-    return rotulo(padre, QString::fromLatin1(texto), donde, Qt::AlignLeft | Qt::AlignTop);
+    return rotulo(padre, traducir(texto), donde, Qt::AlignLeft | Qt::AlignTop);
 }
 
 QTextEdit* memo(QWidget* padre, const char* nombre, const QRect& donde) {
@@ -126,11 +149,11 @@ QTextEdit* memo(QWidget* padre, const char* nombre, const QRect& donde) {
     return m;
 }
 
-QToolButton* botonTitulo(QWidget* padre, const char* nombre, const char* pista, const char* dibujo,
-                         int x) {
+QToolButton* botonTitulo(QWidget* padre, const char* nombre, const QString& pista,
+                         const char* dibujo, int x) {
     auto* b = new QToolButton(padre);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setToolTip(QString::fromLatin1(pista));
+    b->setToolTip(pista);
     b->setIcon(QIcon(QString::fromLatin1(dibujo)));
     b->setIconSize(QSize(12, 12));
     b->setAutoRaise(true);
@@ -149,7 +172,7 @@ void TPanelPropiedades::conectar(Emisor* emisor, Senal senal,
 
 TPanelPropiedades::TPanelPropiedades(QWidget* parent) : TPanelTitulo(Barra::Arriba, parent) {
     setObjectName("PanelPropiedades");
-    SetCaption("Element properties");
+    SetCaption(tr("Element properties"));
     SetFuenteTitulo(fuente("MS Sans Serif", 11, true));
     SetColorFondo(colores::kCara);
     setGeometry(kLugar);
@@ -177,7 +200,7 @@ void TPanelPropiedades::crearSimbolo() {
                                  const QFont& f, Qt::Alignment alineacion) {
         auto* e = new TPanel(Panel);
         e->setObjectName(QString::fromLatin1(nombre));
-        e->setToolTip(QString::fromLatin1(pista));
+        e->setToolTip(traducir(pista));
         e->SetColor(Qt::transparent);
         e->SetBiselExterior(TPanel::Bisel::Ninguno);
         e->setFont(f);
@@ -185,14 +208,14 @@ void TPanelPropiedades::crearSimbolo() {
         e->setGeometry(donde);
         return e;
     };
-    PNumero = etiqueta("PNumero", "Atomic number", {3, 2, 40, 15}, fuente("Arial", 12, true),
-                       Qt::AlignLeft | Qt::AlignVCenter);
-    PMasa2 = etiqueta("PMasa2", "Atomic weight", {44, 2, 73, 15}, fuente("Arial", 11),
+    PNumero = etiqueta("PNumero", QT_TR_NOOP("Atomic number"), {3, 2, 40, 15},
+                       fuente("Arial", 12, true), Qt::AlignLeft | Qt::AlignVCenter);
+    PMasa2 = etiqueta("PMasa2", QT_TR_NOOP("Atomic weight"), {44, 2, 73, 15}, fuente("Arial", 11),
                       Qt::AlignRight | Qt::AlignVCenter);
-    Psimbolo = etiqueta("Psimbolo", "Symbol", {3, 22, 68, 52}, fuente("Times New Roman", 40, true),
-                        Qt::AlignCenter);
-    PNombre =
-        etiqueta("PNombre", "Name", {2, 78, 116, 19}, fuente("Arial", 12, true), Qt::AlignCenter);
+    Psimbolo = etiqueta("Psimbolo", QT_TR_NOOP("Symbol"), {3, 22, 68, 52},
+                        fuente("Times New Roman", 40, true), Qt::AlignCenter);
+    PNombre = etiqueta("PNombre", QT_TR_NOOP("Name"), {2, 78, 116, 19}, fuente("Arial", 12, true),
+                       Qt::AlignCenter);
     Dibujo = new QLabel(Panel);
     Dibujo->setObjectName("Dibujo");
     Dibujo->setGeometry(72, 27, 41, 41);
@@ -218,13 +241,19 @@ void TPanelPropiedades::crearTitulo() {
     TituloPropiedades->SetBiselExterior(TPanel::Bisel::Ninguno);
     TituloPropiedades->setFont(fuente("MS Sans Serif", 11, true));
     TituloPropiedades->setGeometry(4, 126, 314, 20);
-    patras = botonTitulo(TituloPropiedades, "patras", "Hydrogen", ":/ui/resources/first.png", 2);
-    atras =
-        botonTitulo(TituloPropiedades, "atras", "Prior element", ":/ui/resources/prior.png", 21);
-    alante =
-        botonTitulo(TituloPropiedades, "alante", "Next element", ":/ui/resources/next.png", 275);
-    palante =
-        botonTitulo(TituloPropiedades, "palante", "Oganesson", ":/ui/resources/last.png", 294);
+    // The first and last elements' names, before the table is read.
+    const auto nombre = [](int z, const char* ingles) {
+        return hablaEspanol() ? QString::fromStdString(nombreEspanolTitulo(z))
+                              : QString::fromLatin1(ingles);
+    };
+    patras = botonTitulo(TituloPropiedades, "patras", nombre(1, "Hydrogen"),
+                         ":/ui/resources/first.png", 2);
+    atras = botonTitulo(TituloPropiedades, "atras", tr("Prior element"), ":/ui/resources/prior.png",
+                        21);
+    alante = botonTitulo(TituloPropiedades, "alante", tr("Next element"), ":/ui/resources/next.png",
+                         275);
+    palante = botonTitulo(TituloPropiedades, "palante", nombre(TipoLista::kElementos, "Oganesson"),
+                          ":/ui/resources/last.png", 294);
     patras->setEnabled(false);
     atras->setEnabled(false);
     conectar(patras, &QToolButton::clicked, &TPanelPropiedades::patrasClick);
@@ -241,12 +270,13 @@ void TPanelPropiedades::crearPaginas() {
     glPageControl1->setFont(fuente("MS Sans Serif", 11));
     const char* const nombresPagina[kPaginas] = {"TabSheet1", "TabSheet2", "TabSheet9", "TabSheet3",
                                                  "TabSheet4"};
-    const char* const titulosPagina[kPaginas] = {"General", "Physical", "Electron", "History",
-                                                 "Others"};
+    const char* const titulosPagina[kPaginas] = {QT_TR_NOOP("General"), QT_TR_NOOP("Physical"),
+                                                 QT_TR_NOOP("Electron"), QT_TR_NOOP("History"),
+                                                 QT_TR_NOOP("Others")};
     for (std::size_t k = 0; k < paginas_.size(); ++k) {
         paginas_[k] = new QWidget;
         paginas_[k]->setObjectName(QString::fromLatin1(nombresPagina[k]));
-        glPageControl1->addTab(paginas_[k], QString::fromLatin1(titulosPagina[k]));
+        glPageControl1->addTab(paginas_[k], tr(titulosPagina[k]));
     }
     crearIsotopos();
 }
@@ -255,7 +285,7 @@ void TPanelPropiedades::crearIsotopos() {
     // After the five pages; the nuclide file is read when the page is first looked at.
     isotopos_ = new TPaginaIsotopos;
     isotopos_->setObjectName("TabIsotopos");
-    glPageControl1->addTab(isotopos_, QStringLiteral("Isotopes"));
+    glPageControl1->addTab(isotopos_, tr("Isotopes"));
     connect(glPageControl1, &QTabWidget::currentChanged, this, [this] {
         if (glPageControl1->currentWidget() == isotopos_ && numero() > 0)
             protegido([this] { isotopos_->mostrarElemento(numero()); });
@@ -284,20 +314,21 @@ void TPanelPropiedades::crearGeneral() {
     QWidget* general = paginas_[General];
     const auto cajaGeneral = [general](const char* nombre, int x, int y, const char* texto) {
         TPanel* p = caja(general, QString::fromLatin1(nombre), {x, y, kAncho, 18});
-        p->setAccessibleName(QString::fromLatin1(texto));
-        rotulo(general, QString::fromLatin1(texto), {x - 3, y + 19, kAncho + 6, 26});
+        p->setAccessibleName(traducir(texto));
+        rotulo(general, traducir(texto), {x - 3, y + 19, kAncho + 6, 26});
         return p;
     };
-    PPeriodo = cajaGeneral("PPeriodo", kC0, 4, "Period");
-    PGrupo = cajaGeneral("PGrupo", kC1, 4, "IUPAC group");
-    Ptipoelemento = cajaGeneral("Ptipoelemento", kC2, 4, "Element type");
+    PPeriodo = cajaGeneral("PPeriodo", kC0, 4, QT_TR_NOOP("Period"));
+    PGrupo = cajaGeneral("PGrupo", kC1, 4, QT_TR_NOOP("IUPAC group"));
+    Ptipoelemento = cajaGeneral("Ptipoelemento", kC2, 4, QT_TR_NOOP("Element type"));
     pestado = caja(general, "pestado", {kC2, 4, kAncho, 18});
     pestado->hide();
-    rotulo(general, conUnidad("Heats of vaporization and fusion (%1)", &TElemento::CVaporiza),
+    rotulo(general,
+           conUnidad(QT_TR_NOOP("Heats of vaporization and fusion (%1)"), &TElemento::CVaporiza),
            {kC1, 199, 2 * kAncho + 4, 26});
     SpeedButton1 = new QToolButton(general);
     SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setToolTip("Electron configuration table");
+    SpeedButton1->setToolTip(tr("Electron configuration table"));
     SpeedButton1->setIcon(QIcon(":/ui/resources/shells.png"));
     SpeedButton1->setIconSize(QSize(12, 12));
     SpeedButton1->setGeometry(kC1 + kAncho - 16, 48, 17, 18);
@@ -305,25 +336,25 @@ void TPanelPropiedades::crearGeneral() {
     conectar(SpeedButton1, &QToolButton::clicked, &TPanelPropiedades::SpeedButton1Click);
 
     QWidget* fisica = paginas_[Fisica];
-    rotulo(fisica, conUnidad("Ionization Potentials (%1)", &TElemento::EI1), {4, 4, 150, 14},
-           Qt::AlignLeft | Qt::AlignTop);
-    const char* const ordinales[3] = {"1 st", "2 nd", "3 rd"};
+    rotulo(fisica, conUnidad(QT_TR_NOOP("Ionization Potentials (%1)"), &TElemento::EI1),
+           {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
+    const char* const ordinales[3] = {QT_TR_NOOP("1 st"), QT_TR_NOOP("2 nd"), QT_TR_NOOP("3 rd")};
     for (int k = 0; k < 3; ++k)
         rotuloIzquierda(fisica, ordinales[k], {8, 24 + 22 * k, 30, 14});
 }
 
 void TPanelPropiedades::crearElectronica() {
     QWidget* pagina = paginas_[Electronica];
-    auto* completa = new QGroupBox("Complete", pagina);
+    auto* completa = new QGroupBox(tr("Complete"), pagina);
     completa->setGeometry(4, 46, 302, 58);
     mconfeleccompleta = memo(completa, "mconfeleccompleta", {6, 16, 290, 36});
     mconfeleccompleta->setFont(fuente("Verdana", 10));
-    auto* tablaElectrones = new QGroupBox("Electron configuration table", pagina);
+    auto* tablaElectrones = new QGroupBox(tr("Electron configuration table"), pagina);
     tablaElectrones->setObjectName("FrameTablaElectrones");
     tablaElectrones->setGeometry(4, 106, 302, 138);
-    const char* const cabeceras[5] = {"S", "P", "D", "F", "Total"};
+    const char* const cabeceras[5] = {"S", "P", "D", "F", QT_TR_NOOP("Total")};
     for (int k = 0; k < 5; ++k)
-        rotulo(tablaElectrones, QString::fromLatin1(cabeceras[k]), {30 + 52 * k, 15, 50, 13});
+        rotulo(tablaElectrones, tr(cabeceras[k]), {30 + 52 * k, 15, 50, 13});
     for (int capa = 0; capa < 7; ++capa) {
         const int y = 29 + 15 * capa;
         rotulo(tablaElectrones, QString::number(capa + 1), {8, y + 1, 16, 13});
@@ -343,15 +374,15 @@ void TPanelPropiedades::crearElectronica() {
 
 void TPanelPropiedades::crearTextos() {
     QWidget* historia = paginas_[Historia];
-    rotuloIzquierda(historia, "Discovered by", {4, 2, 302, 14});
+    rotuloIzquierda(historia, QT_TR_NOOP("Discovered by"), {4, 2, 302, 14});
     PPersonaje = memo(historia, "PPersonaje", {4, 17, 302, 70});
-    rotuloIzquierda(historia, "Year", {4, 94, 34, 14});
-    rotuloIzquierda(historia, "Name origin", {4, 114, 302, 14});
+    rotuloIzquierda(historia, QT_TR_NOOP("Year"), {4, 94, 34, 14});
+    rotuloIzquierda(historia, QT_TR_NOOP("Name origin"), {4, 114, 302, 14});
     POrigenNom = memo(historia, "POrigenNom", {4, 129, 302, 112});
     QWidget* otros = paginas_[Otros];
-    rotuloIzquierda(otros, "Uses", {4, 2, 302, 14});
+    rotuloIzquierda(otros, QT_TR_NOOP("Uses"), {4, 2, 302, 14});
     PAplicacion = memo(otros, "PAplicacion", {4, 17, 302, 104});
-    rotuloIzquierda(otros, "Sources", {4, 124, 302, 14});
+    rotuloIzquierda(otros, QT_TR_NOOP("Sources"), {4, 124, 302, 14});
     PObtencion = memo(otros, "PObtencion", {4, 139, 302, 104});
 }
 
@@ -370,16 +401,16 @@ void TPanelPropiedades::crearCristales() {
 // ---------------------------------------------------------------------------------------
 
 void TPanelPropiedades::mostrar(const TElemento& r, int n) {
-    TituloPropiedades->SetCaption(QString::number(r.Numero) + " - " + desdeAnsi(r.Nombre) + " - " +
+    TituloPropiedades->SetCaption(QString::number(r.Numero) + " - " + nombreElemento(r) + " - " +
                                   desdeAnsi(r.Simbolo));
     PMasa2->SetCaption(desdeAnsi(pesoMostrado(r.Peso)));
     PPeriodo->SetCaption(QString::number(r.Periodo));
     PGrupo->SetCaption(QString::number(r.Grupo));
-    PNombre->SetCaption(desdeAnsi(r.Nombre));
+    PNombre->SetCaption(nombreElemento(r));
     Psimbolo->SetCaption(desdeAnsi(r.Simbolo));
     PNumero->SetCaption(QString::number(n));
     for (const auto& [p, campo] : cajasValor_)
-        p->SetCaption(desdeAnsi(r.*campo));
+        p->SetCaption(traducirValor(r.*campo));
     mostrarTextos(r);
     mostrarCristal(r);
     if (glPageControl1->currentWidget() == isotopos_)
@@ -388,7 +419,7 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
     if (!tipo.isEmpty())
         Ptipoelemento->SetCaption(tipo);
     if (const char* caracter = nombreCaracterMetalico(r.Estado))
-        pestado->SetCaption(QString::fromLatin1(caracter));
+        pestado->SetCaption(traducirDato(caracter));
     mostrarElectrones(r);
 }
 
@@ -413,7 +444,7 @@ void TPanelPropiedades::mostrarCristal(const TElemento& r) {
                         QPixmap(QStringLiteral(":/ui/resources/%1.png").arg(c.imagen)));
                 Dibujo->setPixmap(imagen->pixmap());
             }
-            Dibujo->setToolTip(QString::fromLatin1(nombreEstructura(c.codigo)));
+            Dibujo->setToolTip(traducirDato(nombreEstructura(c.codigo)));
         }
     Dibujo->setVisible(r.Estructura != "8");
 }
@@ -466,8 +497,7 @@ void TPanelPropiedades::describirCajas() {
     // The value boxes take their description from their name, given by their caption or
     // by the window.
     const auto describir = [](TPanel* p) {
-        p->setAccessibleDescription(p->accessibleName() +
-                                    QStringLiteral(" of the element on show"));
+        p->setAccessibleDescription(tr("%1 of the element on show").arg(p->accessibleName()));
     };
     for (const auto& par : cajasValor_)
         if (par.first->accessibleDescription().isEmpty())
@@ -478,13 +508,13 @@ void TPanelPropiedades::describirCajas() {
         const char subcapas[] = "spdf";
         for (std::size_t k = 0; k < 4; ++k) {
             celdas_[capa][k]->setAccessibleName(
-                QStringLiteral("Shell %1, %2 electrons").arg(capa + 1).arg(subcapas[k]));
+                tr("Shell %1, %2 electrons").arg(capa + 1).arg(subcapas[k]));
             celdas_[capa][k]->setAccessibleDescription(
-                QStringLiteral("Electrons of the element on show in this subshell"));
+                tr("Electrons of the element on show in this subshell"));
         }
-        totales_[capa]->setAccessibleName(QStringLiteral("Shell %1, total").arg(capa + 1));
+        totales_[capa]->setAccessibleName(tr("Shell %1, total").arg(capa + 1));
         totales_[capa]->setAccessibleDescription(
-            QStringLiteral("Electrons of the element on show in this shell"));
+            tr("Electrons of the element on show in this shell"));
     }
 }
 
@@ -517,7 +547,7 @@ void TPanelPropiedades::SpeedButton1Click() {
 
 QString textoTipoElemento(const std::string& codigo) {
     const char* texto = nombreTipoElemento(codigo);
-    return texto ? QString::fromLatin1(texto) : QString();
+    return texto ? traducirDato(texto) : QString();
 }
 
 } // namespace crisolan

@@ -3,6 +3,7 @@
 
 #include "Colores.h"
 #include "Conectar.h"
+#include "IdiomaVentana.h"
 #include "PanelPropiedades.h"
 #include "Texto.h"
 #include "controls/Panel.h"
@@ -10,6 +11,7 @@
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
 #include "data/Geometria.h"
+#include "data/NombresEs.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -106,7 +108,7 @@ void TPanelTabla::conectar(Emisor* emisor, Senal senal, void (TPanelTabla::*mane
 TPanelTabla::TPanelTabla(const TipoLista& porNumero, std::function<int()> mostrado, QWidget* parent)
     : TPanelTitulo(Barra::Arriba, parent), porNumero_(porNumero), mostrado_(std::move(mostrado)) {
     setObjectName("PanelTablaPeriodica");
-    SetCaption("Periodic Table");
+    SetCaption(tr("Periodic Table"));
     SetFuenteTitulo(fuente("MS Sans Serif", 11, true));
     SetColorFondo(colores::kCara);
     setGeometry(kLugar);
@@ -228,7 +230,9 @@ void TPanelTabla::crearSelectores() {
     // element is shown it reads the last element's number, as laid out.
     PNumeroPrincipal->setEditText(QString::number(TipoLista::kElementos));
     PSimboloPrincipal->setEditText("H");
-    PNombrePrincipal->setEditText("Hydrogen");
+    // The first element's name, before the table is read.
+    PNombrePrincipal->setEditText(hablaEspanol() ? QString::fromStdString(nombreEspanolTitulo(1))
+                                                 : QStringLiteral("Hydrogen"));
     const auto cambio = [this](QComboBox* c, void (TPanelTabla::*manejador)()) {
         // Only the user's typing and picking reach the handler; texts set from code do not.
         conectar(c->lineEdit(), &QLineEdit::textEdited, manejador);
@@ -245,7 +249,7 @@ void TPanelTabla::crearSelectores() {
     auto* rotulo = new TEtiqueta(grupoSelectores);
     rotulo->setObjectName("LabelSelectores");
     rotulo->setFont(fuente("Verdana", 11));
-    rotulo->SetCaption("Atomic weight   Electron configuration");
+    rotulo->SetCaption(tr("Atomic weight   Electron configuration"));
     rotulo->move(0, 52);
     rotulo->AjustarTamano();
 }
@@ -266,9 +270,9 @@ void TPanelTabla::crearMarcador() {
     for (TEtiqueta* e : {I57, I58, I89, I90})
         e->hide();
     Sel->raise();
-    Sel->setAccessibleName(QStringLiteral("Periodic table"));
+    Sel->setAccessibleName(tr("Periodic table"));
     Sel->setAccessibleDescription(
-        QStringLiteral("Arrow keys move across the table, Home and End go to its ends"));
+        tr("Arrow keys move across the table, Home and End go to its ends"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -289,9 +293,9 @@ void TPanelTabla::nombrarFichas() {
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         TPanel* ficha = fichas_[static_cast<std::size_t>(n)];
         const TElemento& r = porNumero_[n];
-        ficha->setToolTip(QString::number(n) + ' ' + desdeAnsi(r.Nombre) + ' ' +
+        ficha->setToolTip(QString::number(n) + ' ' + nombreElemento(r) + ' ' +
                           desdeAnsi(r.Simbolo));
-        ficha->setAccessibleName(desdeAnsi(r.Nombre) + QStringLiteral(", ") + QString::number(n));
+        ficha->setAccessibleName(nombreElemento(r) + QStringLiteral(", ") + QString::number(n));
         ficha->setAccessibleDescription(textoTipoElemento(r.TipoElemento));
     }
 }
@@ -306,7 +310,7 @@ void TPanelTabla::mostrar(int n) {
             selector->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
         selector->setEditText(texto);
     };
-    mostrarEn(PNombrePrincipal, desdeAnsi(r.Nombre));
+    mostrarEn(PNombrePrincipal, nombreElemento(r));
     mostrarEn(PSimboloPrincipal, desdeAnsi(r.Simbolo));
     mostrarEn(PNumeroPrincipal, QString::number(n));
     PMasaPrincipal->SetCaption(desdeAnsi(r.Peso));
@@ -379,7 +383,7 @@ void TPanelTabla::PSimboloPrincipalChange() {
 }
 
 void TPanelTabla::PNombrePrincipalChange() {
-    const int n = BuscarNombre(porNumero_, aAnsi(PNombrePrincipal->currentText()));
+    const int n = numeroDeNombre(porNumero_, PNombrePrincipal->currentText());
     if (n != 0)
         emit elementoElegido(n);
     traerAlFrente();
@@ -411,7 +415,7 @@ void TPanelTabla::PNombrePrincipalExit() {
     const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
     // A number typed outside the table has no record to restore from.
     if (n >= 1 && n <= TipoLista::kElementos)
-        PNombrePrincipal->setEditText(desdeAnsi(porNumero_[n].Nombre));
+        PNombrePrincipal->setEditText(nombreElemento(porNumero_[n]));
 }
 
 void TPanelTabla::PSimboloPrincipalExit() {
@@ -421,7 +425,7 @@ void TPanelTabla::PSimboloPrincipalExit() {
 }
 
 void TPanelTabla::PanelTablaPeriodicaExit() {
-    const int n = BuscarNombre(porNumero_, aAnsi(PNombrePrincipal->currentText()));
+    const int n = numeroDeNombre(porNumero_, PNombrePrincipal->currentText());
     if (n != 0)
         PNumeroPrincipal->setEditText(QString::number(n));
 }

@@ -22,35 +22,35 @@ namespace {
 
 const char* const kCreditos[] = {
     "Crisolan " CRISOLAN_VERSION,
-    "Periodic Table",
-    "of the Elements",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Periodic Table"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "of the Elements"),
     "",
-    "Programming",
-    "The Crisolan team",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Programming"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "The Crisolan team"),
     "",
-    "Element data",
-    "Open data sets:",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Element data"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Open data sets:"),
     "BODR, pymatgen,",
     "periodictable,",
     "periodic-table.js",
     "",
-    "Element texts",
-    "Written for Crisolan",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Element texts"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Written for Crisolan"),
     "",
-    "Pictures",
-    "Drawn for Crisolan",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Pictures"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Drawn for Crisolan"),
     "",
-    "Built with",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Built with"),
     "Qt, libjpeg",
     "",
-    "Licence",
-    "GNU General Public",
-    "License, version 3",
-    "or later",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Licence"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "GNU General Public"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "License, version 3"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "or later"),
     "",
-    "Free for everyone",
-    "who learns and",
-    "teaches chemistry",
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "Free for everyone"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "who learns and"),
+    QT_TRANSLATE_NOOP("crisolan::TAcercaDe", "teaches chemistry"),
 };
 
 QLabel* imagen(QWidget* padre, const QString& recurso, const QRect& donde) {
@@ -141,14 +141,14 @@ void TPanelCreditos::paintEvent(QPaintEvent*) {
 
 TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     setObjectName("AcercaDe");
-    setWindowTitle("About Crisolan");
+    setWindowTitle(tr("About Crisolan"));
     setFixedSize(416, 377);
     const QFont base = fuente("MS Sans Serif", 11);
     setFont(base);
 
     imagen(this, ":/ui/resources/logo.jpg", {8, 8, 397, 153})->setObjectName("Image1");
 
-    auto* info = new QGroupBox("Info", this);
+    auto* info = new QGroupBox(tr("Info"), this);
     info->setObjectName("glGroupBox1");
     info->setGeometry(7, 169, 401, 168);
     info->setStyleSheet(
@@ -158,7 +158,7 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
                        "right: 0; padding: 1px 6px; background: %3; color: white; }")
             .arg(colores::kFondo.name(), colores::kCara.name(), colores::kTitulo.name()));
 
-    auto* visita = new QLabel("For Free Chemistry Software visit:", info);
+    auto* visita = new QLabel(tr("For Free Chemistry Software visit:"), info);
     visita->setObjectName("Label7");
     const QFont negrita = fuente("MS Sans Serif", 11, true);
     visita->setFont(negrita);
@@ -170,7 +170,7 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
 
     auto* cerrar = new QToolButton(this);
     cerrar->setObjectName("RxSpeedButton1");
-    cerrar->setText("&Close");
+    cerrar->setText(tr("&Close"));
     cerrar->setIcon(QIcon(":/ui/resources/close.png"));
     cerrar->setIconSize(QSize(16, 16));
     cerrar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -209,7 +209,7 @@ void TAcercaDe::crearEnlaces(QWidget* info, const QFont& negrita) {
 }
 
 void TAcercaDe::crearAutores(QWidget* info) {
-    auto* autores = new QGroupBox("Authors", info);
+    auto* autores = new QGroupBox(tr("Authors"), info);
     autores->setObjectName("glGroupBox2");
     autores->setGeometry(248, 8, 149, 153);
     autores->setStyleSheet(
@@ -218,8 +218,9 @@ void TAcercaDe::crearAutores(QWidget* info) {
     creditos_->setObjectName("Panel");
     creditos_->setGeometry(2, 16, 145, 133);
     QStringList lineas;
+    // Names and the first line are the same in every language; tr leaves them as they are.
     for (const char* linea : kCreditos)
-        lineas << QString::fromLatin1(linea);
+        lineas << (*linea ? tr(linea) : QString());
     creditos_->SetLineas(lineas);
 }
 

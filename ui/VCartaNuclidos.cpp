@@ -2,6 +2,7 @@
 #include "VCartaNuclidos.h"
 
 #include "Exportar.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "data/Conversiones.h"
 
@@ -53,17 +54,17 @@ QRectF rectangulo(const RectanguloCarta& r) {
 
 TCartaNuclidos::TCartaNuclidos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CartaNuclidos"));
-    setAccessibleName(QStringLiteral("Chart of nuclides"));
-    setAccessibleDescription(QStringLiteral(
-        "Neutrons across, protons up. Arrow keys pan, Ctrl+plus and Ctrl+minus zoom, "
-        "Ctrl+0 shows the whole chart."));
+    setAccessibleName(tr("Chart of nuclides"));
+    setAccessibleDescription(
+        tr("Neutrons across, protons up. Arrow keys pan, Ctrl+plus and Ctrl+minus zoom, "
+           "Ctrl+0 shows the whole chart."));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     try {
         tabla_ = &isotoposDelPrograma();
     } catch (const std::exception& e) {
-        error_ = QStringLiteral("The nuclide data could not be read: ") + textoDeError(e);
+        error_ = tr("The nuclide data could not be read: %1").arg(textoDeError(e));
         return;
     }
     const auto& todos = tabla_->todos();
@@ -120,7 +121,19 @@ const Nuclido* TCartaNuclidos::nuclidoEn(QPoint punto) const {
 
 QString TCartaNuclidos::pistaEn(QPoint punto) const {
     const Nuclido* n = nuclidoEn(punto);
-    return n ? QString::fromStdString(textoPista(*n, separadorDecimal())) : QString();
+    if (!n)
+        return QString();
+    // As the core words it, in the language spoken.
+    const QString vida = QString::fromStdString(textoVidaMedia(*n, separadorDecimal()));
+    QString pista =
+        tr("%1 (Z %2, N %3)").arg(QString::fromStdString(nombreNuclido(*n))).arg(n->z).arg(n->n());
+    pista += vida.isEmpty()                    ? tr(": half-life unknown")
+             : vida == QLatin1String("stable") ? tr(": stable")
+                                               : tr(": half-life %1").arg(vida);
+    const std::string modos = textoModos(*n, separadorDecimal());
+    if (!modos.empty())
+        pista += tr("; decays by %1").arg(QString::fromStdString(modos));
+    return pista;
 }
 
 void TCartaNuclidos::paintEvent(QPaintEvent*) {
@@ -161,7 +174,7 @@ void TCartaNuclidos::pintarCeldas(QPainter& pintor, const RangoCarta& rango) con
             QString texto = QString::fromStdString(nombreNuclido(nuclido));
             if (vista_.lado >= kLadoConVida)
                 texto += QLatin1Char('\n') +
-                         QString::fromStdString(textoVidaMedia(nuclido, separadorDecimal()));
+                         traducirDatoUtf8(textoVidaMedia(nuclido, separadorDecimal()));
             pintor.setPen(colorTextoSobre(fondo));
             pintor.drawText(celda, Qt::AlignCenter, texto);
         }
@@ -236,8 +249,8 @@ void TCartaNuclidos::pintarEjes(QPainter& pintor) const {
     letra.setPixelSize(13);
     pintor.setFont(letra);
     pintor.setPen(Qt::black);
-    const QString neutrones = QStringLiteral("N (neutrons) \u2192");
-    const QString protones = QStringLiteral("Z (protons) \u2191");
+    const QString neutrones = tr("N (neutrons) \u2192");
+    const QString protones = tr("Z (protons) \u2191");
     const QFontMetrics medidas = pintor.fontMetrics();
     const QRect abajo(width() - medidas.horizontalAdvance(neutrones) - 12,
                       height() - medidas.height() - 6, medidas.horizontalAdvance(neutrones) + 8,
@@ -359,7 +372,7 @@ bool TCartaNuclidos::event(QEvent* evento) {
 }
 
 TLeyendaCarta::TLeyendaCarta(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Legend"));
+    setAccessibleName(tr("Legend"));
     fijarColoreado(ColoreadoCarta::VidaMedia);
 }
 
@@ -367,7 +380,7 @@ void TLeyendaCarta::fijarColoreado(ColoreadoCarta coloreado) {
     entradas_ = leyendaCarta(coloreado);
     QStringList textos;
     for (const EntradaLeyendaCarta& e : entradas_)
-        textos << QString::fromStdString(e.texto);
+        textos << traducirDatoUtf8(e.texto);
     setAccessibleDescription(textos.join(QStringLiteral(", ")));
     updateGeometry();
     update();
@@ -376,7 +389,7 @@ void TLeyendaCarta::fijarColoreado(ColoreadoCarta coloreado) {
 QSize TLeyendaCarta::sizeHint() const {
     int ancho = 0;
     for (const EntradaLeyendaCarta& e : entradas_)
-        ancho = std::max(ancho, fontMetrics().horizontalAdvance(QString::fromStdString(e.texto)));
+        ancho = std::max(ancho, fontMetrics().horizontalAdvance(traducirDatoUtf8(e.texto)));
     return {ancho + 40, static_cast<int>(entradas_.size()) * (fontMetrics().height() + 6) + 8};
 }
 
@@ -392,7 +405,7 @@ void TLeyendaCarta::paintEvent(QPaintEvent*) {
         pintor.drawRect(muestra.adjusted(0, 0, -1, -1));
         pintor.setPen(Qt::black);
         pintor.drawText(QRect(muestra.right() + 8, y, width() - muestra.right() - 10, alto),
-                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(e.texto));
+                        Qt::AlignLeft | Qt::AlignVCenter, traducirDatoUtf8(e.texto));
         y += alto;
     }
 }
@@ -401,10 +414,10 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     : QWidget(parent, Qt::Window), carta_(new TCartaNuclidos), leyenda_(new TLeyendaCarta),
       coloreado_(new QComboBox), pista_(new QLabel) {
     setObjectName(QStringLiteral("VentanaCarta"));
-    setWindowTitle(QStringLiteral("Chart of nuclides"));
-    coloreado_->addItem(QStringLiteral("Half-life"));
-    coloreado_->addItem(QStringLiteral("Main decay mode"));
-    auto* etiqueta = new QLabel(QStringLiteral("&Colour by:"));
+    setWindowTitle(tr("Chart of nuclides"));
+    coloreado_->addItem(tr("Half-life"));
+    coloreado_->addItem(tr("Main decay mode"));
+    auto* etiqueta = new QLabel(tr("&Colour by:"));
     etiqueta->setBuddy(coloreado_);
     const auto boton = [this](const QString& texto, const QString& ayuda) {
         auto* b = new QToolButton(this);
@@ -413,11 +426,10 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
         b->setAccessibleName(ayuda);
         return b;
     };
-    QToolButton* acercar = boton(QStringLiteral("+"), QStringLiteral("Zoom in (Ctrl++)"));
-    QToolButton* alejar = boton(QStringLiteral("\u2212"), QStringLiteral("Zoom out (Ctrl+-)"));
-    QToolButton* todo =
-        boton(QStringLiteral("Whole chart"), QStringLiteral("Whole chart (Ctrl+0)"));
-    auto* exportar = new QPushButton(QStringLiteral("&Export picture..."));
+    QToolButton* acercar = boton(QStringLiteral("+"), tr("Zoom in (Ctrl++)"));
+    QToolButton* alejar = boton(QStringLiteral("\u2212"), tr("Zoom out (Ctrl+-)"));
+    QToolButton* todo = boton(tr("Whole chart"), tr("Whole chart (Ctrl+0)"));
+    auto* exportar = new QPushButton(tr("&Export picture..."));
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(etiqueta);
@@ -476,9 +488,9 @@ bool TVentanaCarta::guardarImagen(const QString& archivo, QString& error) {
 
 void TVentanaCarta::exportar() {
     QString filtro;
-    QString archivo = pedirArchivo(this, QStringLiteral("Export chart of nuclides"),
-                                   QStringLiteral("Chart of nuclides.png"),
-                                   QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &filtro);
+    QString archivo =
+        pedirArchivo(this, tr("Export chart of nuclides"), tr("Chart of nuclides.png"),
+                     tr("PNG image (*.png);;SVG image (*.svg)"), &filtro);
     if (archivo.isEmpty())
         return;
     // The filter's format when the name has no suffix of its own.

@@ -5,6 +5,7 @@
 
 #include "Colores.h"
 #include "ColoresTabla.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "PaginaInicio.h"
 #include "PanelBuscador.h"
@@ -14,9 +15,11 @@
 #include "ZoomVentana.h"
 #include "aplicacion/Ordenes.h"
 #include "controls/Panel.h"
+#include "data/TextosIdioma.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 
@@ -60,6 +63,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     resize(tamanoDisenado());
     colocarEnPantalla();
     instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_);
+    crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();
 
@@ -126,8 +130,15 @@ void TMadre::FormCreate() {
         return lista;
     };
     using Selector = TPanelTabla::Selector;
-    tabla_->llenarSelector(Selector::Nombre,
-                           textos([this](int i) { return desdeAnsi(ListaOrden[i].Nombre); }));
+    if (hablaEspanol()) {
+        aplicarTextosEspanol();
+        tabla_->llenarSelector(Selector::Nombre, ordenAlfabetico(textos([this](int i) {
+                                   return nombreElemento(ListaOrden[i]);
+                               })));
+    } else {
+        tabla_->llenarSelector(Selector::Nombre,
+                               textos([this](int i) { return desdeAnsi(ListaOrden[i].Nombre); }));
+    }
     QsortNumero(ListaOrden, 1, TipoLista::kElementos);
     tabla_->llenarSelector(Selector::Numero,
                            textos([this](int i) { return QString::number(ListaOrden[i].Numero); }));
@@ -158,6 +169,19 @@ void TMadre::MostrarDatos(int n) {
     tabla_->mostrar(n);
     propiedades_->mostrar(r, n);
     marcarEnCarta(n);
+}
+
+void TMadre::aplicarTextosEspanol() {
+    // The element texts of the language file, where it has them; the English ones stay
+    // elsewhere. A faulty file is reported, and the English texts are shown.
+    const std::string archivo = archivoIdioma(archivoDatos(), idiomaHablado());
+    if (!QFileInfo::exists(QString::fromStdString(archivo)))
+        return;
+    protegido([&] {
+        const TextosIdioma textos = leerTextosIdioma(archivo);
+        aplicarTextosIdioma(ListaOrden, textos);
+        aplicarTextosIdioma(ListaNumero, textos);
+    });
 }
 
 void TMadre::CambiarSeleccionado() {

@@ -113,6 +113,8 @@ private:
         conectarProtegido(this, emisor, senal, manejador);
     }
     void crearPaneles();
+    // The element texts in Spanish from their file beside the data file, where it is.
+    void aplicarTextosEspanol();
     // A panel closed by its caption button, or chosen from the View menu.
     void registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int));
     void elegir(int n);
@@ -128,7 +130,7 @@ private:
     void habilitarOrdenes();
     // The element on show; 0 when none is (the tables could not be loaded).
     int numeroMostrado() const;
-    void guardarImagen(QWidget* origen, const char* titulo, const QString& propuesto);
+    void guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto);
     void conectarSalidas();
     void abrirPaginaInicio();
     void mostrarAcercaDe();

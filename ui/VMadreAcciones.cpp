@@ -63,16 +63,21 @@ struct Boton {
 };
 
 const Boton kBarra[] = {
-    {"OnlineInformation1", "JvSpeedItem1", "Visit the Crisolan home page", Qt::TabFocus},
-    {"AboutCrisolan1", "bacercade", "About", Qt::TabFocus},
-    {"Exit1", "bsalir", "Exit", Qt::TabFocus},
-    {"MolarMass1", "bmasamolar", "Molar mass", Qt::TabFocus},
+    {"OnlineInformation1", "JvSpeedItem1",
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Visit the Crisolan home page"), Qt::TabFocus},
+    {"AboutCrisolan1", "bacercade", QT_TRANSLATE_NOOP("crisolan::TMadre", "About"), Qt::TabFocus},
+    {"Exit1", "bsalir", QT_TRANSLATE_NOOP("crisolan::TMadre", "Exit"), Qt::TabFocus},
+    {"MolarMass1", "bmasamolar", QT_TRANSLATE_NOOP("crisolan::TMadre", "Molar mass"), Qt::TabFocus},
     {nullptr, nullptr, nullptr, Qt::NoFocus},
-    {"ExportRanking1", "ExportRanking1Boton", "Export ranking", Qt::NoFocus},
-    {"SaveChartAs1", "SaveChartAs1Boton", "Save chart as", Qt::NoFocus},
-    {"SaveTableAs1", "SaveTableAs1Boton", "Save table as", Qt::NoFocus},
-    {"Copy1", "Copy1Boton", "Copy", Qt::NoFocus},
-    {"ChartOfNuclides1", "bcartanuclidos", "Chart of nuclides", Qt::NoFocus},
+    {"ExportRanking1", "ExportRanking1Boton",
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Export ranking"), Qt::NoFocus},
+    {"SaveChartAs1", "SaveChartAs1Boton", QT_TRANSLATE_NOOP("crisolan::TMadre", "Save chart as"),
+     Qt::NoFocus},
+    {"SaveTableAs1", "SaveTableAs1Boton", QT_TRANSLATE_NOOP("crisolan::TMadre", "Save table as"),
+     Qt::NoFocus},
+    {"Copy1", "Copy1Boton", QT_TRANSLATE_NOOP("crisolan::TMadre", "Copy"), Qt::NoFocus},
+    {"ChartOfNuclides1", "bcartanuclidos",
+     QT_TRANSLATE_NOOP("crisolan::TMadre", "Chart of nuclides"), Qt::NoFocus},
 };
 
 // The commands that work on the element on show or on the loaded tables.
@@ -94,48 +99,64 @@ std::vector<MenuOrdenes> menus() {
     const Orden separador{nullptr, nullptr, "", {}, false, nullptr};
     return {
         {"Main1",
-         "&Main",
-         {{"WebApplication1", "&Web Application", "", {}, false, &TMadre::WebApplication1Click},
-          {"MolarMass1", "&Molar mass...", "Ctrl+M", icono(":/ui/resources/molarmass.png"), false,
-           &TMadre::MolarMass1Click},
-          {"ChartOfNuclides1", "Chart of &nuclides...", "Ctrl+Shift+N", iconoCarta(), false,
-           &TMadre::ChartOfNuclides1Click},
+         QT_TRANSLATE_NOOP("crisolan::TMadre", "&Main"),
+         {{"WebApplication1",
+           QT_TRANSLATE_NOOP("crisolan::TMadre", "&Web Application"),
+           "",
+           {},
+           false,
+           &TMadre::WebApplication1Click},
+          {"MolarMass1", QT_TRANSLATE_NOOP("crisolan::TMadre", "&Molar mass..."), "Ctrl+M",
+           icono(":/ui/resources/molarmass.png"), false, &TMadre::MolarMass1Click},
+          {"ChartOfNuclides1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Chart of &nuclides..."),
+           "Ctrl+Shift+N", iconoCarta(), false, &TMadre::ChartOfNuclides1Click},
           separador,
-          {"ExportRanking1", "&Export ranking...", "Ctrl+E", iconoExportar(IconoExportar::Ranking),
-           true, &TMadre::ExportRanking1Click},
+          {"ExportRanking1", QT_TRANSLATE_NOOP("crisolan::TMadre", "&Export ranking..."), "Ctrl+E",
+           iconoExportar(IconoExportar::Ranking), true, &TMadre::ExportRanking1Click},
           // A fixed key: the desktop's own "Save as" key is missing on some desktops.
-          {"SaveChartAs1", "Save c&hart as...", "Ctrl+Shift+S",
-           iconoExportar(IconoExportar::Grafico), true, &TMadre::SaveChartAs1Click},
-          {"SaveTableAs1", "Save &table as...", "Ctrl+T", iconoExportar(IconoExportar::Tabla), true,
-           &TMadre::SaveTableAs1Click},
-          {"Copy1", "&Copy", "Ctrl+C", iconoExportar(IconoExportar::Copiar), true,
-           &TMadre::Copy1Click},
+          {"SaveChartAs1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Save c&hart as..."),
+           "Ctrl+Shift+S", iconoExportar(IconoExportar::Grafico), true, &TMadre::SaveChartAs1Click},
+          {"SaveTableAs1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Save &table as..."), "Ctrl+T",
+           iconoExportar(IconoExportar::Tabla), true, &TMadre::SaveTableAs1Click},
+          {"Copy1", QT_TRANSLATE_NOOP("crisolan::TMadre", "&Copy"), "Ctrl+C",
+           iconoExportar(IconoExportar::Copiar), true, &TMadre::Copy1Click},
           separador,
-          {"Exit1", "E&xit", "", icono(":/ui/resources/exit.png"), false, &TMadre::Exit1Click}}},
+          {"Exit1", QT_TRANSLATE_NOOP("crisolan::TMadre", "E&xit"), "",
+           icono(":/ui/resources/exit.png"), false, &TMadre::Exit1Click}}},
         {"View1",
-         "&View",
+         QT_TRANSLATE_NOOP("crisolan::TMadre", "&View"),
          {{"Elementproperties1",
-           "&Element properties",
+           QT_TRANSLATE_NOOP("crisolan::TMadre", "&Element properties"),
            "",
            {},
            false,
            &TMadre::Elementproperties1Click},
           {"Propertiesfinder1",
-           "Properties &finder",
+           QT_TRANSLATE_NOOP("crisolan::TMadre", "Properties &finder"),
            "",
            {},
            false,
            &TMadre::Propertiesfinder1Click},
           separador,
-          {"Periodictable1", "&Periodic table", "", {}, false, &TMadre::Periodictable1Click},
+          {"Periodictable1",
+           QT_TRANSLATE_NOOP("crisolan::TMadre", "&Periodic table"),
+           "",
+           {},
+           false,
+           &TMadre::Periodictable1Click},
           separador,
-          {"ResetLayout1", "&Reset layout", "", {}, false, &TMadre::ResetLayout1Click}}},
+          {"ResetLayout1",
+           QT_TRANSLATE_NOOP("crisolan::TMadre", "&Reset layout"),
+           "",
+           {},
+           false,
+           &TMadre::ResetLayout1Click}}},
         {"Help1",
-         "&Help",
-         {{"OnlineInformation1", "Crisolan &Home Page", "", icono(":/ui/resources/home.png"), false,
-           &TMadre::OnlineInformation1Click},
-          {"AboutCrisolan1", "&About Crisolan...", "", iconoAcercaDe(), true,
-           &TMadre::AboutCrisolan1Click}}},
+         QT_TRANSLATE_NOOP("crisolan::TMadre", "&Help"),
+         {{"OnlineInformation1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Crisolan &Home Page"), "",
+           icono(":/ui/resources/home.png"), false, &TMadre::OnlineInformation1Click},
+          {"AboutCrisolan1", QT_TRANSLATE_NOOP("crisolan::TMadre", "&About Crisolan..."), "",
+           iconoAcercaDe(), true, &TMadre::AboutCrisolan1Click}}},
     };
 }
 
@@ -191,14 +212,14 @@ private:
 
 void TMadre::crearAcciones() {
     for (const MenuOrdenes& m : menus()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.titulo));
+        QMenu* menu = menuBar()->addMenu(tr(m.titulo));
         menu->setObjectName(QString::fromLatin1(m.nombre));
         for (const Orden& o : m.ordenes) {
             if (!o.nombre) {
                 menu->addSeparator();
                 continue;
             }
-            auto* a = new QAction(o.icono, QString::fromLatin1(o.texto), menu);
+            auto* a = new QAction(o.icono, tr(o.texto), menu);
             a->setObjectName(QString::fromLatin1(o.nombre));
             a->setShortcut(QKeySequence(QString::fromLatin1(o.atajo)));
             a->setIconVisibleInMenu(o.iconoEnMenu);
@@ -239,8 +260,7 @@ void TMadre::crearBotones(QWidget* botones) {
         }
         QAction* orden = findChild<QAction*>(QString::fromLatin1(b.orden));
         const QString atajo = orden->shortcut().toString(QKeySequence::NativeText);
-        orden->setToolTip(QString::fromLatin1(b.pista) +
-                          (atajo.isEmpty() ? QString() : " (" + atajo + ')'));
+        orden->setToolTip(tr(b.pista) + (atajo.isEmpty() ? QString() : " (" + atajo + ')'));
         auto* boton = new QToolButton(botones);
         boton->setObjectName(QString::fromLatin1(b.nombre));
         boton->setDefaultAction(orden);
@@ -300,14 +320,14 @@ QWidget* TMadre::crearEnlace(QWidget* botones) {
     auto* texto = new TEtiqueta(visita);
     texto->setObjectName("LabelVisita");
     texto->setFont(fuente("MS Sans Serif", 11, true));
-    texto->SetCaption("More Free Chemistry Software, visit:");
+    texto->SetCaption(tr("More Free Chemistry Software, visit:"));
     // The link starts at a fixed place, or after the text where a stand-in font is wider.
     texto->setMinimumWidth(std::max(210, texto->sizeHint().width() + 4));
     // Its short form, for a row that also holds the temperature strip.
     auto* corto = new TEtiqueta(visita);
     corto->setObjectName("LabelVisitaCorta");
     corto->setFont(texto->font());
-    corto->SetCaption("Visit:");
+    corto->SetCaption(tr("Visit:"));
     corto->setMinimumWidth(corto->sizeHint().width() + 4);
     corto->hide();
     Label25 = new TEtiqueta(visita);

@@ -21,8 +21,6 @@ namespace crisolan {
 
 namespace {
 
-const char* const kFiltrosImagen = "PNG image (*.png);;SVG image (*.svg)";
-
 // The name as typed, with the suffix of the chosen filter when it has none.
 QString conSufijo(const QString& archivo, const QString& filtro) {
     if (archivo.isEmpty() || !QFileInfo(archivo).suffix().isEmpty())
@@ -49,9 +47,9 @@ void TMadre::ExportRanking1Click() {
     if (indice < 0)
         return;
     const ItemBuscador& item = kItems[static_cast<std::size_t>(indice)];
-    const QString archivo = pedirArchivo(this, QStringLiteral("Export ranking"),
-                                         nombrePropuesto(buscador_->textoItem(), ".csv"),
-                                         QStringLiteral("CSV file (*.csv);;All files (*)"));
+    const QString archivo =
+        pedirArchivo(this, tr("Export ranking"), nombrePropuesto(buscador_->rotuloItem(), ".csv"),
+                     tr("CSV file (*.csv);;All files (*)"));
     if (archivo.isEmpty())
         return;
     // ListaOrden is sorted by the item now shown: listed as it stands, the rows are the
@@ -62,11 +60,11 @@ void TMadre::ExportRanking1Click() {
         informarError(textoDeError(error));
 }
 
-void TMadre::guardarImagen(QWidget* origen, const char* titulo, const QString& propuesto) {
+void TMadre::guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto) {
     QString filtro;
-    const QString archivo = conSufijo(pedirArchivo(this, QString::fromLatin1(titulo), propuesto,
-                                                   QString::fromLatin1(kFiltrosImagen), &filtro),
-                                      filtro);
+    const QString archivo = conSufijo(
+        pedirArchivo(this, titulo, propuesto, tr("PNG image (*.png);;SVG image (*.svg)"), &filtro),
+        filtro);
     if (archivo.isEmpty())
         return;
     QString error;
@@ -75,12 +73,12 @@ void TMadre::guardarImagen(QWidget* origen, const char* titulo, const QString& p
 }
 
 void TMadre::SaveChartAs1Click() {
-    guardarImagen(buscador_->grafico(), "Save chart as",
-                  nombrePropuesto(buscador_->textoItem(), ".png"));
+    guardarImagen(buscador_->grafico(), tr("Save chart as"),
+                  nombrePropuesto(buscador_->rotuloItem(), ".png"));
 }
 
 void TMadre::SaveTableAs1Click() {
-    guardarImagen(tabla_, "Save table as", QStringLiteral("Periodic table.png"));
+    guardarImagen(tabla_, tr("Save table as"), tr("Periodic table.png"));
 }
 
 void TMadre::Copy1Click() {

@@ -2,10 +2,12 @@
 #include "VMasaMolar.h"
 
 #include "Colores.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "Texto.h"
 #include "chemistry/TextoFormula.h"
 #include "data/Isotopos.h"
+#include "data/NombresEs.h"
 #include "data/UnitLista.h"
 
 #include <QApplication>
@@ -26,7 +28,10 @@ namespace crisolan {
 
 namespace {
 
-const char* const kCabeceras[] = {"Element", "Count", "Mass (g/mol)", "Percent"};
+const char* const kCabeceras[] = {QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Element"),
+                                  QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Count"),
+                                  QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Mass (g/mol)"),
+                                  QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Percent")};
 
 QTableWidgetItem* celda(const QString& texto, Qt::Alignment alineacion) {
     auto* item = new QTableWidgetItem(texto);
@@ -35,16 +40,26 @@ QTableWidgetItem* celda(const QString& texto, Qt::Alignment alineacion) {
     return item;
 }
 
+// A row's element by its name in the language spoken.
+QString nombreDe(const ElementoFormula& e) {
+    if (hablaEspanol()) {
+        const std::string nombre = nombreEspanolTitulo(e.numero);
+        if (!nombre.empty())
+            return QString::fromStdString(nombre);
+    }
+    return desdeAnsi(e.nombre);
+}
+
 } // namespace
 
 TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     : QWidget(parent, Qt::Window), tabla_(tabla) {
     setObjectName("MasaMolar");
-    setWindowTitle("Molar mass");
+    setWindowTitle(tr("Molar mass"));
     // The program ends when its main window closes, whether or not this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* etiqueta = new QLabel("&Formula:", this);
+    auto* etiqueta = new QLabel(tr("&Formula:"), this);
     formula_ = new QComboBox(this);
     formula_->setObjectName("Formula");
     formula_->setEditable(true);
@@ -52,9 +67,9 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     formula_->setInsertPolicy(QComboBox::NoInsert);
     formula_->setMaxCount(kRecientes);
     formula_->setMinimumContentsLength(24);
-    formula_->setAccessibleName("Formula");
-    formula_->setToolTip("A formula such as H2SO4, K4[Fe(CN)6] or CuSO4\u00b75H2O");
-    formula_->lineEdit()->setPlaceholderText("e.g. CuSO4\u00b75H2O");
+    formula_->setAccessibleName(tr("Formula"));
+    formula_->setToolTip(tr("A formula such as H2SO4, K4[Fe(CN)6] or CuSO4·5H2O"));
+    formula_->lineEdit()->setPlaceholderText(tr("e.g. CuSO4·5H2O"));
     formula_->lineEdit()->setMaxLength(static_cast<int>(kLargoMaximoFormula) + 1);
     etiqueta->setBuddy(formula_);
 
@@ -65,20 +80,20 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     grande.setPointSizeF(grande.pointSizeF() * 1.3);
     masa_->setFont(grande);
     masa_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    masa_->setAccessibleName("Molar mass");
+    masa_->setAccessibleName(tr("Molar mass"));
 
     nota_ = new QLabel(this);
     nota_->setObjectName("Nota");
     nota_->setWordWrap(true);
-    nota_->setAccessibleName("Message");
+    nota_->setAccessibleName(tr("Message"));
 
-    auto* etiquetaTabla = new QLabel("C&omposition:", this);
+    auto* etiquetaTabla = new QLabel(tr("C&omposition:"), this);
     composicion_ = new QTableWidget(0, 4, this);
     composicion_->setObjectName("Composicion");
-    composicion_->setAccessibleName("Composition");
+    composicion_->setAccessibleName(tr("Composition"));
     QStringList cabeceras;
     for (const char* c : kCabeceras)
-        cabeceras << QString::fromLatin1(c);
+        cabeceras << tr(c);
     composicion_->setHorizontalHeaderLabels(cabeceras);
     composicion_->verticalHeader()->hide();
     composicion_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,14 +103,14 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     composicion_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c)
         composicion_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    composicion_->setToolTip("Click an element, or press Enter on it, to show it in the table");
+    composicion_->setToolTip(tr("Click an element, or press Enter on it, to show it in the table"));
     etiquetaTabla->setBuddy(composicion_);
 
-    copiar_ = new QPushButton("&Copy", this);
+    copiar_ = new QPushButton(tr("&Copy"), this);
     copiar_->setObjectName("Copiar");
-    copiar_->setToolTip("Copy the result to the clipboard, tab-separated");
+    copiar_->setToolTip(tr("Copy the result to the clipboard, tab-separated"));
     copiar_->setEnabled(false);
-    auto* cerrar = new QPushButton("Close", this);
+    auto* cerrar = new QPushButton(tr("Close"), this);
     cerrar->setObjectName("Cerrar");
 
     auto* fila = new QHBoxLayout;
@@ -144,19 +159,18 @@ void TMasaMolar::formulaCambiada(const QString& texto) {
         return;
     }
     masa_->setText(
-        QString::fromStdString("Molar mass: " + textoMasa(resultado_.masaMolar) + " g/mol"));
+        tr("Molar mass: %1 g/mol").arg(QString::fromStdString(textoMasa(resultado_.masaMolar))));
     nota_->setStyleSheet(QString());
     nota_->setText(resultado_.sinPesoEstandar
-                       ? QString("Note: ") + kNotaSinPesoEstandar +
-                             "; mass numbers are used for the elements marked *."
+                       ? tr("Note: contains elements without a standard atomic weight; mass "
+                            "numbers are used for the elements marked *.")
                        : QString());
     composicion_->setRowCount(static_cast<int>(resultado_.filas.size()));
     int f = 0;
     for (const FilaComposicion& r : resultado_.filas) {
         const ElementoFormula& e = (*masas_)[r.elemento];
         const QString nombre = QString::fromStdString(simboloFila(*masas_, r.elemento, r.masico)) +
-                               " - " + desdeAnsi(e.nombre) +
-                               (e.numeroMasico && r.masico == 0 ? " *" : "");
+                               " - " + nombreDe(e) + (e.numeroMasico && r.masico == 0 ? " *" : "");
         composicion_->setItem(f, 0, celda(nombre, Qt::AlignLeft));
         composicion_->setItem(f, 1, celda(QString::number(r.cuenta), Qt::AlignRight));
         composicion_->setItem(f, 2,
@@ -168,12 +182,12 @@ void TMasaMolar::formulaCambiada(const QString& texto) {
 }
 
 void TMasaMolar::mostrarError(const ErrorFormula& error) {
-    masa_->setText("Molar mass: -");
+    masa_->setText(tr("Molar mass: -"));
     // An empty field is no mistake: it only waits for a formula.
     const bool vacio = error.posicion == 0 && formula_->currentText().trimmed().isEmpty();
     nota_->setStyleSheet(vacio ? QString()
                                : QStringLiteral("color: %1;").arg(colores::kError.name()));
-    nota_->setText(vacio ? QStringLiteral("Type a formula.")
+    nota_->setText(vacio ? tr("Type a formula.")
                          : QString::fromStdString(error.pista.empty()
                                                       ? error.mensaje
                                                       : error.mensaje + "; " + error.pista));

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ventana.h"
 
+#include "AjustesUsuario.h"
+#include "IdiomaVentana.h"
 #include "Precarga.h"
 #include "Separador.h"
 #include "Texto.h"
 #include "VMadre.h"
 #include "VPresentacion.h"
 #include "ZoomVentana.h"
+#include "data/Idioma.h"
 #include "data/Isotopos.h"
 
 #include <QApplication>
@@ -27,6 +30,8 @@ int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
     // Desktops match the window to its menu entry by this name (the Wayland app id).
     QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
     QApplication::setApplicationDisplayName(QString());
+    // Before the first widget: every text is translated as it is made.
+    hablar(idiomaElegido(TAjustesUsuario().idioma().toStdString()));
     TMadre::fijarArchivoDatos(archivoDatos);
     fijarArchivoIsotopos(archivoIsotopos(archivoDatos));
     sustituirFuentes();

@@ -48,7 +48,7 @@ TZoomVentana::TZoomVentana(QMainWindow* ventana, QWidget* cliente,
 
 void TZoomVentana::crearAcciones() {
     const auto accion = [this](const char* nombre, const char* texto, QList<QKeySequence> teclas) {
-        auto* a = new QAction(QString::fromLatin1(texto), ventana_);
+        auto* a = new QAction(tr(texto), ventana_);
         a->setObjectName(QString::fromLatin1(nombre));
         a->setShortcuts(teclas);
         // The window's keys work wherever the focus is, a text box included.
@@ -57,11 +57,11 @@ void TZoomVentana::crearAcciones() {
         return a;
     };
     acercar_ =
-        accion("ZoomIn1", "Zoom &in",
+        accion("ZoomIn1", QT_TR_NOOP("Zoom &in"),
                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    alejar_ = accion("ZoomOut1", "Zoom &out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    real_ = accion("ActualSize1", "&Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    presentar_ = accion("PresentTable1", "Present &table", {QKeySequence(Qt::Key_F11)});
+    alejar_ = accion("ZoomOut1", QT_TR_NOOP("Zoom &out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    real_ = accion("ActualSize1", QT_TR_NOOP("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    presentar_ = accion("PresentTable1", QT_TR_NOOP("Present &table"), {QKeySequence(Qt::Key_F11)});
     presentar_->setCheckable(true);
     connect(acercar_, &QAction::triggered, this,
             [this] { fijarZoom(zoom::pasoSiguiente(zoom())); });

@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in Spanish: no text of the main window and its dialogs is left in English, the
+// elements are named, found and sorted in Spanish, and the language chosen in the View menu
+// is remembered for the next start.
+#include "FixtureMadre.h"
+#include "VigiaModal.h"
+
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+#include "data/Idioma.h"
+#include "data/Isotopos.h"
+#include "data/NombresEs.h"
+#include "data/TextosIdioma.h"
+#include "ui/Ajustes.h"
+#include "ui/AjustesUsuario.h"
+#include "ui/GraficoBuscador.h"
+#include "ui/IdiomaVentana.h"
+#include "ui/VAcercaDe.h"
+#include "ui/VCartaNuclidos.h"
+#include "ui/VMasaMolar.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <map>
+#include <string>
+
+using namespace crisolan;
+using fixtures::ConMadre;
+
+namespace {
+
+// Words that give an English text away and are no Spanish words: the vocabulary of the
+// window's own texts. Units, symbols, numbers, the program's name, addresses and the name
+// "English" in the language menu (each language named in itself) hold none.
+const QSet<QString>& palabrasInglesas() {
+    static const QSet<QString> palabras = [] {
+        QSet<QString> p;
+        for (const char* w : {"the",         "of",          "and",        "to",
+
+                              "by",          "on",          "with",       "for",
+                              "this",        "element",     "elements",   "atomic",
+                              "weight",      "number",      "name",       "symbol",
+                              "chart",       "table",       "save",       "export",
+                              "copy",        "close",       "show",       "file",
+                              "files",       "image",       "properties", "property",
+                              "finder",      "view",        "help",       "main",
+                              "about",       "zoom",        "layout",     "colour",
+                              "colours",     "temperature", "state",      "block",
+                              "type",        "unknown",     "value",      "mass",
+
+                              "formula",     "half",        "life",       "decay",
+                              "nuclide",     "nuclides",    "nature",     "occurs",
+                              "page",        "home",        "visit",      "free",
+
+                              "chemistry",   "more",        "exit",       "prior",
+                              "next",        "first",       "last",       "group",
+                              "shell",       "electron",    "electrons",  "configuration",
+                              "density",     "point",       "melting",    "boiling",
+                              "heat",        "radius",      "volume",     "uses",
+                              "sources",     "year",        "discovered", "origin",
+                              "others",      "history",     "physical",   "complete",
+                              "legend",      "scale",       "linear",     "logarithmic",
+                              "ranked",      "rank",        "graph",      "could",
+                              "read",        "data",        "solid",      "liquid",
+
+                              "transition",  "alkali",      "earth",      "halogen",
+                              "metalloid",   "lanthanide",  "actinide",   "stable",
+                              "emission",    "fission",     "language",   "system",
+
+                              "silver",      "reset",
+
+                              "application", "present",     "actual",     "size",
+                              "whole",       "count",       "percent",    "composition",
+                              "message",     "click",       "press",      "ancient",
+                              "unknown",     "period",      "valence",    "acidic",
+                              "basic",       "amphoteric",  "cubic",      "hexagonal",
+                              "team",        "written",     "drawn",      "built",
+                              "licence",     "license",     "authors"})
+            p.insert(QString::fromLatin1(w));
+        // The English names of the elements, where Spanish writes them otherwise.
+        for (int z = 1; z <= TipoLista::kElementos; ++z) {
+            const QString ingles = QString::fromLatin1(fixtures::kNombres[z]).toLower();
+            if (ingles != QString::fromUtf8(nombreEspanol(z)))
+                p.insert(ingles);
+        }
+        return p;
+    }();
+    return palabras;
+}
+
+// The words of `texto` that are English, with what the word is; empty when none is.
+QString ingles(const QString& texto) {
+    // Addresses and the names of files and formats are the same in every language.
+    QString limpio = texto;
+    limpio.remove(QRegularExpression(QStringLiteral("https?://\\S+")));
+    limpio.remove(QLatin1Char('&'));
+    QStringList halladas;
+    static const QRegularExpression noLetras(QStringLiteral("[^\\p{L}]+"));
+    for (const QString& palabra : limpio.split(noLetras, Qt::SkipEmptyParts))
+        if (palabrasInglesas().contains(palabra.toLower()))
+            halladas << palabra;
+    return halladas.join(QLatin1Char(' '));
+}
+
+// Every text a user can see or hear of `raiz` and the widgets in it: captions, labels,
+// buttons, titles, menu entries, list entries, headers, hints and screen-reader names.
+std::map<QString, QString> textos(QWidget* raiz) {
+    std::map<QString, QString> t; // text -> where it was found
+    const auto anotar = [&t](const QString& texto, const QObject* donde, const char* que) {
+        if (!texto.trimmed().isEmpty())
+            t.emplace(texto, donde->objectName() + QLatin1Char('/') + QLatin1String(que));
+    };
+    QList<QWidget*> widgets = raiz->findChildren<QWidget*>();
+    widgets.prepend(raiz);
+    for (QWidget* w : widgets) {
+        anotar(w->windowTitle(), w, "title");
+        anotar(w->toolTip(), w, "hint");
+        anotar(w->accessibleName(), w, "name");
+        anotar(w->accessibleDescription(), w, "description");
+        if (auto* p = qobject_cast<TPanel*>(w))
+            anotar(p->Caption(), w, "caption");
+        if (auto* p = qobject_cast<TEtiqueta*>(w))
+            anotar(p->Caption(), w, "caption");
+        if (auto* p = qobject_cast<TPanelTitulo*>(w))
+            anotar(p->Caption(), w, "caption");
+        if (auto* l = qobject_cast<QLabel*>(w))
+            anotar(l->text(), w, "text");
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            anotar(b->text(), w, "text");
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            anotar(g->title(), w, "title");
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            anotar(e->placeholderText(), w, "placeholder");
+        if (auto* m = qobject_cast<QTextEdit*>(w))
+            anotar(m->toPlainText(), w, "text");
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                anotar(c->itemText(i), w, "item");
+        if (auto* p = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < p->count(); ++i)
+                anotar(p->tabText(i), w, "tab");
+        if (auto* l = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < l->count(); ++i)
+                anotar(l->item(i)->text(), w, "entry");
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                anotar(v->model()->headerData(c, Qt::Horizontal).toString(), w, "header");
+        if (auto* g = qobject_cast<QChartView*>(w)) {
+            anotar(g->chart()->title(), w, "chart title");
+            for (const QAbstractAxis* eje : g->chart()->axes())
+                anotar(eje->titleText(), w, "axis");
+        }
+        for (QAction* a : w->actions()) {
+            anotar(a->text(), a, "action");
+            anotar(a->toolTip(), a, "action hint");
+            if (a->menu())
+                anotar(a->menu()->title(), a->menu(), "menu");
+        }
+    }
+    return t;
+}
+
+// Each text with English words in it, with where it was found.
+QStringList dejadosEnIngles(QWidget* raiz) {
+    QStringList r;
+    for (const auto& [texto, donde] : textos(raiz))
+        if (const QString palabras = ingles(texto); !palabras.isEmpty())
+            r << donde + QStringLiteral(": \"") + texto + QStringLiteral("\" (") + palabras + ')';
+    return r;
+}
+
+} // namespace
+
+// The main window over the real data file and its Spanish texts, speaking Spanish.
+class EnEspanol : public ConMadre {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        hablar("es");
+        TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
+        fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
+        crearSinErrores();
+    }
+    void TearDown() override {
+        ConMadre::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+    void elegirElemento(int n) {
+        madre->MostrarElemento(n);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(DetectorDeIngles, FindsEnglishWordsAndElementNamesAndLetsSpanishThrough) {
+    EXPECT_EQ(ingles(QStringLiteral("Save c&hart as...")), QStringLiteral("Save chart"));
+    EXPECT_EQ(ingles(QStringLiteral("26 Iron Fe")), QStringLiteral("Iron"));
+    EXPECT_EQ(ingles(QStringLiteral("Guardar &gráfico como... (Ctrl+Shift+S)")), QString());
+    EXPECT_EQ(ingles(QStringLiteral("Masa molar: 98,08 g/mol")), QString());
+    EXPECT_EQ(ingles(QStringLiteral("Crisolan - https://blends.debian.org/debichem/")), QString());
+}
+
+TEST_F(EnEspanol, NoTextOfTheMainWindowIsLeftInEnglish) {
+    elegirElemento(26);
+    // Every page of the properties, the tile colours with their legends and hints, and the
+    // finder's chart with its titles.
+    auto* paginas = control<QTabWidget>("glPageControl1");
+    ASSERT_NE(paginas, nullptr);
+    QStringList dejados;
+    for (int i = 0; i < paginas->count(); ++i) {
+        paginas->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    for (const char* modo :
+         {"ColoresTipo", "ColoresBloque", "ColoresEstado", "ColoresPropiedad", "ColoresPlata"}) {
+        control<QAction>(modo)->trigger();
+        dejados << dejadosEnIngles(madre.get());
+    }
+    for (int item : {3, 9, 20}) {
+        control<QComboBox>("Combolistar")->setCurrentIndex(item);
+        dejados << dejadosEnIngles(madre.get());
+    }
+    dejados.removeDuplicates();
+    EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
+}
+
+TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
+    TAcercaDe acercaDe(madre.get());
+    TMasaMolar masaMolar(madre->ListaNumero);
+    TVentanaCarta carta;
+    for (QWidget* dialogo : std::initializer_list<QWidget*>{&acercaDe, &masaMolar, &carta}) {
+        const QStringList dejados = dejadosEnIngles(dialogo);
+        EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
+    }
+    // A result in the molar mass window, and the chart coloured by decay mode.
+    auto* formula = masaMolar.findChild<QComboBox*>("Formula");
+    ASSERT_NE(formula, nullptr);
+    QTest::keyClicks(formula->lineEdit(), QStringLiteral("UO2"));
+    QCoreApplication::processEvents();
+    if (auto* coloreado = carta.findChild<QComboBox*>())
+        coloreado->setCurrentIndex(1);
+    for (QWidget* dialogo : std::initializer_list<QWidget*>{&masaMolar, &carta}) {
+        const QStringList dejados = dejadosEnIngles(dialogo);
+        EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
+    }
+    EXPECT_NE(masaMolar.findChild<QLabel*>("Masa")->text().indexOf(QStringLiteral("Masa molar")),
+              -1);
+    // The hints of the chart's cells: a stable nuclide and one that decays.
+    carta.resize(1100, 760);
+    carta.show();
+    QCoreApplication::processEvents();
+    auto* nuclidos = carta.findChild<TCartaNuclidos*>();
+    ASSERT_NE(nuclidos, nullptr);
+    QStringList pistas;
+    for (int y = 0; y < nuclidos->height(); y += 7)
+        for (int x = 0; x < nuclidos->width(); x += 7)
+            if (const QString p = nuclidos->pistaEn({x, y}); !p.isEmpty())
+                pistas << p;
+    ASSERT_FALSE(pistas.isEmpty());
+    EXPECT_FALSE(pistas.filter(QStringLiteral(": estable")).isEmpty());
+    EXPECT_FALSE(pistas.filter(QStringLiteral("se desintegra por")).isEmpty());
+    for (const QString& p : pistas)
+        EXPECT_EQ(ingles(p), QString()) << p.toStdString();
+}
+
+TEST_F(EnEspanol, TheElementsAreNamedInSpanishWithTheirSpanishTexts) {
+    elegirElemento(26);
+    EXPECT_EQ(caption("PNombre"), QStringLiteral("Hierro"));
+    EXPECT_EQ(caption("TituloPropiedades"), QStringLiteral("26 - Hierro - Fe"));
+    EXPECT_EQ(ficha(74)->toolTip().section('\n', 0, 0), QStringLiteral("74 Wolframio W"));
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    ASSERT_NE(nombres, nullptr);
+    EXPECT_EQ(nombres->currentText(), QStringLiteral("Hierro"));
+    EXPECT_NE(nombres->findText(QStringLiteral("Oro")), -1);
+    EXPECT_EQ(nombres->findText(QStringLiteral("Gold")), -1);
+    // The finder's chart names the element under the mouse in Spanish, with a decimal comma
+    // where the locale writes one.
+    control<QComboBox>("Combolistar")->setCurrentIndex(7); // density
+    auto* grafico = control<TGraficoBuscador>("Chart2");
+    ASSERT_NE(grafico, nullptr);
+    const auto* serie = qobject_cast<QLineSeries*>(grafico->chart()->series().front());
+    ASSERT_NE(serie, nullptr);
+    for (int i = 0; i < serie->count(); ++i)
+        if (grafico->numeroDePunto(i) == 26) {
+            const QPoint donde = grafico->posicionDePunto(i).toPoint();
+            QMouseEvent e(QEvent::MouseMove, donde, grafico->viewport()->mapToGlobal(donde),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grafico->viewport(), &e);
+            break;
+        }
+    EXPECT_TRUE(grafico->pista().startsWith(QStringLiteral("26 Fe Hierro: ")))
+        << grafico->pista().toStdString();
+    // The description comes from the Spanish texts file.
+    const TextosIdioma es = leerTextosIdioma(archivoIdioma(CRISOLAN_DAT_PATH, "es"));
+    EXPECT_EQ(control<QLabel>("PDescripcion")->text(),
+              QString::fromStdU16String(es[25][1]).trimmed());
+}
+
+TEST_F(EnEspanol, ANameTypedInEitherLanguageFindsTheElement) {
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    ASSERT_NE(nombres, nullptr);
+    const std::pair<const char*, const char*> casos[] = {{"hierro", "Hierro"},
+                                                         {"Iron", "Hierro"},
+                                                         {"NIQUEL", "N\u00edquel"},
+                                                         {"tungsteno", "Wolframio"}};
+    for (const auto& [escrito, esperado] : casos) {
+        elegirElemento(1);
+        nombres->lineEdit()->selectAll();
+        QTest::keyClicks(nombres->lineEdit(), QString::fromUtf8(escrito));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caption("PNombre"), QString::fromUtf8(esperado)) << escrito;
+    }
+}
+
+TEST_F(EnEspanol, TheFinderListsTheNamesInSpanishOrderAndPicksTheElementListed) {
+    control<QComboBox>("Combolistar")->setCurrentIndex(1);
+    auto* lista = control<QListWidget>("ListaEnOrden");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), TipoLista::kElementos);
+    const auto fila = [lista](const char* nombre) {
+        const auto hallados = lista->findItems(QString::fromUtf8(nombre), Qt::MatchExactly);
+        return hallados.isEmpty() ? -1 : lista->row(hallados.front());
+    };
+    for (const char* nombre :
+         {"Niobio", "N\u00edquel", "Nitr\u00f3geno", "F\u00f3sforo", "Francio"})
+        ASSERT_GE(fila(nombre), 0) << nombre;
+    EXPECT_LT(fila("Niobio"), fila("N\u00edquel"));
+    EXPECT_LT(fila("N\u00edquel"), fila("Nitr\u00f3geno"));
+    EXPECT_LT(fila("F\u00f3sforo"), fila("Francio"));
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Actinio"));
+    // A pick in the list shows the element it names, and the list marks the one on show.
+    lista->setCurrentRow(fila("N\u00edquel"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caption("PNombre"), QStringLiteral("N\u00edquel"));
+    elegirElemento(15);
+    EXPECT_EQ(lista->currentRow(), fila("F\u00f3sforo"));
+}
+
+class Idioma : public ConMadre {
+protected:
+    void TearDown() override {
+        ConMadre::TearDown();
+        TAjustesUsuario().fijarIdioma(QString());
+    }
+};
+
+TEST_F(Idioma, TheChoiceInTheViewMenuIsRememberedAndSpokenAtTheNextStart) {
+    crearSinErrores();
+    auto* menu = control<QMenu>("Language1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(control<QAction>("IdiomaSistema")->isChecked());
+    // An environment that asks for English, whatever the machine's.
+    const LectorEntorno ingles = [](const char* nombre) -> const char* {
+        return std::string(nombre) == "LANG" ? "en_GB.UTF-8" : nullptr;
+    };
+    const LectorEntorno espanol = [](const char* nombre) -> const char* {
+        return std::string(nombre) == "LANG" ? "es_ES.UTF-8" : nullptr;
+    };
+    const struct {
+        const char* accion;
+        const char* guardado;
+        const char* conIngles;
+        const char* conEspanol;
+    } casos[] = {{"IdiomaEspanol", "es", "es", "es"},
+                 {"IdiomaIngles", "en", "en", "en"},
+                 {"IdiomaSistema", "", "en", "es"}};
+    for (const auto& caso : casos) {
+        // The user is told that the choice takes effect at the next start.
+        QString aviso;
+        fixtures::VigiaModal vigia([&aviso](QWidget* ventana) {
+            if (auto* caja = qobject_cast<QMessageBox*>(ventana))
+                aviso = caja->text();
+        });
+        control<QAction>(caso.accion)->trigger();
+        EXPECT_TRUE(aviso.contains(QStringLiteral("next time"))) << caso.accion;
+        const QString guardado = TAjustesUsuario().idioma();
+        EXPECT_EQ(guardado, QString::fromLatin1(caso.guardado)) << caso.accion;
+        EXPECT_EQ(idiomaElegido(guardado.toStdString(), ingles), caso.conIngles) << caso.accion;
+        EXPECT_EQ(idiomaElegido(guardado.toStdString(), espanol), caso.conEspanol) << caso.accion;
+    }
+    // The next window shows the remembered choice checked.
+    {
+        fixtures::VigiaModal vigia([](QWidget*) {});
+        control<QAction>("IdiomaEspanol")->trigger();
+    }
+    madre.reset();
+    crearSinErrores();
+    EXPECT_TRUE(control<QAction>("IdiomaEspanol")->isChecked());
+    EXPECT_FALSE(control<QAction>("IdiomaSistema")->isChecked());
+}
+
+TEST_F(Idioma, AnUnknownRememberedLanguageFollowsTheSystem) {
+    abrirAjustes()->setValue(QStringLiteral("Language"), QStringLiteral("xx"));
+    EXPECT_EQ(TAjustesUsuario().idioma(), QString());
+    crearSinErrores();
+    EXPECT_TRUE(control<QAction>("IdiomaSistema")->isChecked());
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the window speaks: chosen once at start-up (the user's choice in the View
+// menu, else the system's), with its translations installed before the first widget is
+// made. Element names and the core's texts are shown through here, in that language.
+#pragma once
+
+#include "data/UnitLista.h"
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class QMenu;
+class QWidget;
+
+namespace crisolan {
+
+// Installs the translations of `idioma` ("en", "es"): the window's catalogue, the core's
+// messages and Qt's own, in place of any installed before; from then on the window speaks
+// it. Needs an application object.
+void hablar(const std::string& idioma);
+
+// The language spoken ("en" until hablar is called), and whether it is Spanish.
+const std::string& idiomaHablado();
+bool hablaEspanol();
+
+// The name of record `r` as the window shows it: in Spanish when Spanish is spoken, the
+// record's own otherwise.
+QString nombreElemento(const TElemento& r);
+
+// The texts in the alphabetical order of the language spoken ("n\u00edquel" between "niobio"
+// and "nitr\u00f3geno" in Spanish).
+QStringList ordenAlfabetico(QStringList textos);
+
+// The atomic number of the element `texto` names: in Spanish when Spanish is spoken (case,
+// accents and blanks around it do not count), else as the record writes it; 0 when none
+// does.
+int numeroDeNombre(const TipoLista& porNumero, const QString& texto);
+
+// A text of the core's tables (Windows-1252: the finder's items, units, legends, kinds of
+// element) in the language spoken; the text itself where it has no translation
+// (TextosDatos.cpp).
+QString traducirDato(const std::string& texto);
+// The same for a UTF-8 text (the nuclides' tables).
+QString traducirDatoUtf8(const std::string& texto);
+
+// A value of the data file as the properties panel shows it: a word ("Ancient") or the
+// remark after a figure ("(sublimes)", "(at 28 atm)") in the language spoken.
+QString traducirValor(const std::string& valor);
+
+// A tile's colour meaning as the core words it ("Solid at 300 K", "Density: no value",
+// "Density: 7.87 g/cm3"), translated part by part.
+QString traducirSignificado(const std::string& texto);
+
+// The View menu's "Language" submenu: System, English, Español, the user's choice checked;
+// a choice is remembered and spoken from the next start, as a box tells the user.
+void crearMenuIdioma(QMenu* menuVer, QWidget* ventana);
+
+} // namespace crisolan

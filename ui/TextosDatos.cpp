@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of the core's tables that the window shows (the finder's items and chart titles,
+// the tile colours' legends, the kinds of element, crystal structures and acid-base
+// characters), marked here for the window's catalogue: the core keeps them in English for
+// the command line and the files it writes, and knows nothing of translations.
+#include "IdiomaVentana.h"
+#include "Texto.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace crisolan {
+
+namespace {
+
+constexpr const char* kContexto = "TextosDatos";
+
+// Never read: lupdate collects the texts from here.
+[[maybe_unused]] const char* const kTextos[] = {
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Name"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Symbol"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic weight"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Melting point"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Boiling point"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Electronegativity"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Density"),
+    QT_TRANSLATE_NOOP("TextosDatos", "1° Ionization Potential"),
+    QT_TRANSLATE_NOOP("TextosDatos", "2° Ionization Potential"),
+    QT_TRANSLATE_NOOP("TextosDatos", "3° Ionization Potential"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic radius"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Covalent radius"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic volume"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Specific heat capacity"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Heat of vaporization"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Heat of fusion"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Electrical conductivity"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Thermal conductivity"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Coefficient of expansion"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Modulus of elasticity"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic number / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic weight / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Melting point / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Boiling point / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Electronegativity / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Density / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "First Ionization Potential / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Second Ionization Potential / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Third Ionization Potential / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic radius / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Covalent radius / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Atomic volume / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Specific heat capacity / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Heat of vaporization / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Heat of fusion / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Electrical conductivity / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Thermal conductivity / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Coefficient of expansion / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Modulus of elasticity / Atomic number"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Alkali metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Alkali"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Alkaline earth metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Alk. earth"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Transition metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Transition"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Lanthanide"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Actinide"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Other metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Metalloid"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Non-metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Halogen"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Noble gas"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Type unknown"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Unknown"),
+    QT_TRANSLATE_NOOP("TextosDatos", "s block"),
+    QT_TRANSLATE_NOOP("TextosDatos", "p block"),
+    QT_TRANSLATE_NOOP("TextosDatos", "d block"),
+    QT_TRANSLATE_NOOP("TextosDatos", "f block"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Block unknown"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Solid"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Liquid"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Gas"),
+    QT_TRANSLATE_NOOP("TextosDatos", "State unknown"),
+    QT_TRANSLATE_NOOP("TextosDatos", "No value"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Zero"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Element type"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Block"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Noble Gas"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Transition Metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Alkali Metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Actinide Metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Non-Metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Alkaline Earth Metal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Cubic"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Cubic: Face centered"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Cubic: Body centered"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Orthorhombic"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Rhombohedral"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Monoclinic"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Tetragonal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Hexagonal"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Acidic"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Basic"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Amphoteric"),
+    QT_TRANSLATE_NOOP("TextosDatos", "stable"),
+    QT_TRANSLATE_NOOP("TextosDatos", "unknown"),
+    QT_TRANSLATE_NOOP("TextosDatos", "spontaneous fission"),
+    QT_TRANSLATE_NOOP("TextosDatos", "proton emission"),
+    QT_TRANSLATE_NOOP("TextosDatos", "neutron emission"),
+    QT_TRANSLATE_NOOP("TextosDatos", "cluster emission"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Ancient"),
+    QT_TRANSLATE_NOOP("TextosDatos", "sublimes"),
+    QT_TRANSLATE_NOOP("TextosDatos", "insulator"),
+    QT_TRANSLATE_NOOP("TextosDatos", "intrinsic"),
+    QT_TRANSLATE_NOOP("TextosDatos", "at %1"),
+    QT_TRANSLATE_NOOP("TextosDatos", "per mol %1"),
+    QT_TRANSLATE_NOOP("TextosDatos", "At %1"),
+    QT_TRANSLATE_NOOP("TextosDatos", "%1 at %2"),
+    QT_TRANSLATE_NOOP("TextosDatos", "%1: no value"),
+};
+
+QString traducirUtf8(const QString& texto) {
+    return QCoreApplication::translate(kContexto, texto.toUtf8().constData());
+}
+
+} // namespace
+
+QString traducirDato(const std::string& texto) {
+    return traducirUtf8(desdeAnsi(texto));
+}
+
+QString traducirDatoUtf8(const std::string& texto) {
+    return traducirUtf8(QString::fromStdString(texto));
+}
+
+QString traducirValor(const std::string& valor) {
+    const QString texto = desdeAnsi(valor);
+    if (const QString entero = traducirUtf8(texto); entero != texto)
+        return entero;
+    // A figure with a remark: "3642 °C (sublimes)", "0.904 (per mol H2)", "~0 (insulator)".
+    static const QRegularExpression kNota(QStringLiteral("\\(([^()]*)\\)"));
+    QString r;
+    qsizetype desde = 0;
+    for (auto it = kNota.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString nota = m.captured(1);
+        QString traducida = traducirUtf8(nota);
+        if (nota.startsWith(QLatin1String("at ")))
+            traducida = QCoreApplication::translate(kContexto, "at %1").arg(nota.mid(3));
+        else if (nota.startsWith(QLatin1String("per mol ")))
+            traducida = QCoreApplication::translate(kContexto, "per mol %1").arg(nota.mid(8));
+        r += texto.mid(desde, m.capturedStart(1) - desde) + traducida;
+        desde = m.capturedEnd(1);
+    }
+    return r + texto.mid(desde);
+}
+
+QString traducirSignificado(const std::string& texto) {
+    // The core composes these as "<state> at <t> K", "At <t> K", "<property>: no value"
+    // and "<property>: <value>".
+    const QString s = desdeAnsi(texto);
+    const auto traducir = [](const char* fuente) {
+        return QCoreApplication::translate(kContexto, fuente);
+    };
+    if (s.startsWith(QLatin1String("At ")))
+        return traducir("At %1").arg(s.mid(3));
+    if (s.endsWith(QLatin1String(": no value")))
+        return traducir("%1: no value").arg(traducirUtf8(s.chopped(10)));
+    if (const qsizetype dos = s.indexOf(QLatin1String(": ")); dos > 0)
+        return traducirUtf8(s.left(dos)) + QStringLiteral(": ") +
+               traducirValor(aAnsi(s.mid(dos + 2)));
+    if (const qsizetype en = s.lastIndexOf(QLatin1String(" at ")); en > 0)
+        return traducir("%1 at %2").arg(traducirUtf8(s.left(en)), s.mid(en + 4));
+    return traducirUtf8(s);
+}
+
+} // namespace crisolan
