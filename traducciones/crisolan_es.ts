@@ -1005,6 +1005,10 @@
         <source>Periodic table.png</source>
         <translation>Tabla periódica.png</translation>
     </message>
+    <message>
+        <source>Visit:</source>
+        <translation>Visite:</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>

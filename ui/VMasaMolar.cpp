@@ -5,6 +5,7 @@
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "Texto.h"
+#include "Traducciones.h"
 #include "chemistry/TextoFormula.h"
 #include "data/Isotopos.h"
 #include "data/NombresEs.h"
@@ -187,10 +188,16 @@ void TMasaMolar::mostrarError(const ErrorFormula& error) {
     const bool vacio = error.posicion == 0 && formula_->currentText().trimmed().isEmpty();
     nota_->setStyleSheet(vacio ? QString()
                                : QStringLiteral("color: %1;").arg(colores::kError.name()));
-    nota_->setText(vacio ? tr("Type a formula.")
-                         : QString::fromStdString(error.pista.empty()
-                                                      ? error.mensaje
-                                                      : error.mensaje + "; " + error.pista));
+    if (vacio) {
+        nota_->setText(tr("Type a formula."));
+        return;
+    }
+    // The reader's message in the user's language; the English one is its text for the core.
+    const std::string mensaje = traducido(error.mensajeTraducible, plantillaTraducida);
+    nota_->setText(QString::fromStdString(
+        error.pista.empty()
+            ? mensaje
+            : mensaje + "; " + traducido(error.pistaTraducible, plantillaTraducida)));
 }
 
 void TMasaMolar::filaElegida(int fila) {

@@ -280,6 +280,22 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
         EXPECT_EQ(ingles(p), QString()) << p.toStdString();
 }
 
+TEST_F(EnEspanol, TheMolarMassWindowTellsTheReadersMistakesInSpanish) {
+    TMasaMolar masaMolar(madre->ListaNumero);
+    auto* formula = masaMolar.findChild<QComboBox*>("Formula");
+    ASSERT_NE(formula, nullptr);
+    for (const auto& [escrito, esperado] :
+         {std::pair{"NaXq", "elemento desconocido \u00abXq\u00bb en la posici\u00f3n 3"},
+          std::pair{"nacl", "\u00bfquer\u00eda decir NaCl?"}}) {
+        formula->lineEdit()->clear();
+        QTest::keyClicks(formula->lineEdit(), QString::fromLatin1(escrito));
+        QCoreApplication::processEvents();
+        const QString nota = masaMolar.findChild<QLabel*>("Nota")->text();
+        EXPECT_NE(nota.indexOf(QString::fromUtf8(esperado)), -1) << nota.toStdString();
+        EXPECT_EQ(ingles(nota), QString()) << nota.toStdString();
+    }
+}
+
 TEST_F(EnEspanol, TheElementsAreNamedInSpanishWithTheirSpanishTexts) {
     elegirElemento(26);
     EXPECT_EQ(caption("PNombre"), QStringLiteral("Hierro"));
