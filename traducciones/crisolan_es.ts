@@ -455,6 +455,62 @@
         <source>per mol %1</source>
         <translation>por mol %1</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Configuración electrónica</translation>
+    </message>
+    <message>
+        <source>Shells</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Valence</source>
+        <translation>Valencia</translation>
+    </message>
+    <message>
+        <source>Acid/Base</source>
+        <translation>Ácido/base</translation>
+    </message>
+    <message>
+        <source>Crystal structure</source>
+        <translation>Estructura cristalina</translation>
+    </message>
+    <message>
+        <source>1st Ionization Potential</source>
+        <translation>1.er potencial de ionización</translation>
+    </message>
+    <message>
+        <source>2nd Ionization Potential</source>
+        <translation>2.º potencial de ionización</translation>
+    </message>
+    <message>
+        <source>3rd Ionization Potential</source>
+        <translation>3.er potencial de ionización</translation>
+    </message>
+    <message>
+        <source>Ionic radius</source>
+        <translation>Radio iónico</translation>
+    </message>
+    <message>
+        <source>Specific gravity</source>
+        <translation>Densidad relativa</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Año del descubrimiento</translation>
+    </message>
+    <message>
+        <source>Discovered by</source>
+        <translation>Descubierto por</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TAcercaDe</name>

@@ -5,6 +5,7 @@
 
 #include "Exportar.h"
 #include "GraficoBuscador.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "PanelBuscador.h"
 #include "PanelPropiedades.h"
@@ -37,6 +38,33 @@ QString nombrePropuesto(const QString& texto, const char* sufijo) {
     return nombre.simplified() + QLatin1String(sufijo);
 }
 
+// The ranking's rows with the names the list shows: in Spanish when Spanish is spoken, as
+// the rows are then in Spanish order.
+void nombresMostrados(std::vector<FilaRanking>& filas, const TipoLista& porNumero) {
+    if (!hablaEspanol())
+        return;
+    for (FilaRanking& f : filas) {
+        const std::string nombre = nombreElemento(porNumero[f.numero]).toStdString();
+        if (f.texto == f.nombre)
+            f.texto = nombre;
+        f.nombre = nombre;
+    }
+}
+
+// The element's card as the window shows it: labels, name and words in the language spoken.
+std::vector<Propiedad> propiedadesMostradas(const TElemento& r) {
+    std::vector<Propiedad> propiedades = propiedadesElemento(r);
+    if (!hablaEspanol())
+        return propiedades;
+    for (Propiedad& p : propiedades) {
+        p.valor = (p.etiqueta == "Name" ? nombreElemento(r)
+                                        : traducirValor(aAnsi(QString::fromStdString(p.valor))))
+                      .toStdString();
+        p.etiqueta = traducirDatoUtf8(p.etiqueta).toStdString();
+    }
+    return propiedades;
+}
+
 } // namespace
 
 void TMadre::ExportRanking1Click() {
@@ -54,7 +82,9 @@ void TMadre::ExportRanking1Click() {
         return;
     // ListaOrden is sorted by the item now shown: listed as it stands, the rows are the
     // window's rows.
-    const std::string csv = csvRanking(filasRanking(item, ListaOrden, listar(item, ListaOrden)));
+    std::vector<FilaRanking> filas = filasRanking(item, ListaOrden, listar(item, ListaOrden));
+    nombresMostrados(filas, ListaNumero);
+    const std::string csv = csvRanking(filas);
     QString error;
     if (!escribirArchivo(archivo, QByteArray::fromStdString(csv), error))
         informarError(textoDeError(error));
@@ -86,7 +116,7 @@ void TMadre::Copy1Click() {
     if (n == 0)
         return;
     const TElemento& r = ListaNumero[n];
-    const auto propiedades = propiedadesElemento(r);
+    const auto propiedades = propiedadesMostradas(r);
     copiar(QString::fromStdString(fichaTabulada(propiedades)),
            QString::fromStdString(fichaHtml(propiedades_->titulo().toStdString(), propiedades)));
 }

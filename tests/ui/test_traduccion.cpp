@@ -13,6 +13,7 @@
 #include "data/TextosIdioma.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
+#include "ui/Exportar.h"
 #include "ui/GraficoBuscador.h"
 #include "ui/IdiomaVentana.h"
 #include "ui/VAcercaDe.h"
@@ -24,7 +25,10 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +371,32 @@ TEST_F(EnEspanol, TheFinderListsTheNamesInSpanishOrderAndPicksTheElementListed) 
     EXPECT_EQ(caption("PNombre"), QStringLiteral("N\u00edquel"));
     elegirElemento(15);
     EXPECT_EQ(lista->currentRow(), fila("F\u00f3sforo"));
+}
+
+TEST_F(EnEspanol, CopyAndTheRankingFileSayWhatTheWindowShows) {
+    elegirElemento(26);
+    control<QAction>("Copy1")->trigger();
+    const QString copiado = QApplication::clipboard()->text();
+    EXPECT_NE(copiado.indexOf(QStringLiteral("Nombre\tHierro")), -1) << copiado.toStdString();
+    EXPECT_NE(copiado.indexOf(QStringLiteral("Tipo de elemento\t")), -1);
+    EXPECT_EQ(ingles(copiado), QString()) << copiado.toStdString();
+
+    control<QComboBox>("Combolistar")->setCurrentIndex(1); // by name
+    const QString archivo = QDir::current().filePath(QStringLiteral("nombres.csv"));
+    fijarSelectorArchivo([&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        return archivo;
+    });
+    control<QAction>("ExportRanking1")->trigger();
+    fijarSelectorArchivo({});
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    // The headers stay the same for programs that read the file; the rows are the list's.
+    EXPECT_EQ(lineas[0], "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown");
+    EXPECT_EQ(lineas[1], "1,89,Ac,Actinio,,,Actinio");
+    const auto* lista = control<QListWidget>("ListaEnOrden");
+    for (int i = 0; i < lista->count(); ++i)
+        EXPECT_TRUE(lineas[i + 1].endsWith(',' + lista->item(i)->text())) << i;
 }
 
 class Idioma : public ConMadre {
