@@ -83,11 +83,20 @@ QStringList ordenAlfabetico(QStringList textos) {
 }
 
 int numeroDeNombre(const TipoLista& porNumero, const QString& texto) {
-    // In English the window finds names exactly as it always has.
     if (hablaEspanol())
         if (const int z = buscarNombreEspanol(texto.toStdString()))
             return z;
-    return BuscarNombre(porNumero, aAnsi(texto));
+    if (const int z = BuscarNombre(porNumero, aAnsi(texto)))
+        return z;
+    // In English a Spanish name finds its element as well; an English name in other
+    // capitals ("radon") is still answered as the English lookup always has.
+    if (hablaEspanol())
+        return 0;
+    const QString buscado = texto.trimmed();
+    for (int i = 1; i <= TipoLista::kElementos; ++i)
+        if (buscado.compare(desdeAnsi(porNumero[i].Nombre).trimmed(), Qt::CaseInsensitive) == 0)
+            return 0;
+    return buscarNombreEspanol(texto.toStdString());
 }
 
 void crearMenuIdioma(QMenu* menuVer, QWidget* ventana) {

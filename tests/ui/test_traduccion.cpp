@@ -399,6 +399,24 @@ TEST_F(EnEspanol, CopyAndTheRankingFileSayWhatTheWindowShows) {
         EXPECT_TRUE(lineas[i + 1].endsWith(',' + lista->item(i)->text())) << i;
 }
 
+// In English a Spanish name finds its element too, while English names keep their own rule:
+// written exactly, or not found.
+TEST_F(ConMadre, InEnglishASpanishNameFindsTheElementAndEnglishNamesKeepTheirRule) {
+    crearSinErrores();
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    ASSERT_NE(nombres, nullptr);
+    const std::pair<const char*, const char*> casos[] = {
+        {"hierro", "Iron"}, {"Iron", "Iron"}, {"wolframio", "Tungsten"}, {"radon", "Hydrogen"}};
+    for (const auto& [escrito, esperado] : casos) {
+        madre->MostrarElemento(1);
+        QCoreApplication::processEvents();
+        nombres->lineEdit()->selectAll();
+        QTest::keyClicks(nombres->lineEdit(), QString::fromUtf8(escrito));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caption("PNombre"), QString::fromUtf8(esperado)) << escrito;
+    }
+}
+
 class Idioma : public ConMadre {
 protected:
     void TearDown() override {
