@@ -2,14 +2,17 @@
 #include "VAcercaDe.h"
 
 #include "Colores.h"
+#include "IdiomaVentana.h"
 #include "Informe.h"
 #include "Jpeg.h"
 #include "PaginaInicio.h"
 #include "Texto.h"
 #include "controls/Panel.h"
+#include "data/Idioma.h"
 #include "generado/Version.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -139,6 +142,23 @@ void TPanelCreditos::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// A picture with words on it ("logo", "banner"): the one in the language spoken, where the
+// program has it ("logo-es.jpg"), else the English one.
+QString dibujoConPalabras(const char* nombre) {
+    const QString base = QStringLiteral(":/ui/resources/") + QLatin1String(nombre);
+    if (idiomaHablado() != kIdiomaOriginal) {
+        const QString propio =
+            base + '-' + QString::fromStdString(idiomaHablado()) + QStringLiteral(".jpg");
+        if (QFile::exists(propio))
+            return propio;
+    }
+    return base + QStringLiteral(".jpg");
+}
+
+} // namespace
+
 TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     setObjectName("AcercaDe");
     setWindowTitle(tr("About Crisolan"));
@@ -146,7 +166,7 @@ TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     const QFont base = fuente("MS Sans Serif", 11);
     setFont(base);
 
-    imagen(this, ":/ui/resources/logo.jpg", {8, 8, 397, 153})->setObjectName("Image1");
+    imagen(this, dibujoConPalabras("logo"), {8, 8, 397, 153})->setObjectName("Image1");
 
     auto* info = new QGroupBox(tr("Info"), this);
     info->setObjectName("glGroupBox1");
@@ -187,7 +207,7 @@ void TAcercaDe::crearEnlaces(QWidget* info, const QFont& negrita) {
     marcoBanner->setGeometry(16, 48, 221, 90);
     auto* banner = new TImagenPulsable(marcoBanner);
     banner->setObjectName("Image2");
-    banner->setPixmap(QPixmap::fromImage(cargarJpeg(":/ui/resources/banner.jpg")));
+    banner->setPixmap(QPixmap::fromImage(cargarJpeg(dibujoConPalabras("banner"))));
     banner->setGeometry(2, 2, 217, 89);
     banner->setScaledContents(true);
     banner->setCursor(Qt::PointingHandCursor);

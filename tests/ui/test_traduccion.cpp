@@ -16,6 +16,7 @@
 #include "ui/Exportar.h"
 #include "ui/GraficoBuscador.h"
 #include "ui/IdiomaVentana.h"
+#include "ui/Jpeg.h"
 #include "ui/VAcercaDe.h"
 #include "ui/VCartaNuclidos.h"
 #include "ui/VMasaMolar.h"
@@ -282,6 +283,19 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
     EXPECT_FALSE(pistas.filter(QStringLiteral("se desintegra por")).isEmpty());
     for (const QString& p : pistas)
         EXPECT_EQ(ingles(p), QString()) << p.toStdString();
+}
+
+// The About box's pictures with words on them are the Spanish ones.
+TEST_F(EnEspanol, TheAboutBoxShowsItsPicturesWithSpanishWords) {
+    TAcercaDe acercaDe(madre.get());
+    for (const auto& [nombre, recurso] : {std::pair{"Image1", ":/ui/resources/logo-es.jpg"},
+                                          std::pair{"Image2", ":/ui/resources/banner-es.jpg"}}) {
+        const auto* dibujo = acercaDe.findChild<QLabel*>(nombre);
+        ASSERT_NE(dibujo, nullptr) << nombre;
+        const QImage espanol = cargarJpeg(recurso);
+        ASSERT_FALSE(espanol.isNull()) << recurso;
+        EXPECT_EQ(dibujo->pixmap().toImage().convertToFormat(espanol.format()), espanol) << nombre;
+    }
 }
 
 TEST_F(EnEspanol, TheMolarMassWindowTellsTheReadersMistakesInSpanish) {

@@ -400,7 +400,29 @@ void tablaMiniatura(QPainter& p, QPointF origen, qreal celda) {
     }
 }
 
-void logo() {
+// The words on the About box's pictures, in each language the program speaks; a language's
+// pictures are named with its suffix ("logo-es.jpg").
+struct Rotulos {
+    const char* sufijo;
+    const char* lema;
+    const char* tabla;
+    const char* masLibre;
+    const char* quimica;
+    const char* visite;
+};
+
+const Rotulos kRotulos[] = {
+    {"", "Free Chemistry Software", "Periodic Table of the Elements", "More free",
+     "chemistry software", "Visit our home page \u00bb"},
+    {"-es", "Software libre de qu\u00edmica", "Tabla peri\u00f3dica de los elementos",
+     "M\u00e1s software", "libre de qu\u00edmica", "Visite nuestra p\u00e1gina \u00bb"},
+};
+
+QString nombreEn(const char* base, const Rotulos& r) {
+    return QString::fromLatin1(base) + QString::fromUtf8(r.sufijo) + QStringLiteral(".jpg");
+}
+
+void logo(const Rotulos& rotulos) {
     QImage imagen = lienzo(391, 148);
     QPainter p(&imagen);
     preparar(p);
@@ -433,25 +455,27 @@ void logo() {
     azul.setColorAt(1.0, QColor(14, 40, 86));
     p.fillPath(letras, azul);
 
-    p.setFont(fuente("Liberation Serif", 19, QFont::Normal, true));
+    const QString lema = QString::fromUtf8(rotulos.lema);
+    p.setFont(ajustar(fuente("Liberation Serif", 19, QFont::Normal, true), lema, 220));
     p.setPen(QColor(176, 84, 28));
-    p.drawText(QPointF(164, 96), "Free Chemistry Software");
+    p.drawText(QPointF(164, 96), lema);
 
     QLinearGradient raya(164, 0, 384, 0);
     raya.setColorAt(0.0, QColor(176, 84, 28, 220));
     raya.setColorAt(1.0, QColor(176, 84, 28, 0));
     p.fillRect(QRectF(164, 105, 216, 1.2), raya);
 
-    p.setFont(fuente("DejaVu Sans", 10));
+    const QString tabla =
+        QString::fromUtf8(rotulos.tabla) + QString::fromUtf8(" \u00b7 " CRISOLAN_VERSION);
+    p.setFont(ajustar(fuente("DejaVu Sans", 10), tabla, 222));
     p.setPen(QColor(60, 76, 100));
-    p.drawText(QPointF(164, 122),
-               QString::fromUtf8("Periodic Table of the Elements \u00b7 " CRISOLAN_VERSION));
+    p.drawText(QPointF(164, 122), tabla);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 170, 200), 1.0));
     p.drawRect(QRectF(0.5, 0.5, 390, 147));
     p.end();
-    guardarJpeg(imagen, "logo.jpg");
+    guardarJpeg(imagen, nombreEn("logo", rotulos));
 }
 
 // A globe with meridians and parallels.
@@ -481,7 +505,7 @@ void globo(QPainter& p, QPointF c, qreal r) {
     p.restore();
 }
 
-void banner() {
+void banner(const Rotulos& rotulos) {
     QImage imagen = lienzo(217, 89);
     QPainter p(&imagen);
     preparar(p);
@@ -513,16 +537,23 @@ void banner() {
     globo(p, QPointF(31, 30), 19);
     orbita(180, true);
 
+    const QString masLibre = QString::fromUtf8(rotulos.masLibre);
+    const QString quimica = QString::fromUtf8(rotulos.quimica);
     QFont grande = fuente("Liberation Sans", 15, QFont::Bold);
-    grande = ajustar(grande, "chemistry software", 152);
+    grande = ajustar(grande,
+                     QFontMetricsF(grande).horizontalAdvance(masLibre) >
+                             QFontMetricsF(grande).horizontalAdvance(quimica)
+                         ? masLibre
+                         : quimica,
+                     152);
     p.setFont(grande);
     p.setPen(QColor(0, 0, 0, 110));
-    p.drawText(QPointF(62 + 1, 26 + 1), "More free");
-    p.drawText(QPointF(62 + 1, 44 + 1), "chemistry software");
+    p.drawText(QPointF(62 + 1, 26 + 1), masLibre);
+    p.drawText(QPointF(62 + 1, 44 + 1), quimica);
     p.setPen(Qt::white);
-    p.drawText(QPointF(62, 26), "More free");
+    p.drawText(QPointF(62, 26), masLibre);
     p.setPen(QColor(255, 214, 120));
-    p.drawText(QPointF(62, 44), "chemistry software");
+    p.drawText(QPointF(62, 44), quimica);
 
     // The button-like invitation.
     const QRectF boton(14, 58, 190, 22);
@@ -536,18 +567,18 @@ void banner() {
     p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
     p.drawLine(QPointF(boton.left() + 10, boton.top() + 1.5),
                QPointF(boton.right() - 10, boton.top() + 1.5));
-    p.setFont(fuente("DejaVu Sans", 12, QFont::Bold));
+    const QString visite = QString::fromUtf8(rotulos.visite);
+    p.setFont(ajustar(fuente("DejaVu Sans", 12, QFont::Bold), visite, 176));
     p.setPen(QColor(90, 36, 4, 140));
-    p.drawText(boton.translated(0.8, 0.8), Qt::AlignCenter,
-               QString::fromUtf8("Visit our home page \u00bb"));
+    p.drawText(boton.translated(0.8, 0.8), Qt::AlignCenter, visite);
     p.setPen(Qt::white);
-    p.drawText(boton, Qt::AlignCenter, QString::fromUtf8("Visit our home page \u00bb"));
+    p.drawText(boton, Qt::AlignCenter, visite);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(8, 26, 56), 1.0));
     p.drawRect(QRectF(0.5, 0.5, 216, 88));
     p.end();
-    guardarJpeg(imagen, "banner.jpg");
+    guardarJpeg(imagen, nombreEn("banner", rotulos));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1051,8 +1082,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "warning: font \"%s\" is not installed\n", f);
 
     splash();
-    logo();
-    banner();
+    for (const Rotulos& rotulos : kRotulos) {
+        logo(rotulos);
+        banner(rotulos);
+    }
     cristales();
     casa();
     balanza();
