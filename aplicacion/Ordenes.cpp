@@ -67,7 +67,7 @@ int ordenElemento(const ContextoOrden& contexto) {
     const int n = elementoDelValor(contexto, *tabla);
     if (n == 0)
         return 1;
-    contexto.salida << fichaAlineada(propiedadesElemento((*tabla)[n]));
+    contexto.salida << fichaAlineada(propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es"));
     return 0;
 }
 

@@ -19,6 +19,7 @@ struct ContextoOrden {
     std::string valor;        // the option's value (UTF-8); empty for an option without one
     std::ostream& salida;
     std::ostream& errores;
+    std::string idioma = "en"; // the language the answer is given in
 };
 
 struct OrdenConsola {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Codigos.h"
 
+#include "data/Traducible.h"
+
 #include <iterator>
 
 namespace crisolan {
@@ -13,41 +15,41 @@ template <class Codigo> struct Nombre {
 };
 
 const Nombre<CodigoTipo> kTipos[] = {
-    {CodigoTipo::GasNoble, "Noble Gas"},
-    {CodigoTipo::Metal, "Metal"},
-    {CodigoTipo::Transicion, "Transition Metal"},
-    {CodigoTipo::Alcalino, "Alkali Metal"},
-    {CodigoTipo::Halogeno, "Halogen"},
-    {CodigoTipo::Actinido, "Actinide Metal"},
-    {CodigoTipo::NoMetal, "Non-Metal"},
-    {CodigoTipo::Alcalinoterreo, "Alkaline Earth Metal"},
+    {CodigoTipo::GasNoble, QT_TRANSLATE_NOOP("Ficha", "Noble Gas")},
+    {CodigoTipo::Metal, QT_TRANSLATE_NOOP("Ficha", "Metal")},
+    {CodigoTipo::Transicion, QT_TRANSLATE_NOOP("Ficha", "Transition Metal")},
+    {CodigoTipo::Alcalino, QT_TRANSLATE_NOOP("Ficha", "Alkali Metal")},
+    {CodigoTipo::Halogeno, QT_TRANSLATE_NOOP("Ficha", "Halogen")},
+    {CodigoTipo::Actinido, QT_TRANSLATE_NOOP("Ficha", "Actinide Metal")},
+    {CodigoTipo::NoMetal, QT_TRANSLATE_NOOP("Ficha", "Non-Metal")},
+    {CodigoTipo::Alcalinoterreo, QT_TRANSLATE_NOOP("Ficha", "Alkaline Earth Metal")},
     {CodigoTipo::SinTipo, "--"},
 };
 
 const Nombre<CodigoCaracter> kCaracteres[] = {
-    {CodigoCaracter::Metal, "Metal"},
-    {CodigoCaracter::NoMetal, "Non-metal"},
-    {CodigoCaracter::Metaloide, "Metalloid"},
+    {CodigoCaracter::Metal, QT_TRANSLATE_NOOP("Ficha", "Metal")},
+    {CodigoCaracter::NoMetal, QT_TRANSLATE_NOOP("Ficha", "Non-metal")},
+    {CodigoCaracter::Metaloide, QT_TRANSLATE_NOOP("Ficha", "Metalloid")},
     {CodigoCaracter::SinDato, nullptr},
 };
 
 const Nombre<CodigoEstructura> kEstructuras[] = {
-    {CodigoEstructura::Cubica, "Cubic"},
-    {CodigoEstructura::CubicaCarasCentradas, "Cubic: Face centered"},
-    {CodigoEstructura::CubicaCuerpoCentrado, "Cubic: Body centered"},
-    {CodigoEstructura::Ortorrombica, "Orthorhombic"},
-    {CodigoEstructura::Romboedrica, "Rhombohedral"},
-    {CodigoEstructura::Monoclinica, "Monoclinic"},
-    {CodigoEstructura::Tetragonal, "Tetragonal"},
-    {CodigoEstructura::Hexagonal, "Hexagonal"},
+    {CodigoEstructura::Cubica, QT_TRANSLATE_NOOP("Ficha", "Cubic")},
+    {CodigoEstructura::CubicaCarasCentradas, QT_TRANSLATE_NOOP("Ficha", "Cubic: Face centered")},
+    {CodigoEstructura::CubicaCuerpoCentrado, QT_TRANSLATE_NOOP("Ficha", "Cubic: Body centered")},
+    {CodigoEstructura::Ortorrombica, QT_TRANSLATE_NOOP("Ficha", "Orthorhombic")},
+    {CodigoEstructura::Romboedrica, QT_TRANSLATE_NOOP("Ficha", "Rhombohedral")},
+    {CodigoEstructura::Monoclinica, QT_TRANSLATE_NOOP("Ficha", "Monoclinic")},
+    {CodigoEstructura::Tetragonal, QT_TRANSLATE_NOOP("Ficha", "Tetragonal")},
+    {CodigoEstructura::Hexagonal, QT_TRANSLATE_NOOP("Ficha", "Hexagonal")},
     {CodigoEstructura::SinEstructura, nullptr},
 };
 
 // The acid/base column writes its names, not numbers.
 const Nombre<CodigoAcidoBase> kAcidoBase[] = {
-    {CodigoAcidoBase::Acido, "Acidic"},
-    {CodigoAcidoBase::Basico, "Basic"},
-    {CodigoAcidoBase::Anfotero, "Amphoteric"},
+    {CodigoAcidoBase::Acido, QT_TRANSLATE_NOOP("Ficha", "Acidic")},
+    {CodigoAcidoBase::Basico, QT_TRANSLATE_NOOP("Ficha", "Basic")},
+    {CodigoAcidoBase::Anfotero, QT_TRANSLATE_NOOP("Ficha", "Amphoteric")},
     {CodigoAcidoBase::SinDato, "--"},
 };
 

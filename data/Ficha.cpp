@@ -4,7 +4,9 @@
 #include "data/Buscador.h"
 #include "data/Codigos.h"
 #include "data/Conversiones.h"
+#include "data/Mensaje.h"
 #include "data/NombresEs.h"
+#include "data/Traducible.h"
 #include "data/Utf8.h"
 
 #include <cctype>
@@ -40,39 +42,58 @@ std::function<std::string(const TElemento&)> nombreDe(const char* (*nombre)(cons
 }
 
 const Linea kLineas[] = {
-    {"Atomic number", [](const TElemento& r) { return std::to_string(r.Numero); }, nullptr},
-    {"Name", texto(&TElemento::Nombre), nullptr},
-    {"Symbol", texto(&TElemento::Simbolo), nullptr},
-    {"Atomic weight", texto(&TElemento::Peso), &TElemento::Peso},
-    {"Period", [](const TElemento& r) { return std::to_string(r.Periodo); }, nullptr},
-    {"Group", [](const TElemento& r) { return std::to_string(r.Grupo); }, nullptr},
-    {"Element type", nombreDe(nombreTipoElemento, &TElemento::TipoElemento), nullptr},
-    {"Electron configuration", texto(&TElemento::EstrElect), nullptr},
-    {"Shells", texto(&TElemento::Shells), nullptr},
-    {"Valence", texto(&TElemento::Valencia), nullptr},
-    {"Acid/Base", texto(&TElemento::AcidoBase), nullptr},
-    {"Crystal structure", nombreDe(nombreEstructura, &TElemento::Estructura), nullptr},
-    {"Density", texto(&TElemento::Densidad), &TElemento::Densidad},
-    {"Electronegativity", texto(&TElemento::Electroneg), &TElemento::Electroneg},
-    {"Melting point", texto(&TElemento::PtoFusion), &TElemento::PtoFusion},
-    {"Boiling point", texto(&TElemento::PtoEbull), &TElemento::PtoEbull},
-    {"1st Ionization Potential", texto(&TElemento::EI1), &TElemento::EI1},
-    {"2nd Ionization Potential", texto(&TElemento::EI2), &TElemento::EI2},
-    {"3rd Ionization Potential", texto(&TElemento::EI3), &TElemento::EI3},
-    {"Atomic radius", texto(&TElemento::Ratomico), &TElemento::Ratomico},
-    {"Covalent radius", texto(&TElemento::RCovalente), &TElemento::RCovalente},
-    {"Ionic radius", texto(&TElemento::Rionico), &TElemento::Ratomico},
-    {"Atomic volume", texto(&TElemento::Volumen), &TElemento::Volumen},
-    {"Specific heat capacity", texto(&TElemento::CEspecific), &TElemento::CEspecific},
-    {"Heat of vaporization", texto(&TElemento::CVaporiza), &TElemento::CVaporiza},
-    {"Heat of fusion", texto(&TElemento::CFusion), &TElemento::CFusion},
-    {"Electrical conductivity", texto(&TElemento::CElectrica), &TElemento::CElectrica},
-    {"Thermal conductivity", texto(&TElemento::CTermica), &TElemento::CTermica},
-    {"Coefficient of expansion", texto(&TElemento::CExpansion), &TElemento::CExpansion},
-    {"Modulus of elasticity", texto(&TElemento::ModElas), &TElemento::ModElas},
-    {"Specific gravity", texto(&TElemento::Gravedad), nullptr},
-    {"Year of discovery", texto(&TElemento::Agno), nullptr},
-    {"Discovered by", ancho(&TElemento::Personaje), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Atomic number"),
+     [](const TElemento& r) { return std::to_string(r.Numero); }, nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Name"), texto(&TElemento::Nombre), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Symbol"), texto(&TElemento::Simbolo), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Atomic weight"), texto(&TElemento::Peso), &TElemento::Peso},
+    {QT_TRANSLATE_NOOP("Ficha", "Period"),
+     [](const TElemento& r) { return std::to_string(r.Periodo); }, nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Group"),
+     [](const TElemento& r) { return std::to_string(r.Grupo); }, nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Element type"),
+     nombreDe(nombreTipoElemento, &TElemento::TipoElemento), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Electron configuration"), texto(&TElemento::EstrElect), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Shells"), texto(&TElemento::Shells), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Valence"), texto(&TElemento::Valencia), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Acid/Base"), texto(&TElemento::AcidoBase), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Crystal structure"),
+     nombreDe(nombreEstructura, &TElemento::Estructura), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Density"), texto(&TElemento::Densidad), &TElemento::Densidad},
+    {QT_TRANSLATE_NOOP("Ficha", "Electronegativity"), texto(&TElemento::Electroneg),
+     &TElemento::Electroneg},
+    {QT_TRANSLATE_NOOP("Ficha", "Melting point"), texto(&TElemento::PtoFusion),
+     &TElemento::PtoFusion},
+    {QT_TRANSLATE_NOOP("Ficha", "Boiling point"), texto(&TElemento::PtoEbull),
+     &TElemento::PtoEbull},
+    {QT_TRANSLATE_NOOP("Ficha", "1st Ionization Potential"), texto(&TElemento::EI1),
+     &TElemento::EI1},
+    {QT_TRANSLATE_NOOP("Ficha", "2nd Ionization Potential"), texto(&TElemento::EI2),
+     &TElemento::EI2},
+    {QT_TRANSLATE_NOOP("Ficha", "3rd Ionization Potential"), texto(&TElemento::EI3),
+     &TElemento::EI3},
+    {QT_TRANSLATE_NOOP("Ficha", "Atomic radius"), texto(&TElemento::Ratomico),
+     &TElemento::Ratomico},
+    {QT_TRANSLATE_NOOP("Ficha", "Covalent radius"), texto(&TElemento::RCovalente),
+     &TElemento::RCovalente},
+    {QT_TRANSLATE_NOOP("Ficha", "Ionic radius"), texto(&TElemento::Rionico), &TElemento::Ratomico},
+    {QT_TRANSLATE_NOOP("Ficha", "Atomic volume"), texto(&TElemento::Volumen), &TElemento::Volumen},
+    {QT_TRANSLATE_NOOP("Ficha", "Specific heat capacity"), texto(&TElemento::CEspecific),
+     &TElemento::CEspecific},
+    {QT_TRANSLATE_NOOP("Ficha", "Heat of vaporization"), texto(&TElemento::CVaporiza),
+     &TElemento::CVaporiza},
+    {QT_TRANSLATE_NOOP("Ficha", "Heat of fusion"), texto(&TElemento::CFusion), &TElemento::CFusion},
+    {QT_TRANSLATE_NOOP("Ficha", "Electrical conductivity"), texto(&TElemento::CElectrica),
+     &TElemento::CElectrica},
+    {QT_TRANSLATE_NOOP("Ficha", "Thermal conductivity"), texto(&TElemento::CTermica),
+     &TElemento::CTermica},
+    {QT_TRANSLATE_NOOP("Ficha", "Coefficient of expansion"), texto(&TElemento::CExpansion),
+     &TElemento::CExpansion},
+    {QT_TRANSLATE_NOOP("Ficha", "Modulus of elasticity"), texto(&TElemento::ModElas),
+     &TElemento::ModElas},
+    {QT_TRANSLATE_NOOP("Ficha", "Specific gravity"), texto(&TElemento::Gravedad), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Year of discovery"), texto(&TElemento::Agno), nullptr},
+    {QT_TRANSLATE_NOOP("Ficha", "Discovered by"), ancho(&TElemento::Personaje), nullptr},
 };
 
 // A value the data file marks as missing carries no unit.
@@ -154,6 +175,21 @@ std::vector<Propiedad> propiedadesElemento(const TElemento& r) {
         if (linea.unidadDe && !falta(p.valor))
             p.unidad = ansiAUtf8(unidadDeCampo(linea.unidadDe));
         propiedades.push_back(std::move(p));
+    }
+    return propiedades;
+}
+
+std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreEspanol) {
+    std::vector<Propiedad> propiedades = propiedadesElemento(r);
+    for (Propiedad& p : propiedades) {
+        const bool nombre = p.etiqueta == "Name";
+        const bool palabra = p.etiqueta == "Element type" || p.etiqueta == "Acid/Base" ||
+                             p.etiqueta == "Crystal structure";
+        if (nombre && nombreEspanol)
+            p.valor = nombreEspanolTitulo(r.Numero);
+        else if (palabra)
+            p.valor = traducido(Mensaje(Plantilla{"Ficha", p.valor.c_str()}));
+        p.etiqueta = traducido(Mensaje(Plantilla{"Ficha", p.etiqueta.c_str()}));
     }
     return propiedades;
 }

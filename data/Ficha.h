@@ -18,6 +18,11 @@ struct Propiedad {
 
 std::vector<Propiedad> propiedadesElemento(const TElemento& r);
 
+// The same in the language of the program's lookup (traducido): the labels and the words of
+// coded values (element type, acid/base, crystal structure), and with `nombreEspanol` the
+// element's Spanish name. Figures and units stay as they are.
+std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreEspanol);
+
 // "label<TAB>value unit" lines, each ended by '\n': pastes into a spreadsheet as two columns.
 std::string fichaTabulada(const std::vector<Propiedad>& propiedades);
 

@@ -231,7 +231,8 @@ int responder(const QStringList& argumentos) {
                                   ? lector.value(QString::fromLatin1(elegida->opcion)).toStdString()
                                   : std::string();
     try {
-        return ejecutarOrden(*elegida, {archivoDatos(lector), valor, std::cout, std::cerr});
+        return ejecutarOrden(
+            *elegida, {archivoDatos(lector), valor, std::cout, std::cerr, idiomaDelSistema()});
     } catch (const std::exception& e) {
         // The same text as the window's error box.
         std::cout.flush();

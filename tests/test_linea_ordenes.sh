@@ -215,6 +215,13 @@ corre 1 --mass "Ca(OH2"
 tiene errores "crisolan: «(» sin pareja en la posición 3"
 corre 0 --mass "CuSO4*5H2O"
 tiene salida "Masa molar: "
+# The element's card for people: labels, name and coded words in Spanish, figures as shown.
+corre 0 --element hierro
+tiene salida "Nombre:"
+tiene salida "Hierro"
+tiene salida "Metal de transición"
+tiene salida "Estructura cristalina:"
+tiene salida "55,845 g/mol"
 caso 1 "crisolan: campo.dat: línea 3, campo 12: 'two' no es un número entero válido" \
     --data campo.dat --mass H2O
 caso 1 "crisolan: vacio.dat: Falta la línea 1 del archivo de datos: el archivo termina tras 0 de las 118 líneas de elementos" \
