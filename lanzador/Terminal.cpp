@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Terminal.h"
 
+#include "data/Idioma.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -51,14 +55,30 @@ struct Retenido {
 std::mutex cerrojo;
 QtMessageHandler siguiente = nullptr;
 std::vector<Retenido> retenidos;
+// Told when the window's application object cannot reach the display: before any catalogue
+// is installed, so it is looked up beforehand in the system's language.
+std::string sinPantalla;
+
+std::string textoSinPantalla() {
+    const char* const kTexto = QT_TRANSLATE_NOOP(
+        "Terminal", "cannot open the display; terminal commands are listed by crisolan --help");
+    QString texto = QString::fromLatin1(kTexto);
+    const std::string idioma = idiomaDelSistema();
+    QTranslator traductor;
+    if (idioma != kIdiomaOriginal &&
+        traductor.load(QStringLiteral("crisolan_consola_") + QString::fromStdString(idioma),
+                       QStringLiteral(":/i18n"))) {
+        if (const QString traducido = traductor.translate("Terminal", kTexto); !traducido.isEmpty())
+            texto = traducido;
+    }
+    return "crisolan: " + texto.toStdString() + '\n';
+}
 
 void alAbrir(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     std::unique_lock<std::mutex> cierre(cerrojo);
     if (QCoreApplication::startingUp() || !QCoreApplication::instance()) {
         if (tipo == QtFatalMsg) {
-            std::fputs("crisolan: cannot open the display; terminal commands are listed by "
-                       "crisolan --help\n",
-                       stderr);
+            std::fputs(sinPantalla.c_str(), stderr);
             std::_Exit(1);
         }
         if (contexto.category && std::strncmp(contexto.category, "qt.qpa", 6) == 0) {
@@ -79,7 +99,9 @@ void alAbrir(QtMsgType tipo, const QMessageLogContext& contexto, const QString& 
 } // namespace
 
 VigiaPantalla::VigiaPantalla() {
+    std::string texto = textoSinPantalla();
     const std::lock_guard<std::mutex> cierre(cerrojo);
+    sinPantalla = std::move(texto);
     anterior_ = qInstallMessageHandler(alAbrir);
     siguiente = anterior_;
 }

@@ -227,6 +227,7 @@ caso 1 "crisolan: campo.dat: línea 3, campo 12: 'two' no es un número entero v
 caso 1 "crisolan: vacio.dat: Falta la línea 1 del archivo de datos: el archivo termina tras 0 de las 118 líneas de elementos" \
     --data vacio.dat --element 1
 caso 2 "crisolan: la opción «-platform» necesita un valor" -platform
+caso 1 "crisolan: no se puede abrir la pantalla; crisolan --help enumera las órdenes de terminal"
 # LANGUAGE comes first, whatever the locale, unless that is C.
 entorno="-u LC_ALL LANGUAGE=es:en LANG=en_US.UTF-8"
 corre 2 stray

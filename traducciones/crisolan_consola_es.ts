@@ -526,6 +526,10 @@ LC_MESSAGES, LANG).</translation>
         <source>write error: %1</source>
         <translation>error de escritura: %1</translation>
     </message>
+    <message>
+        <source>cannot open the display; terminal commands are listed by crisolan --help</source>
+        <translation>no se puede abrir la pantalla; crisolan --help enumera las órdenes de terminal</translation>
+    </message>
 </context>
 <context>
     <name>TextoFormula</name>
