@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QCollator>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -97,6 +98,16 @@ int numeroDeNombre(const TipoLista& porNumero, const QString& texto) {
         if (buscado.compare(desdeAnsi(porNumero[i].Nombre).trimmed(), Qt::CaseInsensitive) == 0)
             return 0;
     return buscarNombreEspanol(texto.toStdString());
+}
+
+QString dibujoConPalabras(const char* nombre, const std::string& idioma) {
+    const QString base = QStringLiteral(":/ui/resources/") + QLatin1String(nombre);
+    if (idioma != kIdiomaOriginal) {
+        const QString propio = base + '-' + QString::fromStdString(idioma) + QStringLiteral(".jpg");
+        if (QFile::exists(propio))
+            return propio;
+    }
+    return base + QStringLiteral(".jpg");
 }
 
 void crearMenuIdioma(QMenu* menuVer, QWidget* ventana) {

@@ -52,6 +52,10 @@ QString traducirValor(const std::string& valor);
 // "Density: 7.87 g/cm3"), translated part by part.
 QString traducirSignificado(const std::string& texto);
 
+// A picture with words on it ("splash", "logo", "banner"): the resource of `idioma` where the
+// program has one (":/ui/resources/logo-es.jpg"), else the English one.
+QString dibujoConPalabras(const char* nombre, const std::string& idioma = idiomaHablado());
+
 // The View menu's "Language" submenu: System, English, Español, the user's choice checked;
 // a choice is remembered and spoken from the next start, as a box tells the user.
 void crearMenuIdioma(QMenu* menuVer, QWidget* ventana);

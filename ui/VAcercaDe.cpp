@@ -8,11 +8,9 @@
 #include "PaginaInicio.h"
 #include "Texto.h"
 #include "controls/Panel.h"
-#include "data/Idioma.h"
 #include "generado/Version.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -141,23 +139,6 @@ void TPanelCreditos::paintEvent(QPaintEvent*) {
 }
 
 // ---------------------------------------------------------------------------------------
-
-namespace {
-
-// A picture with words on it ("logo", "banner"): the one in the language spoken, where the
-// program has it ("logo-es.jpg"), else the English one.
-QString dibujoConPalabras(const char* nombre) {
-    const QString base = QStringLiteral(":/ui/resources/") + QLatin1String(nombre);
-    if (idiomaHablado() != kIdiomaOriginal) {
-        const QString propio =
-            base + '-' + QString::fromStdString(idiomaHablado()) + QStringLiteral(".jpg");
-        if (QFile::exists(propio))
-            return propio;
-    }
-    return base + QStringLiteral(".jpg");
-}
-
-} // namespace
 
 TAcercaDe::TAcercaDe(QWidget* parent) : QDialog(parent) {
     setObjectName("AcercaDe");

@@ -21,17 +21,19 @@
 namespace crisolan {
 
 int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
+    // The language first: the splash has words on it.
+    const std::string idioma = idiomaElegido(TAjustesUsuario().idioma().toStdString());
     // The splash picture is decoded on the second core while this one connects to the display.
     TPrecarga precarga(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                            QStringLiteral("/imageformats"),
-                       QResource(QStringLiteral(":/ui/resources/splash.jpg")).uncompressedData());
+                       QResource(dibujoConPalabras("splash", idioma)).uncompressedData());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Crisolan");
     // Desktops match the window to its menu entry by this name (the Wayland app id).
     QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
     QApplication::setApplicationDisplayName(QString());
     // Before the first widget: every text is translated as it is made.
-    hablar(idiomaElegido(TAjustesUsuario().idioma().toStdString()));
+    hablar(idioma);
     TMadre::fijarArchivoDatos(archivoDatos);
     fijarArchivoIsotopos(archivoIsotopos(archivoDatos));
     sustituirFuentes();

@@ -285,6 +285,17 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
         EXPECT_EQ(ingles(p), QString()) << p.toStdString();
 }
 
+TEST(DibujoConPalabras, ThePictureOfTheLanguageWhereThereIsOneElseTheEnglish) {
+    for (const char* nombre : {"splash", "logo", "banner"}) {
+        const QString ingles = QStringLiteral(":/ui/resources/%1.jpg").arg(nombre);
+        EXPECT_EQ(dibujoConPalabras(nombre, "es"),
+                  QStringLiteral(":/ui/resources/%1-es.jpg").arg(nombre));
+        EXPECT_EQ(dibujoConPalabras(nombre, "en"), ingles);
+        EXPECT_EQ(dibujoConPalabras(nombre, "fr"), ingles);
+        EXPECT_FALSE(cargarJpeg(dibujoConPalabras(nombre, "es")).isNull()) << nombre;
+    }
+}
+
 // The About box's pictures with words on them are the Spanish ones.
 TEST_F(EnEspanol, TheAboutBoxShowsItsPicturesWithSpanishWords) {
     TAcercaDe acercaDe(madre.get());

@@ -304,7 +304,29 @@ QColor colorBloque(int z) {
 // ---------------------------------------------------------------------------------------
 // Splash picture
 
-void splash() {
+// The words on the splash and the About box's pictures, in each language the program speaks;
+// a language's pictures are named with its suffix ("logo-es.jpg").
+struct Rotulos {
+    const char* sufijo;
+    const char* lema;
+    const char* tabla;
+    const char* masLibre;
+    const char* quimica;
+    const char* visite;
+};
+
+const Rotulos kRotulos[] = {
+    {"", "Free Chemistry Software", "Periodic Table of the Elements", "More free",
+     "chemistry software", "Visit our home page \u00bb"},
+    {"-es", "Software libre de qu\u00edmica", "Tabla peri\u00f3dica de los elementos",
+     "M\u00e1s software", "libre de qu\u00edmica", "Visite nuestra p\u00e1gina \u00bb"},
+};
+
+QString nombreEn(const char* base, const Rotulos& r) {
+    return QString::fromLatin1(base) + QString::fromUtf8(r.sufijo) + QStringLiteral(".jpg");
+}
+
+void splash(const Rotulos& rotulos) {
     QImage imagen = lienzo(391, 148);
     QPainter p(&imagen);
     preparar(p);
@@ -348,9 +370,10 @@ void splash() {
     p.fillPath(letras, oro);
     p.strokePath(letras, QPen(QColor(110, 60, 10, 160), 0.6));
 
-    p.setFont(fuente("DejaVu Sans", 14));
+    const QString tabla = QString::fromUtf8(rotulos.tabla);
+    p.setFont(ajustar(fuente("DejaVu Sans", 14), tabla, 240));
     p.setPen(QColor(224, 234, 248));
-    p.drawText(QPointF(144, 88), "Periodic Table of the Elements");
+    p.drawText(QPointF(144, 88), tabla);
 
     QLinearGradient raya(144, 0, 384, 0);
     raya.setColorAt(0.0, QColor(244, 196, 86, 230));
@@ -376,7 +399,7 @@ void splash() {
     p.setPen(QPen(QColor(120, 160, 220, 90), 1.0));
     p.drawRect(QRectF(0.5, 0.5, 390, 147));
     p.end();
-    guardarJpeg(imagen, "splash.jpg");
+    guardarJpeg(imagen, nombreEn("splash", rotulos));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -398,28 +421,6 @@ void tablaMiniatura(QPainter& p, QPointF origen, qreal celda) {
         p.setBrush(g);
         p.drawRoundedRect(r, 1.2, 1.2);
     }
-}
-
-// The words on the About box's pictures, in each language the program speaks; a language's
-// pictures are named with its suffix ("logo-es.jpg").
-struct Rotulos {
-    const char* sufijo;
-    const char* lema;
-    const char* tabla;
-    const char* masLibre;
-    const char* quimica;
-    const char* visite;
-};
-
-const Rotulos kRotulos[] = {
-    {"", "Free Chemistry Software", "Periodic Table of the Elements", "More free",
-     "chemistry software", "Visit our home page \u00bb"},
-    {"-es", "Software libre de qu\u00edmica", "Tabla peri\u00f3dica de los elementos",
-     "M\u00e1s software", "libre de qu\u00edmica", "Visite nuestra p\u00e1gina \u00bb"},
-};
-
-QString nombreEn(const char* base, const Rotulos& r) {
-    return QString::fromLatin1(base) + QString::fromUtf8(r.sufijo) + QStringLiteral(".jpg");
 }
 
 void logo(const Rotulos& rotulos) {
@@ -1081,8 +1082,8 @@ int main(int argc, char** argv) {
         if (!familias.contains(f))
             std::fprintf(stderr, "warning: font \"%s\" is not installed\n", f);
 
-    splash();
     for (const Rotulos& rotulos : kRotulos) {
+        splash(rotulos);
         logo(rotulos);
         banner(rotulos);
     }
