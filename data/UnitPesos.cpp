@@ -54,4 +54,29 @@ std::string pesoMostrado(const std::string& peso) {
     return sinValor(peso) ? "--" : pesoRedondeado(peso);
 }
 
+void limpiarValor(std::string& texto, Limpieza limpieza) {
+    if (limpieza == Limpieza::Grados) {
+        quitarGrados(texto);
+        return;
+    }
+    if (texto == "--")
+        texto = kClaveSinValor;
+    quitarParantesis(texto);
+}
+
+ValorMedido leerValor(const std::string& texto, Limpieza limpieza) {
+    using Clase = ValorMedido::Clase;
+    if (limpieza == Limpieza::Grados ? sinValor(texto) : texto == "--")
+        return ValorMedido::de(Clase::SinValor);
+    std::string limpio = texto;
+    limpiarValor(limpio, limpieza);
+    if (limpio == "--")
+        return ValorMedido::de(Clase::Guiones);
+    try {
+        return ValorMedido::conNumero(StrToFloat(limpio));
+    } catch (const EConvertError&) {
+        return ValorMedido::de(Clase::Ilegible);
+    }
+}
+
 } // namespace crisolan
