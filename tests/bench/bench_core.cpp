@@ -9,6 +9,7 @@
 #include "data/Conversiones.h"
 #include "data/Ranking.h"
 #include "data/UnitLista.h"
+#include "data/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,7 @@ void BM_Orden(benchmark::State& state, RutinaOrden rutina) {
 // the chart's points over the table in atomic-number order.
 void BM_Buscador(benchmark::State& state) {
     const ItemBuscador& item = kItems.at(static_cast<std::size_t>(state.range(0)));
-    state.SetLabel(item.texto);
+    state.SetLabel(ansiAUtf8(item.texto));
     const TipoLista& porNumero = tablaLeida();
     TipoLista tabla;
     for (auto _ : state) {
