@@ -4,7 +4,6 @@
 #include "chemistry/UUtils.h"
 #include "data/Codigos.h"
 #include "data/Conversiones.h"
-#include "data/UnitPesos.h"
 
 #include <cctype>
 #include <utility>
@@ -57,17 +56,12 @@ int contarElectrones(const std::string& completa) {
     return total;
 }
 
-bool leerPunto(const std::string& texto, double& kelvin) {
-    std::string limpio = texto;
-    if (Trim(limpio) == "--")
-        return false;
-    quitarGrados(limpio);
-    try {
-        kelvin = StrToFloat(limpio) + kCeroCelsius;
-        return true;
-    } catch (const EConvertError&) {
-        return false;
-    }
+// A melting or boiling point in kelvin; false when the record has no number for it.
+bool leerPunto(const TElemento& r, std::string TElemento::*campo, double& kelvin) {
+    const auto celsius = valorDe(r, indiceValor(campo)).numero();
+    if (celsius)
+        kelvin = *celsius + kCeroCelsius;
+    return celsius.has_value();
 }
 
 } // namespace
@@ -87,8 +81,8 @@ Bloque bloqueDeConfiguracion(const std::string& configuracion) {
 
 PuntosCambio puntosDeCambio(const TElemento& r) {
     PuntosCambio p;
-    p.hayFusion = leerPunto(r.PtoFusion, p.fusionK);
-    p.hayEbullicion = leerPunto(r.PtoEbull, p.ebullicionK);
+    p.hayFusion = leerPunto(r, &TElemento::PtoFusion, p.fusionK);
+    p.hayEbullicion = leerPunto(r, &TElemento::PtoEbull, p.ebullicionK);
     p.sublima = r.PtoEbull.find("sublim") != std::string::npos;
     p.fusionBajoPresion = r.PtoFusion.find("(at ") != std::string::npos;
     return p;

@@ -133,6 +133,7 @@ std::vector<EntradaRanking> ordenarYListar(const ItemBuscador& item, TipoLista& 
 std::vector<EntradaRanking> listar(const ItemBuscador& item, const TipoLista& tabla) {
     std::vector<EntradaRanking> entradas;
     entradas.reserve(TipoLista::kElementos);
+    const int valor = item.lista == ReglaLista::Valor ? indiceValor(item.campo) : -1;
     for (int i = 1; i <= TipoLista::kElementos; ++i) {
         const TElemento& r = tabla[i];
         switch (item.lista) {
@@ -144,7 +145,7 @@ std::vector<EntradaRanking> listar(const ItemBuscador& item, const TipoLista& ta
             entradas.push_back({i, r.*item.campo});
             break;
         case ReglaLista::Valor:
-            if (r.*item.campo != kClaveSinValor)
+            if (!valorDe(r, valor).sinValor())
                 entradas.push_back({i, r.*item.campo});
             break;
         }
@@ -169,15 +170,17 @@ bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double
         y = numero;
         return true;
     case ReglaPuntos::Peso:
-        if (sinValor(r.Peso))
-            return false;
-        y = StrToFloat(quitarParentesisFuncion(r.Peso));
-        return true;
     case ReglaPuntos::Valor: {
-        std::string texto = r.*item.campo;
-        if (sinValor(texto))
+        const ValorMedido v = valorDe(r, indiceValor(item.campo));
+        if (v.sinValor())
             return false;
-        quitarGrados(texto);
+        if (const auto n = v.numero()) {
+            y = *n;
+            return true;
+        }
+        // No number: the conversion fails on the text as cleaned, with its own error.
+        std::string texto = r.*item.campo;
+        limpiarValor(texto, limpiezaDe(item.campo));
         y = StrToFloat(texto);
         return true;
     }

@@ -12,8 +12,8 @@
 
 namespace crisolan {
 
-// What a ranked list entry shows: the atomic number, the key text, or the value text
-// (elements without a value, kClaveSinValor once cleaned by the sort, are left out).
+// What a ranked list entry shows: the atomic number, the key text, or the value text as the
+// sort left it (elements without a value are left out).
 enum class ReglaLista { Numero, Nombre, Simbolo, Valor };
 // How an element is plotted against its atomic number.
 enum class ReglaPuntos { Ninguno, Diagonal, Peso, Valor };
@@ -68,7 +68,7 @@ int posicionDeFila(int cuenta, int fila);
 int filaDePosicion(int cuenta, int posicion);
 
 // The value the chart plots for element `r` at atomic number `numero`; false when it has
-// none. Throws EConvertError for a value text that is not a number.
+// none. Throws EConvertError for a value text that is not a number once cleaned.
 bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double& y);
 
 } // namespace crisolan

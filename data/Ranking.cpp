@@ -41,6 +41,7 @@ std::vector<FilaRanking> filasRanking(const ItemBuscador& item, const TipoLista&
     const std::string unidad = item.unidad ? ansiAUtf8(item.unidad) : std::string();
     std::vector<FilaRanking> filas;
     filas.reserve(entradas.size());
+    const int valor = item.lista == ReglaLista::Valor ? indiceValor(item.campo) : -1;
     int rango = 0;
     for (const EntradaRanking& entrada : entradas) {
         const TElemento& r = tabla[entrada.posicion];
@@ -56,11 +57,10 @@ std::vector<FilaRanking> filasRanking(const ItemBuscador& item, const TipoLista&
         case ReglaLista::Simbolo:
             break;
         case ReglaLista::Valor:
-            // The sort has reduced the text to a number; one it could not reduce stays text.
-            try {
-                fila.valor = StrToFloat(entrada.texto);
+            // A text that is no number stays text.
+            if (const auto n = valorDe(r, valor).numero()) {
+                fila.valor = *n;
                 fila.conValor = true;
-            } catch (const EConvertError&) {
             }
             break;
         }

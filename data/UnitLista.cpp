@@ -32,13 +32,20 @@ struct Columna {
     std::string TElemento::*texto = nullptr;
     std::u16string TElemento::*ancha = nullptr;
     int TElemento::*entera = nullptr;
+    // A value column's place among the record's values; -1 for the other columns.
+    int valor = -1;
+    Limpieza limpieza = Limpieza::Grados;
 };
 
 constexpr Columna Texto(std::string TElemento::*c) {
     return {Conversion::TalCual, c};
 }
 constexpr Columna Numero(std::string TElemento::*c) {
-    return {Conversion::PuntoDecimal, c};
+    Columna columna{Conversion::PuntoDecimal, c};
+    // The atomic weight only loses its parentheses, as its sort has always cleaned it.
+    if (c == &TElemento::Peso)
+        columna.limpieza = Limpieza::Peso;
+    return columna;
 }
 constexpr Columna Ancho(std::u16string TElemento::*c) {
     return {Conversion::Ancha, nullptr, c};
@@ -50,12 +57,35 @@ constexpr Columna EnteroMasUno(int TElemento::*c) {
     return {Conversion::EnteraMasUno, nullptr, nullptr, c};
 }
 
+// The value columns numbered in their order.
+constexpr std::array<Columna, kColumnas> numerarValores(std::array<Columna, kColumnas> columnas) {
+    int k = 0;
+    for (std::size_t i = 0; i < columnas.size(); ++i)
+        if (columnas[i].conversion == Conversion::PuntoDecimal)
+            columnas[i].valor = k++;
+    return columnas;
+}
+
 // Column k of a line fills the field data/Columnas.def names k-th.
-const Columna kColumnasArchivo[kColumnas] = {
+constexpr std::array<Columna, kColumnas> kColumnasArchivo = numerarValores({{
 #define COLUMNA(campo, conversion) conversion(&TElemento::campo),
 #include "data/Columnas.def"
 #undef COLUMNA
-};
+}});
+constexpr int contarValores() {
+    int n = 0;
+    for (const Columna& c : kColumnasArchivo)
+        n += c.valor >= 0 ? 1 : 0;
+    return n;
+}
+static_assert(contarValores() == kColumnasValor, "one value for each value column");
+
+// Each value's text read once, when the record is made.
+void leerValores(TElemento& r) {
+    for (const Columna& c : kColumnasArchivo)
+        if (c.valor >= 0)
+            r.valores[static_cast<std::size_t>(c.valor)] = leerValor(r.*c.texto, c.limpieza);
+}
 
 void convertir(TElemento& r, const Columna& c, std::string_view campo) {
     switch (c.conversion) {
@@ -206,12 +236,10 @@ std::FILE* abrirDatos(const std::string& nombre) {
 // Sorting
 
 enum class Comparacion { Entero, Texto, Numero };
-enum class Limpieza { Ninguna, Grados, Peso };
 
 struct Clave {
     Comparacion comparacion;
     std::string TElemento::*texto;
-    Limpieza limpieza;
 };
 
 // One sort of positions primero..ultimo by one key. The finder shows the order among equal
@@ -221,13 +249,17 @@ struct Clave {
 class Orden {
 public:
     Orden(TipoLista& t, const Clave& c)
-        : t_(t), c_(c), numerica_(c.limpieza != Limpieza::Ninguna) {}
+        : t_(t), c_(c), numerica_(c.comparacion == Comparacion::Numero),
+          valor_(numerica_ ? static_cast<std::size_t>(indiceValor(c.texto)) : 0),
+          limpieza_(limpiezaDe(c.texto)) {}
 
     void ordenar(int primero, int ultimo) {
         const int m = (primero + ultimo) / 2;
         // Only the key is compared and cleaned, so the pivot copies the key alone.
         pivoteNumero_ = t_[m].Numero;
         pivoteTexto_ = t_[m].*c_.texto;
+        if (numerica_)
+            pivoteValor_ = t_[m].valores[valor_];
         int i = primero;
         int j = ultimo;
         do {
@@ -264,15 +296,6 @@ private:
     // the key.
     static constexpr std::size_t kPivote = 0;
 
-    // A converted key, kept with the text it came from: the same text is compared many
-    // times, and converting it is most of a comparison. Cleaning may change the text, and
-    // then it is converted again.
-    struct Valor {
-        bool listo = false;
-        std::string texto;
-        double numero = 0;
-    };
-
     // The record at position p; a position outside the table fails as the table does.
     std::size_t en(int p) const { return t_.ranura(p) + 1; }
 
@@ -280,28 +303,30 @@ private:
         return r == kPivote ? pivoteTexto_ : t_.enRanura(r - 1).*c_.texto;
     }
     int numero(std::size_t r) { return r == kPivote ? pivoteNumero_ : t_.enRanura(r - 1).Numero; }
+    ValorMedido& medida(std::size_t r) {
+        return r == kPivote ? pivoteValor_ : t_.enRanura(r - 1).valores[valor_];
+    }
 
+    // The key text cleaned and stored back, and its value moved on with it.
     void limpiar(std::size_t r) {
         std::string& s = texto(r);
-        if (c_.limpieza == Limpieza::Grados) {
-            quitarGrados(s);
-        } else {
-            if (s == "--")
-                s = kClaveSinValor;
-            quitarParantesis(s);
-        }
+        ValorMedido& v = medida(r);
+        // A record built field by field is read before cleaning takes from its text what it
+        // says: "--" and a measured -999999 clean alike.
+        if (!v.leido())
+            v = leerValor(s, limpieza_);
+        v = v.limpiado();
+        limpiarValor(s, limpieza_);
     }
 
     double valor(std::size_t r) {
-        const std::string& s = texto(r);
-        Valor& v = valores_[r];
-        // A failed conversion leaves the last text and its value as they were.
-        if (!v.listo || v.texto != s) {
-            v.numero = StrToFloat(s);
-            v.texto = s;
-            v.listo = true;
-        }
-        return v.numero;
+        const ValorMedido& v = medida(r);
+        if (const auto n = v.numero())
+            return *n;
+        if (v.sinValor())
+            return kOrdenSinValor;
+        // No number: the conversion fails on the text as cleaned, with its own error.
+        return StrToFloat(texto(r));
     }
 
     int comparar(std::size_t a, std::size_t b) {
@@ -326,9 +351,11 @@ private:
     TipoLista& t_;
     const Clave& c_;
     const bool numerica_;
-    std::array<Valor, TipoLista::kElementos + 1> valores_{};
+    const std::size_t valor_;
+    const Limpieza limpieza_;
     int pivoteNumero_ = 0;
     std::string pivoteTexto_;
+    ValorMedido pivoteValor_;
 };
 
 void ordenar(TipoLista& t, int primero, int ultimo, const Clave& c) {
@@ -336,7 +363,7 @@ void ordenar(TipoLista& t, int primero, int ultimo, const Clave& c) {
 }
 
 constexpr Clave numerica(std::string TElemento::*campo) {
-    return {Comparacion::Numero, campo, Limpieza::Grados};
+    return {Comparacion::Numero, campo};
 }
 
 int buscar(const TipoLista& t, const std::string& texto, std::string TElemento::*campo) {
@@ -380,6 +407,26 @@ int columnaDe(int TElemento::*campo) {
     return columnaDeCampo(campo, &Columna::entera);
 }
 
+int indiceValor(std::string TElemento::*campo) {
+    const int k = columnaDe(campo);
+    return k > 0 ? kColumnasArchivo[static_cast<std::size_t>(k - 1)].valor : -1;
+}
+
+Limpieza limpiezaDe(std::string TElemento::*campo) {
+    const int k = columnaDe(campo);
+    return k > 0 ? kColumnasArchivo[static_cast<std::size_t>(k - 1)].limpieza : Limpieza::Grados;
+}
+
+ValorMedido valorDe(const TElemento& r, int k) {
+    const ValorMedido v = r.valores.at(static_cast<std::size_t>(k));
+    if (v.leido())
+        return v;
+    for (const Columna& c : kColumnasArchivo)
+        if (c.valor == k)
+            return leerValor(r.*c.texto, c.limpieza);
+    return v;
+}
+
 TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
     TElemento r;
     std::size_t pos = 0;
@@ -402,6 +449,7 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
         }
         pos = tab + 1;
     }
+    leerValores(r);
     return r;
 }
 
@@ -421,6 +469,7 @@ TElemento registroSinDatos(int z) {
     r.TipoElemento = textoDe(CodigoTipo::SinTipo);
     r.Estado = textoDe(CodigoCaracter::SinDato);
     r.Estructura = textoDe(CodigoEstructura::SinEstructura);
+    leerValores(r);
     return r;
 }
 
@@ -454,16 +503,16 @@ void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
 }
 
 void QsortNumero(TipoLista& t, int a, int b) {
-    ordenar(t, a, b, {Comparacion::Entero, &TElemento::Nombre, Limpieza::Ninguna});
+    ordenar(t, a, b, {Comparacion::Entero, &TElemento::Nombre});
 }
 void QsortNombre(TipoLista& t, int a, int b) {
-    ordenar(t, a, b, {Comparacion::Texto, &TElemento::Nombre, Limpieza::Ninguna});
+    ordenar(t, a, b, {Comparacion::Texto, &TElemento::Nombre});
 }
 void QsortSimbolo(TipoLista& t, int a, int b) {
-    ordenar(t, a, b, {Comparacion::Texto, &TElemento::Simbolo, Limpieza::Ninguna});
+    ordenar(t, a, b, {Comparacion::Texto, &TElemento::Simbolo});
 }
 void QsortPeso(TipoLista& t, int a, int b) {
-    ordenar(t, a, b, {Comparacion::Numero, &TElemento::Peso, Limpieza::Peso});
+    ordenar(t, a, b, numerica(&TElemento::Peso));
 }
 void QsortPtoFusion(TipoLista& t, int a, int b) {
     ordenar(t, a, b, numerica(&TElemento::PtoFusion));

@@ -3,10 +3,13 @@
 // and lookups over a table.
 #pragma once
 
+#include "data/ValorMedido.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace crisolan {
@@ -17,8 +20,23 @@ namespace crisolan {
 // kElementos such lines.
 inline constexpr std::size_t kLineaMaxima = 64 * 1024;
 
-// One element as the data file gives it. Measured values stay texts (with the process's
-// decimal separator) until something sorts, lists or plots them.
+// The data file's columns, as data/Columnas.def lists them.
+constexpr int kColumnas = 0
+#define COLUMNA(campo, conversion) +1
+#include "data/Columnas.def"
+#undef COLUMNA
+    ;
+
+// The value columns among them (Numero in data/Columnas.def).
+constexpr int kColumnasValor = 0
+#define COLUMNA(campo, conversion) +(std::string_view(#conversion) == "Numero" ? 1 : 0)
+#include "data/Columnas.def"
+#undef COLUMNA
+    ;
+
+// One element as the data file gives it. Measured values are kept as the file writes them
+// (with the process's decimal separator), and beside them what each says as a number, read
+// once with the record.
 struct TElemento {
     int Numero = 0;
     std::string Nombre;
@@ -74,6 +92,9 @@ struct TElemento {
     std::string AcidoBase;
     std::u16string TextoExtra3;
     std::u16string TextoExtra4;
+    // Value column k's text as a number (indiceValor gives k). A sort cleans its key texts
+    // and moves each value on with its text (ValorMedido::limpiado).
+    std::array<ValorMedido, kColumnasValor> valores{};
 };
 
 // Exactly kElementos records, indexed 1 to kElementos. An index outside that range throws
@@ -112,17 +133,22 @@ private:
     std::array<std::uint8_t, kElementos> orden_ = enOrden();
 };
 
-// The data file's columns, as data/Columnas.def lists them.
-constexpr int kColumnas = 0
-#define COLUMNA(campo, conversion) +1
-#include "data/Columnas.def"
-#undef COLUMNA
-    ;
-
 // The column (1 to kColumnas) that fills `campo`, or 0 for a field no column fills.
 int columnaDe(std::string TElemento::*campo);
 int columnaDe(std::u16string TElemento::*campo);
 int columnaDe(int TElemento::*campo);
+
+// Which of a record's values holds field `campo` as a number (0 to kColumnasValor - 1), or
+// -1 for a field that is no value column.
+int indiceValor(std::string TElemento::*campo);
+
+// How field `campo`'s text is cleaned and read as a number: the atomic weight has a rule of
+// its own.
+Limpieza limpiezaDe(std::string TElemento::*campo);
+
+// Value k of `r`: as read with the record, or, for a record built field by field, read
+// from its text now.
+ValorMedido valorDe(const TElemento& r, int k);
 
 // Fills positions 1 to kElementos from the first kElementos lines of the file. Each record
 // is stored as soon as its line is read, so a failure leaves the earlier positions new and
@@ -146,7 +172,8 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea = 0);
 void separadorNacional(std::string& texto);
 
 // The 21 property sorts: ascending order of their key over positions first to last,
-// in place. The numeric ones store their cleaned key texts back into the table.
+// in place. The numeric ones compare the records' values, a value without a number at
+// kOrdenSinValor, and store their cleaned key texts back into the table (limpiarValor).
 void QsortNumero(TipoLista& t, int primero, int ultimo);
 void QsortNombre(TipoLista& t, int primero, int ultimo);
 void QsortSimbolo(TipoLista& t, int primero, int ultimo);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's share of start-up and of a finder pick: reading the data file, each of the
-// 21 property sorts over the whole table, and expanding an electron configuration; and the
-// molar mass calculator's work for one keystroke.
+// 21 property sorts over the whole table, the finder's list, rows and chart points, and
+// expanding an electron configuration; and the molar mass calculator's work for one
+// keystroke.
 #include "chemistry/Formula.h"
 #include "chemistry/UUtils.h"
+#include "data/Buscador.h"
 #include "data/Conversiones.h"
+#include "data/Ranking.h"
 #include "data/UnitLista.h"
+#include "data/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +78,31 @@ void BM_Orden(benchmark::State& state, RutinaOrden rutina) {
         benchmark::ClobberMemory();
     }
 }
+
+// The finder's share of a pick without its widgets, for item k: the sort on a fresh copy of
+// the table as read (not timed), the ranked list, its rows as the export writes them, and
+// the chart's points over the table in atomic-number order.
+void BM_Buscador(benchmark::State& state) {
+    const ItemBuscador& item = kItems.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(ansiAUtf8(item.texto));
+    const TipoLista& porNumero = tablaLeida();
+    TipoLista tabla;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tabla = porNumero;
+        state.ResumeTiming();
+        const std::vector<EntradaRanking> entradas = ordenarYListar(item, tabla);
+        benchmark::DoNotOptimize(filasRanking(item, tabla, entradas));
+        double suma = 0;
+        for (int i = 1; i <= TipoLista::kElementos; ++i) {
+            double y = 0;
+            if (valorPunto(item, porNumero[i], i, y))
+                suma += y;
+        }
+        benchmark::DoNotOptimize(suma);
+    }
+}
+BENCHMARK(BM_Buscador)->DenseRange(0, kNumeroItems - 1)->Unit(benchmark::kMicrosecond);
 
 // The configuration whose expansion is the longest in the data file.
 void BM_ConfiguracionCompleta(benchmark::State& state) {
