@@ -52,38 +52,6 @@
 <context>
     <name>TextosDatos</name>
     <message>
-        <source>Atomic number</source>
-        <translation>Número atómico</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Symbol</source>
-        <translation>Símbolo</translation>
-    </message>
-    <message>
-        <source>Atomic weight</source>
-        <translation>Masa atómica</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Punto de fusión</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Punto de ebullición</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Electronegatividad</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densidad</translation>
-    </message>
-    <message>
         <source>1° Ionization Potential</source>
         <translation>1.er potencial de ionización</translation>
     </message>
@@ -94,46 +62,6 @@
     <message>
         <source>3° Ionization Potential</source>
         <translation>3.er potencial de ionización</translation>
-    </message>
-    <message>
-        <source>Atomic radius</source>
-        <translation>Radio atómico</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Radio covalente</translation>
-    </message>
-    <message>
-        <source>Atomic volume</source>
-        <translation>Volumen atómico</translation>
-    </message>
-    <message>
-        <source>Specific heat capacity</source>
-        <translation>Calor específico</translation>
-    </message>
-    <message>
-        <source>Heat of vaporization</source>
-        <translation>Calor de vaporización</translation>
-    </message>
-    <message>
-        <source>Heat of fusion</source>
-        <translation>Calor de fusión</translation>
-    </message>
-    <message>
-        <source>Electrical conductivity</source>
-        <translation>Conductividad eléctrica</translation>
-    </message>
-    <message>
-        <source>Thermal conductivity</source>
-        <translation>Conductividad térmica</translation>
-    </message>
-    <message>
-        <source>Coefficient of expansion</source>
-        <translation>Coeficiente de dilatación</translation>
-    </message>
-    <message>
-        <source>Modulus of elasticity</source>
-        <translation>Módulo de elasticidad</translation>
     </message>
     <message>
         <source>Atomic number / Atomic number</source>
@@ -248,18 +176,6 @@
         <translation>Otro metal</translation>
     </message>
     <message>
-        <source>Metalloid</source>
-        <translation>Metaloide</translation>
-    </message>
-    <message>
-        <source>Non-metal</source>
-        <translation>No metal</translation>
-    </message>
-    <message>
-        <source>Halogen</source>
-        <translation>Halógeno</translation>
-    </message>
-    <message>
         <source>Noble gas</source>
         <translation>Gas noble</translation>
     </message>
@@ -316,84 +232,8 @@
         <translation>Cero</translation>
     </message>
     <message>
-        <source>Element type</source>
-        <translation>Tipo de elemento</translation>
-    </message>
-    <message>
         <source>Block</source>
         <translation>Bloque</translation>
-    </message>
-    <message>
-        <source>Noble Gas</source>
-        <translation>Gas noble</translation>
-    </message>
-    <message>
-        <source>Metal</source>
-        <translation>Metal</translation>
-    </message>
-    <message>
-        <source>Transition Metal</source>
-        <translation>Metal de transición</translation>
-    </message>
-    <message>
-        <source>Alkali Metal</source>
-        <translation>Metal alcalino</translation>
-    </message>
-    <message>
-        <source>Actinide Metal</source>
-        <translation>Actínido</translation>
-    </message>
-    <message>
-        <source>Non-Metal</source>
-        <translation>No metal</translation>
-    </message>
-    <message>
-        <source>Alkaline Earth Metal</source>
-        <translation>Metal alcalinotérreo</translation>
-    </message>
-    <message>
-        <source>Cubic</source>
-        <translation>Cúbica</translation>
-    </message>
-    <message>
-        <source>Cubic: Face centered</source>
-        <translation>Cúbica centrada en las caras</translation>
-    </message>
-    <message>
-        <source>Cubic: Body centered</source>
-        <translation>Cúbica centrada en el cuerpo</translation>
-    </message>
-    <message>
-        <source>Orthorhombic</source>
-        <translation>Ortorrómbica</translation>
-    </message>
-    <message>
-        <source>Rhombohedral</source>
-        <translation>Romboédrica</translation>
-    </message>
-    <message>
-        <source>Monoclinic</source>
-        <translation>Monoclínica</translation>
-    </message>
-    <message>
-        <source>Tetragonal</source>
-        <translation>Tetragonal</translation>
-    </message>
-    <message>
-        <source>Hexagonal</source>
-        <translation>Hexagonal</translation>
-    </message>
-    <message>
-        <source>Acidic</source>
-        <translation>Ácido</translation>
-    </message>
-    <message>
-        <source>Basic</source>
-        <translation>Básico</translation>
-    </message>
-    <message>
-        <source>Amphoteric</source>
-        <translation>Anfótero</translation>
     </message>
     <message>
         <source>stable</source>
@@ -454,62 +294,6 @@
     <message>
         <source>per mol %1</source>
         <translation>por mol %1</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
-        <source>Electron configuration</source>
-        <translation>Configuración electrónica</translation>
-    </message>
-    <message>
-        <source>Shells</source>
-        <translation>Capas</translation>
-    </message>
-    <message>
-        <source>Valence</source>
-        <translation>Valencia</translation>
-    </message>
-    <message>
-        <source>Acid/Base</source>
-        <translation>Ácido/base</translation>
-    </message>
-    <message>
-        <source>Crystal structure</source>
-        <translation>Estructura cristalina</translation>
-    </message>
-    <message>
-        <source>1st Ionization Potential</source>
-        <translation>1.er potencial de ionización</translation>
-    </message>
-    <message>
-        <source>2nd Ionization Potential</source>
-        <translation>2.º potencial de ionización</translation>
-    </message>
-    <message>
-        <source>3rd Ionization Potential</source>
-        <translation>3.er potencial de ionización</translation>
-    </message>
-    <message>
-        <source>Ionic radius</source>
-        <translation>Radio iónico</translation>
-    </message>
-    <message>
-        <source>Specific gravity</source>
-        <translation>Densidad relativa</translation>
-    </message>
-    <message>
-        <source>Year of discovery</source>
-        <translation>Año del descubrimiento</translation>
-    </message>
-    <message>
-        <source>Discovered by</source>
-        <translation>Descubierto por</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the core's tables that the window shows (the finder's items and chart titles,
-// the tile colours' legends, the kinds of element, crystal structures and acid-base
-// characters), marked here for the window's catalogue: the core keeps them in English for
-// the command line and the files it writes, and knows nothing of translations.
+// the tile colours' legends, the remarks after figures), marked here for the window's
+// catalogue: the core keeps them in English for the command line and the files it writes.
+// The element card's labels and the words of the data file's codes (kinds of element,
+// crystal structures, acid-base characters) are marked in the core itself, under "Ficha",
+// since the command line's card speaks them too; they are looked up there as well.
 #include "IdiomaVentana.h"
 #include "Texto.h"
 
@@ -18,27 +20,9 @@ constexpr const char* kContexto = "TextosDatos";
 
 // Never read: lupdate collects the texts from here.
 [[maybe_unused]] const char* const kTextos[] = {
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Name"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Symbol"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic weight"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Melting point"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Boiling point"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Electronegativity"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Density"),
     QT_TRANSLATE_NOOP("TextosDatos", "1° Ionization Potential"),
     QT_TRANSLATE_NOOP("TextosDatos", "2° Ionization Potential"),
     QT_TRANSLATE_NOOP("TextosDatos", "3° Ionization Potential"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic radius"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Covalent radius"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic volume"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Specific heat capacity"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Heat of vaporization"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Heat of fusion"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Electrical conductivity"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Thermal conductivity"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Coefficient of expansion"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Modulus of elasticity"),
     QT_TRANSLATE_NOOP("TextosDatos", "Atomic number / Atomic number"),
     QT_TRANSLATE_NOOP("TextosDatos", "Atomic weight / Atomic number"),
     QT_TRANSLATE_NOOP("TextosDatos", "Melting point / Atomic number"),
@@ -67,9 +51,6 @@ constexpr const char* kContexto = "TextosDatos";
     QT_TRANSLATE_NOOP("TextosDatos", "Lanthanide"),
     QT_TRANSLATE_NOOP("TextosDatos", "Actinide"),
     QT_TRANSLATE_NOOP("TextosDatos", "Other metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Metalloid"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Non-metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Halogen"),
     QT_TRANSLATE_NOOP("TextosDatos", "Noble gas"),
     QT_TRANSLATE_NOOP("TextosDatos", "Type unknown"),
     QT_TRANSLATE_NOOP("TextosDatos", "Unknown"),
@@ -84,26 +65,7 @@ constexpr const char* kContexto = "TextosDatos";
     QT_TRANSLATE_NOOP("TextosDatos", "State unknown"),
     QT_TRANSLATE_NOOP("TextosDatos", "No value"),
     QT_TRANSLATE_NOOP("TextosDatos", "Zero"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Element type"),
     QT_TRANSLATE_NOOP("TextosDatos", "Block"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Noble Gas"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Transition Metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Alkali Metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Actinide Metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Non-Metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Alkaline Earth Metal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Cubic"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Cubic: Face centered"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Cubic: Body centered"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Orthorhombic"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Rhombohedral"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Monoclinic"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Tetragonal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Hexagonal"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Acidic"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Basic"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Amphoteric"),
     QT_TRANSLATE_NOOP("TextosDatos", "stable"),
     QT_TRANSLATE_NOOP("TextosDatos", "unknown"),
     QT_TRANSLATE_NOOP("TextosDatos", "spontaneous fission"),
@@ -117,27 +79,17 @@ constexpr const char* kContexto = "TextosDatos";
     QT_TRANSLATE_NOOP("TextosDatos", "at %1"),
     QT_TRANSLATE_NOOP("TextosDatos", "per mol %1"),
     QT_TRANSLATE_NOOP("TextosDatos", "At %1"),
-    // The element card's other labels, copied with the element.
-    QT_TRANSLATE_NOOP("TextosDatos", "Period"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Group"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Electron configuration"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Shells"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Valence"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Acid/Base"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Crystal structure"),
-    QT_TRANSLATE_NOOP("TextosDatos", "1st Ionization Potential"),
-    QT_TRANSLATE_NOOP("TextosDatos", "2nd Ionization Potential"),
-    QT_TRANSLATE_NOOP("TextosDatos", "3rd Ionization Potential"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Ionic radius"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Specific gravity"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Year of discovery"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Discovered by"),
     QT_TRANSLATE_NOOP("TextosDatos", "%1 at %2"),
     QT_TRANSLATE_NOOP("TextosDatos", "%1: no value"),
 };
 
 QString traducirUtf8(const QString& texto) {
-    return QCoreApplication::translate(kContexto, texto.toUtf8().constData());
+    const QByteArray fuente = texto.toUtf8();
+    const QString traducido = QCoreApplication::translate(kContexto, fuente.constData());
+    // The element card's labels and the words of the data file's codes are the core's, in
+    // the program's catalogue under "Ficha", where the command line finds them too.
+    return traducido != texto ? traducido
+                              : QCoreApplication::translate("Ficha", fuente.constData());
 }
 
 } // namespace
