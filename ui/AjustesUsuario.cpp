@@ -27,6 +27,7 @@ const char* const kIdioma = "Language";
 // missing.
 const char* const kModoColoresAntes = "colores/modo";
 const char* const kKelvinAntes = "colores/kelvin";
+const char* const kCarpetaGuardado = "Files/LastFolder";
 const char* const kZoom = "View/Zoom";
 const char* const kZoomAntes = "View/zoom";
 
@@ -152,6 +153,14 @@ std::optional<double> TAjustesUsuario::kelvin() const {
 void TAjustesUsuario::fijarKelvin(double kelvin) {
     ajustes_->setValue(kKelvin, kelvin);
     ajustes_->remove(kKelvinAntes);
+}
+
+QString TAjustesUsuario::carpetaGuardado() const {
+    return ajustes_->value(kCarpetaGuardado).toString();
+}
+
+void TAjustesUsuario::fijarCarpetaGuardado(const QString& carpeta) {
+    ajustes_->setValue(kCarpetaGuardado, carpeta);
 }
 
 std::optional<double> TAjustesUsuario::zoom() const {

@@ -54,6 +54,10 @@ public:
     std::optional<double> kelvin() const;
     void fijarKelvin(double kelvin);
 
+    // The folder a file was last saved in; empty when none was.
+    QString carpetaGuardado() const;
+    void fijarCarpetaGuardado(const QString& carpeta);
+
     // The main window's zoom, 1 for the designed size.
     std::optional<double> zoom() const;
     void fijarZoom(double zoom);

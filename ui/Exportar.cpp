@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exportar.h"
 
-#include "Ajustes.h"
+#include "AjustesUsuario.h"
 #include "Escritura.h"
 
 #include <QApplication>
@@ -32,11 +32,10 @@ SelectorArchivo& selectorActual() {
 // The folder the last file was saved in, kept in the settings file between runs; a folder
 // given replaces it. The one place where saving reaches the settings.
 QString carpetaRecordada(const QString& nueva = QString()) {
-    const auto ajustes = abrirAjustes();
-    const QString clave = QStringLiteral("Files/LastFolder");
+    TAjustesUsuario ajustes;
     if (!nueva.isEmpty())
-        ajustes->setValue(clave, nueva);
-    return ajustes->value(clave).toString();
+        ajustes.fijarCarpetaGuardado(nueva);
+    return ajustes.carpetaGuardado();
 }
 
 // Where a save dialog opens: in the folder last saved in while it is there, else in the
