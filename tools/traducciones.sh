@@ -20,9 +20,11 @@ if ! $comprobar; then
     exit 0
 fi
 
+# The sources are put back as they were, times included: a newer time would have the next
+# build make the catalogues and link the binaries again, under tests that run them.
 copia=$(mktemp -d)
-trap 'cp "$copia"/*.ts traducciones/; rm -rf "$copia"' EXIT
-cp traducciones/*.ts "$copia"/
+trap 'cp -p "$copia"/*.ts traducciones/; rm -rf "$copia"' EXIT
+cp -p traducciones/*.ts "$copia"/
 actualizar
 fallos=0
 for ts in traducciones/*.ts; do
