@@ -390,7 +390,7 @@ namespace {
 template <class Campo>
 int columnaDeCampo(Campo TElemento::*campo, Campo TElemento::*Columna::*miembro) {
     for (int k = 0; k < kColumnas; ++k)
-        if (kColumnasArchivo[k].*miembro == campo)
+        if (kColumnasArchivo[static_cast<std::size_t>(k)].*miembro == campo)
             return k + 1;
     return 0;
 }
@@ -443,7 +443,8 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
                 {cual, std::to_string(k), std::to_string(kColumnas)}));
         }
         try {
-            convertir(r, kColumnasArchivo[k], std::string_view(linea).substr(pos, tab - pos));
+            convertir(r, kColumnasArchivo[static_cast<std::size_t>(k)],
+                      std::string_view(linea).substr(pos, tab - pos));
         } catch (const EConvertError& e) {
             throw ECampoDatos(e.mensaje(), numeroLinea, k + 1);
         }
