@@ -16,13 +16,13 @@ namespace {
 
 // Light on the top and left edges, shadow on the bottom and right: a raised edge; the
 // other way round, a lowered one.
-void pintarBisel(QPainter& p, QRect r, TPanel::Bisel bisel, int ancho) {
-    if (bisel == TPanel::Bisel::Ninguno)
+void pintarBisel(QPainter& p, QRect r, Bisel bisel, int ancho) {
+    if (bisel == Bisel::Ninguno)
         return;
     const QColor luz(255, 255, 255);
     const QColor sombra(128, 128, 128);
-    const QColor& arriba = bisel == TPanel::Bisel::Elevado ? luz : sombra;
-    const QColor& abajo = bisel == TPanel::Bisel::Elevado ? sombra : luz;
+    const QColor& arriba = bisel == Bisel::Elevado ? luz : sombra;
+    const QColor& abajo = bisel == Bisel::Elevado ? sombra : luz;
     for (int i = 0; i < ancho && r.width() > 1 && r.height() > 1; ++i) {
         p.setPen(arriba);
         p.drawLine(r.topLeft(), r.topRight());
@@ -69,6 +69,66 @@ QAccessibleInterface* fabricaLector(const QString& clase, QObject* objeto) {
 
 } // namespace
 
+QRect rectTextoCaja(const QRect& caja, const AspectoCaja& a) {
+    QRect r = caja;
+    if (a.bordeSimple)
+        r.adjust(1, 1, -1, -1);
+    if (a.biselExterior != Bisel::Ninguno)
+        r.adjust(a.anchoBisel, a.anchoBisel, -a.anchoBisel, -a.anchoBisel);
+    return r.adjusted(a.margenInterior + 1, a.margenInterior, -a.margenInterior - 1,
+                      -a.margenInterior);
+}
+
+QFont fuenteQueCabe(const QFont& fuente, const QString& caption, int ancho) {
+    // A value longer than its box is first set tighter, its blanks and then its letters,
+    // and only then in smaller letters; it is never cut at both ends.
+    QFont f = fuente;
+    const auto cabe = [&] { return QFontMetrics(f).horizontalAdvance(caption) <= ancho; };
+    if (caption.isEmpty() || cabe())
+        return f;
+    f.setWordSpacing(-0.6 * QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')));
+    for (int espacio = 95; !cabe() && espacio >= 85; espacio -= 5)
+        f.setLetterSpacing(QFont::PercentageSpacing, espacio);
+    while (!cabe() && f.pixelSize() > 8) {
+        f.setPixelSize(f.pixelSize() - 1);
+        f.setWordSpacing(-0.6 * QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')));
+    }
+    return f;
+}
+
+void pintarCaja(QPainter& p, const QRect& caja, const AspectoCaja& a, const QString& caption,
+                const QFont& fuente, const QColor& foco) {
+    QRect r = caja;
+    p.fillRect(r, a.color);
+    if (a.trama) {
+        // The lines start at the box's corner wherever the box stands.
+        const QPointF origen = p.brushOrigin();
+        p.setBrushOrigin(r.topLeft());
+        p.fillRect(r, QBrush(a.color.darker(118), Qt::BDiagPattern));
+        p.setBrushOrigin(origen);
+    }
+    if (a.bordeSimple) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    pintarBisel(p, r.adjusted(0, 0, -1, -1), a.biselExterior, a.anchoBisel);
+    if (a.biselExterior != Bisel::Ninguno)
+        r.adjust(a.anchoBisel, a.anchoBisel, -a.anchoBisel, -a.anchoBisel);
+    if (foco.isValid()) {
+        // A dotted ring inside the edge, in the highlight colour, marks the keyboard focus.
+        p.setPen(QPen(foco, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+    if (caption.isEmpty())
+        return;
+    const QRect texto = rectTextoCaja(caja, a);
+    p.setPen(a.colorFuente);
+    p.setFont(fuenteQueCabe(fuente, caption, texto.width()));
+    p.drawText(texto, static_cast<int>(a.alineacion), caption);
+}
+
 void instalarLectorPaneles() {
     static bool instalado = false;
     if (!instalado)
@@ -90,95 +150,51 @@ void TPanel::SetCaption(const QString& caption) {
 }
 
 void TPanel::SetColor(const QColor& color) {
-    color_ = color;
+    aspecto_.color = color;
     update();
 }
 
 void TPanel::SetTrama(bool trama) {
-    if (trama_ == trama)
+    if (aspecto_.trama == trama)
         return;
-    trama_ = trama;
+    aspecto_.trama = trama;
     update();
 }
 
 void TPanel::SetColorFuente(const QColor& color) {
-    colorFuente_ = color;
+    aspecto_.colorFuente = color;
     update();
 }
 
 void TPanel::SetBordeSimple(bool borde) {
-    bordeSimple_ = borde;
+    aspecto_.bordeSimple = borde;
     update();
 }
 
 void TPanel::SetBiselExterior(Bisel bisel, int ancho) {
-    biselExterior_ = bisel;
-    anchoBisel_ = ancho;
+    aspecto_.biselExterior = bisel;
+    aspecto_.anchoBisel = ancho;
     update();
 }
 
 void TPanel::SetMargenInterior(int margen) {
-    margenInterior_ = margen;
+    aspecto_.margenInterior = margen;
     update();
 }
 
 void TPanel::SetAlineacion(Qt::Alignment alineacion) {
-    alineacion_ = alineacion;
+    aspecto_.alineacion = alineacion;
     update();
 }
 
-QRect TPanel::rectTexto() const {
-    QRect r = rect();
-    if (bordeSimple_)
-        r.adjust(1, 1, -1, -1);
-    if (biselExterior_ != Bisel::Ninguno)
-        r.adjust(anchoBisel_, anchoBisel_, -anchoBisel_, -anchoBisel_);
-    return r.adjusted(margenInterior_ + 1, margenInterior_, -margenInterior_ - 1, -margenInterior_);
-}
-
 QFont TPanel::fuenteAjustada() const {
-    // A value longer than its box is first set tighter, its blanks and then its letters,
-    // and only then in smaller letters; it is never cut at both ends.
-    const int ancho = rectTexto().width();
-    QFont f = font();
-    const auto cabe = [&] { return QFontMetrics(f).horizontalAdvance(caption_) <= ancho; };
-    if (caption_.isEmpty() || cabe())
-        return f;
-    f.setWordSpacing(-0.6 * QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')));
-    for (int espacio = 95; !cabe() && espacio >= 85; espacio -= 5)
-        f.setLetterSpacing(QFont::PercentageSpacing, espacio);
-    while (!cabe() && f.pixelSize() > 8) {
-        f.setPixelSize(f.pixelSize() - 1);
-        f.setWordSpacing(-0.6 * QFontMetricsF(f).horizontalAdvance(QLatin1Char(' ')));
-    }
-    return f;
+    return fuenteQueCabe(font(), caption_, rectTextoCaja(rect(), aspecto_).width());
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect r = rect();
-    p.fillRect(r, color_);
-    if (trama_)
-        p.fillRect(r, QBrush(color_.darker(118), Qt::BDiagPattern));
-    if (bordeSimple_) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(1, 1, -1, -1);
-    }
-    pintarBisel(p, r.adjusted(0, 0, -1, -1), biselExterior_, anchoBisel_);
-    if (biselExterior_ != Bisel::Ninguno)
-        r.adjust(anchoBisel_, anchoBisel_, -anchoBisel_, -anchoBisel_);
-    if (hasFocus()) {
-        // A dotted ring inside the edge, in the highlight colour, marks the keyboard focus.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.drawRect(r.adjusted(1, 1, -2, -2));
-    }
-    if (caption_.isEmpty())
-        return;
-    p.setPen(colorFuente_);
-    p.setFont(fuenteAjustada());
-    p.drawText(rectTexto(), static_cast<int>(alineacion_), caption_);
+    pintarCaja(p, rect(), aspecto_, caption_, font(),
+               hasFocus() ? palette().color(QPalette::Highlight) : QColor());
 }
 
 void TPanel::focusInEvent(QFocusEvent* event) {

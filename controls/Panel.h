@@ -3,11 +3,38 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace crisolan {
+
+enum class Bisel { Ninguno, Elevado, Hundido };
+
+// How a framed box is drawn, apart from its caption and font: what a box widget and the
+// tiles the table draws itself share, so that both look alike to the pixel.
+struct AspectoCaja {
+    QColor color{192, 192, 192};
+    bool trama = false;
+    QColor colorFuente{Qt::black};
+    bool bordeSimple = false;
+    Bisel biselExterior = Bisel::Elevado;
+    int anchoBisel = 1;
+    int margenInterior = 0;
+    Qt::Alignment alineacion = Qt::AlignCenter;
+};
+
+// Where a box of rectangle `r` draws its caption.
+QRect rectTextoCaja(const QRect& r, const AspectoCaja& aspecto);
+// The font a caption is drawn in within `ancho` pixels: `f`, set tighter or smaller when the
+// caption would not fit.
+QFont fuenteQueCabe(const QFont& f, const QString& caption, int ancho);
+// Draws a box over `r`; `foco` is the colour of the focus mark, none when invalid.
+void pintarCaja(QPainter& p, const QRect& r, const AspectoCaja& aspecto, const QString& caption,
+                const QFont& fuente, const QColor& foco = {});
 
 // A control that reports a click: the left button pressed and released over it.
 class TPulsable : public QWidget {
@@ -29,23 +56,23 @@ private:
 class TPanel : public TPulsable {
     Q_OBJECT
 public:
-    enum class Bisel { Ninguno, Elevado, Hundido };
+    using Bisel = crisolan::Bisel;
 
     explicit TPanel(QWidget* parent = nullptr);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    QColor Color() const { return color_; }
+    QColor Color() const { return aspecto_.color; }
     void SetColor(const QColor& color);
 
     // Diagonal lines over the colour: the tile of an element that has no value to show.
-    bool Trama() const { return trama_; }
+    bool Trama() const { return aspecto_.trama; }
     void SetTrama(bool trama);
 
     // The caption's colour, kept apart from the palette so that it can be copied from one
     // box to another with the font.
-    QColor ColorFuente() const { return colorFuente_; }
+    QColor ColorFuente() const { return aspecto_.colorFuente; }
     void SetColorFuente(const QColor& color);
 
     // A one-pixel dark line around everything.
@@ -66,17 +93,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QRect rectTexto() const;
-
     QString caption_;
-    QColor color_{192, 192, 192};
-    bool trama_ = false;
-    QColor colorFuente_{Qt::black};
-    bool bordeSimple_ = false;
-    Bisel biselExterior_ = Bisel::Elevado;
-    int anchoBisel_ = 1;
-    int margenInterior_ = 0;
-    Qt::Alignment alineacion_ = Qt::AlignCenter;
+    AspectoCaja aspecto_;
 };
 
 // Lets screen readers read boxes and labels: a box's name is its accessible name or, when it

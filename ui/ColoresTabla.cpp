@@ -6,6 +6,7 @@
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "LeyendaColores.h"
+#include "TablaFichas.h"
 #include "Texto.h"
 #include "ZoomVentana.h"
 #include "chemistry/Clasificacion.h"
@@ -235,7 +236,7 @@ void TColoresTabla::recolorear(bool seguir) {
         const Coloreado c = colorear(modo_, *piezas_.porNumero, item, kelvin_);
         for (int n = 1; n <= TipoLista::kElementos; ++n) {
             const auto i = static_cast<std::size_t>(n);
-            TPanel* ficha = (*piezas_.fichas)[i];
+            TFicha* ficha = (*piezas_.fichas)[i];
             const ColorFicha& f = c.fichas[i];
             ficha->SetColor(qcolor(f.fondo));
             ficha->SetColorFuente(qcolor(f.texto));
@@ -254,7 +255,7 @@ void TColoresTabla::guardarOriginales() {
         return;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        const TPanel* ficha = (*piezas_.fichas)[i];
+        const TFicha* ficha = (*piezas_.fichas)[i];
         originales_[i] = {ficha->Color(), ficha->ColorFuente(), ficha->toolTip()};
     }
     hayOriginales_ = true;
@@ -265,7 +266,7 @@ void TColoresTabla::restaurarOriginales() {
         return;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        TPanel* ficha = (*piezas_.fichas)[i];
+        TFicha* ficha = (*piezas_.fichas)[i];
         ficha->SetColor(originales_[i].color);
         ficha->SetColorFuente(originales_[i].colorFuente);
         ficha->SetTrama(false);

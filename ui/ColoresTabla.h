@@ -23,13 +23,13 @@ class QSlider;
 
 namespace crisolan {
 
+class TFicha;
 class TLeyendaColores;
-class TPanel;
 
 class TColoresTabla : public QObject {
     Q_OBJECT
 public:
-    using Fichas = std::array<TPanel*, TipoLista::kElementos + 1>;
+    using Fichas = std::array<TFicha*, TipoLista::kElementos + 1>;
 
     // What of the window the colours work on.
     struct Piezas {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Escalador.h"
 
+#include "TablaFichas.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
 
@@ -207,6 +208,8 @@ void TEscalador::escalar(QWidget* widget, const Diseno& d) {
         etiqueta->setScaledContents(d.contenidoEscalado || zoom_ != 1.0);
     if (auto* panel = qobject_cast<TPanelTitulo*>(widget))
         panel->SetEscala(zoom_);
+    if (auto* fichas = qobject_cast<TTablaFichas*>(widget))
+        fichas->SetEscala(zoom_);
     if (auto* vista = qobject_cast<QChartView*>(widget))
         escalarGrafico(vista->chart());
     if (QLayout* disposicion = widget->layout())

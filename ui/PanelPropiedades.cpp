@@ -6,6 +6,7 @@
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "PaginaIsotopos.h"
+#include "TablaFichas.h"
 #include "Texto.h"
 #include "chemistry/UUtils.h"
 #include "controls/Panel.h"
@@ -486,7 +487,7 @@ void TPanelPropiedades::fijarNavegacion(int n) {
     alante->setEnabled(n < TipoLista::kElementos);
 }
 
-void TPanelPropiedades::tomarColores(const TPanel* ficha) {
+void TPanelPropiedades::tomarColores(const TFicha* ficha) {
     Panel->SetColor(ficha->Color());
     Panel->SetTrama(ficha->Trama());
     for (TPanel* etiqueta : {PNombre, Psimbolo, PNumero})

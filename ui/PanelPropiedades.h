@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace crisolan {
 
+class TFicha;
 class TPanel;
 class TPaginaIsotopos;
 
@@ -40,7 +41,7 @@ public:
     // The stepping buttons go as far as element n allows.
     void fijarNavegacion(int n);
     // The symbol box takes the colours of the element's tile.
-    void tomarColores(const TPanel* ficha);
+    void tomarColores(const TFicha* ficha);
     // Descriptions for screen readers of the value boxes, named before.
     void describirCajas();
     // The panel's Tab stops, in order.

@@ -5,6 +5,7 @@
 #include "Conectar.h"
 #include "IdiomaVentana.h"
 #include "PanelPropiedades.h"
+#include "TablaFichas.h"
 #include "Texto.h"
 #include "controls/Panel.h"
 #include "data/Buscador.h"
@@ -23,13 +24,9 @@ namespace crisolan {
 
 namespace {
 
-// Where tile n stands: its place in the table on a 24-pixel pitch, the rare-earth rows
-// set apart below the seven periods.
+// Where tile n stands in the panel as designed.
 QPoint lugarFicha(int n) {
-    const Lugar l = lugarDe(n);
-    const int y =
-        l.fila < kFilaLantanidos ? 38 + 24 * (l.fila - 1) : 222 + 24 * (l.fila - kFilaLantanidos);
-    return {8 + 24 * (l.columna - 1), y};
+    return TTablaFichas::lugarDiseno(n).topLeft();
 }
 
 TEtiqueta* estrella(QWidget* padre, const char* nombre, const char* texto, const QColor& color,
@@ -121,36 +118,13 @@ TPanelTabla::TPanelTabla(const TipoLista& porNumero, std::function<int()> mostra
 }
 
 void TPanelTabla::crearFichas() {
-    for (int n = 1; n <= TipoLista::kElementos; ++n) {
-        auto* ficha = new TPanel(this);
-        ficha->setObjectName(QStringLiteral("e%1").arg(n));
-        ficha->setGeometry(QRect(lugarFicha(n), QSize(25, 25)));
-        ficha->SetBordeSimple(true);
-        ficha->SetBiselExterior(TPanel::Bisel::Elevado, 1);
-        ficha->SetColor(colores::kPlata);
-        ficha->SetCaption(QString::fromLatin1(kSimbolos[n]));
-        ficha->setFont(fuente("Times New Roman", 11, n < 110));
-        ficha->SetColorFuente(esTierraRara(n) ? colores::kTierraRara
-                                              : window()->palette().color(QPalette::WindowText));
-        if (n == 3)
-            ficha->SetColorFuente(Qt::black);
-        if (esTierraRara(n))
-            ficha->SetMargenInterior(1);
-        connect(ficha, &TPanel::clicked, this,
-                [this, ficha] { protegido([this, ficha] { ElementoClick(ficha); }); });
-        fichas_[static_cast<std::size_t>(n)] = ficha;
-    }
-    const auto marcaFicha = [this](int n, const char* nombre, const char* texto,
-                                   const QColor& color, int izquierda) {
-        TEtiqueta* e =
-            estrella(fichas_[static_cast<std::size_t>(n)], nombre, texto, color, izquierda);
-        connect(e, &TEtiqueta::clicked, this,
-                [this, e] { protegido([this, e] { ElementoClick(e); }); });
-    };
-    marcaFicha(57, "ast57", "*", colores::kMarino, 13);
-    marcaFicha(89, "ast89", "**", colores::kMarino, 8);
-    marcaFicha(58, "ast58", "*", Qt::white, 13);
-    marcaFicha(90, "ast90", "**", Qt::white, 8);
+    fichas_ = new TTablaFichas(this);
+    connect(fichas_, &TTablaFichas::fichaPulsada, this,
+            [this](TFicha* ficha) { protegido([this, ficha] { ElementoClick(ficha); }); });
+}
+
+const TPanelTabla::Fichas& TPanelTabla::fichas() const {
+    return fichas_->fichas();
 }
 
 void TPanelTabla::crearGrupos() {
@@ -291,7 +265,7 @@ void TPanelTabla::llenarSelector(Selector cual, const QStringList& textos) {
 
 void TPanelTabla::nombrarFichas() {
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
-        TPanel* ficha = fichas_[static_cast<std::size_t>(n)];
+        TFicha* ficha = fichas_->ficha(n);
         const TElemento& r = porNumero_[n];
         ficha->setToolTip(QString::number(n) + ' ' + nombreElemento(r) + ' ' +
                           desdeAnsi(r.Simbolo));
@@ -325,7 +299,7 @@ int TPanelTabla::numeroEscrito() const {
     return n;
 }
 
-TPanel* TPanelTabla::marcar(int n) {
+TFicha* TPanelTabla::marcar(int n) {
     for (TEtiqueta* e : {I57, I58, I89, I90})
         e->hide();
     if (n == 57)
@@ -336,14 +310,13 @@ TPanel* TPanelTabla::marcar(int n) {
         I89->show();
     if (n == 90)
         I90->show();
-    TPanel* ficha =
-        n >= 1 && n <= TipoLista::kElementos ? fichas_[static_cast<std::size_t>(n)] : nullptr;
+    TFicha* ficha = fichas_->ficha(n);
     if (ficha)
         CambiarSel(ficha);
     return ficha;
 }
 
-void TPanelTabla::CambiarSel(TPanel* ficha) {
+void TPanelTabla::CambiarSel(const TFicha* ficha) {
     // The marker stays shown while it moves: hidden, it would lose the keyboard focus.
     Sel->setFont(ficha->font());
     Sel->SetColorFuente(ficha->ColorFuente());
@@ -488,8 +461,7 @@ bool TPanelTabla::teclaTabla(int tecla) {
         std::vector<Punto> lugares(static_cast<std::size_t>(TipoLista::kElementos) + 1,
                                    Punto{-1000000, -1000000});
         for (int n = 1; n <= TipoLista::kElementos; ++n)
-            lugares[static_cast<std::size_t>(n)] = {fichas_[static_cast<std::size_t>(n)]->x(),
-                                                    fichas_[static_cast<std::size_t>(n)]->y()};
+            lugares[static_cast<std::size_t>(n)] = {fichas_->ficha(n)->x(), fichas_->ficha(n)->y()};
         return fichaVecina(lugares, actual, flecha);
     };
     int destino = 0;
@@ -518,7 +490,7 @@ bool TPanelTabla::teclaTabla(int tecla) {
     // At an edge of the table the key does nothing, and is still the table's; so it is while
     // no element is on show.
     if (actual != 0 && destino >= 1 && destino <= TipoLista::kElementos && destino != actual)
-        ElementoClick(fichas_[static_cast<std::size_t>(destino)]);
+        ElementoClick(fichas_->ficha(destino));
     return true;
 }
 

@@ -19,12 +19,14 @@ class QComboBox;
 namespace crisolan {
 
 class TEtiqueta;
+class TFicha;
 class TPanel;
+class TTablaFichas;
 
 class TPanelTabla : public TPanelTitulo {
     Q_OBJECT
 public:
-    using Fichas = std::array<TPanel*, TipoLista::kElementos + 1>;
+    using Fichas = std::array<TFicha*, TipoLista::kElementos + 1>;
     enum class Selector { Simbolo, Nombre, Numero };
 
     // `porNumero` holds element n at position n; the selectors look names and symbols up
@@ -45,11 +47,13 @@ public:
     int numeroEscrito() const;
     // Puts the marker on tile n, with the star of the rare-earth rows where it belongs; the
     // tile, or nullptr when there is none.
-    TPanel* marcar(int n);
+    TFicha* marcar(int n);
     // The marker takes the tile's place, look and names.
-    void CambiarSel(TPanel* ficha);
+    void CambiarSel(const TFicha* ficha);
 
-    const Fichas& fichas() const { return fichas_; }
+    const Fichas& fichas() const;
+    // The widget that draws the tiles.
+    TTablaFichas* tablaFichas() const { return fichas_; }
     // The panel's Tab stops, in order.
     std::vector<QWidget*> ordenTeclado() const;
     // The focus moved within the window: leaving a selector or the panel puts texts back.
@@ -89,7 +93,7 @@ private:
     const TipoLista& porNumero_;
     std::function<int()> mostrado_;
 
-    Fichas fichas_{}; // e1, e2, ...; index 0 unused
+    TTablaFichas* fichas_ = nullptr;
     TPanel* Sel = nullptr;
     TEtiqueta* I57 = nullptr;
     TEtiqueta* I58 = nullptr;

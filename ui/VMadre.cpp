@@ -11,6 +11,7 @@
 #include "PanelBuscador.h"
 #include "PanelPropiedades.h"
 #include "PanelTabla.h"
+#include "TablaFichas.h"
 #include "Texto.h"
 #include "ZoomVentana.h"
 #include "aplicacion/Ordenes.h"
@@ -191,13 +192,13 @@ void TMadre::CambiarSeleccionado() {
     int n = tabla_->numeroEscrito();
     if (n == 0)
         n = propiedades_->numero();
-    if (TPanel* ficha = tabla_->marcar(n))
+    if (TFicha* ficha = tabla_->marcar(n))
         propiedades_->tomarColores(ficha);
     propiedades_->fijarNavegacion(n);
     buscador_->marcar(n);
 }
 
-void TMadre::CambiarSel(TPanel* ficha) {
+void TMadre::CambiarSel(const TFicha* ficha) {
     tabla_->CambiarSel(ficha);
     propiedades_->tomarColores(ficha);
 }

@@ -20,6 +20,7 @@ namespace crisolan {
 
 class TColoresTabla;
 class TEtiqueta;
+class TFicha;
 class TPanel;
 class TPanelBuscador;
 class TPanelPropiedades;
@@ -49,7 +50,7 @@ public:
     // tile, its entry in the ranked list, its point) move to it.
     void MostrarDatos(int n);
     void CambiarSeleccionado();
-    void CambiarSel(TPanel* ficha);
+    void CambiarSel(const TFicha* ficha);
     // A tile or its star was clicked.
     void ElementoClick(QObject* sender);
     // The finder's property changed: the tiles' colours follow, the elements are ranked.

@@ -131,8 +131,8 @@ QString ConMadre::caption(const char* nombre) const {
     return p ? p->Caption() : QString();
 }
 
-crisolan::TPanel* ConMadre::ficha(int n) const {
-    return control<crisolan::TPanel>(nombreFicha(n));
+crisolan::TFicha* ConMadre::ficha(int n) const {
+    return control<crisolan::TFicha>(nombreFicha(n));
 }
 
 QList<QPointF> ConMadre::puntosGrafico() const {
@@ -145,8 +145,12 @@ QList<QPointF> ConMadre::puntosGrafico() const {
 }
 
 void ConMadre::pulsar(const QString& nombre) const {
-    if (auto* w = control<QWidget>(nombre))
+    if (auto* f = madre->findChild<crisolan::TFicha*>(nombre)) {
+        auto* tabla = static_cast<crisolan::TTablaFichas*>(f->parent());
+        QTest::mouseClick(tabla, Qt::LeftButton, {}, tabla->rectFicha(f->numero()).center());
+    } else if (auto* w = control<QWidget>(nombre)) {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
 }
 
 void ConMadre::elegirEnBuscador(const QString& item) const {

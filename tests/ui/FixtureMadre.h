@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/Informe.h"
+#include "ui/TablaFichas.h"
 #include "ui/VMadre.h"
 
 #include <QList>
@@ -75,10 +76,10 @@ protected:
     }
     QString caption(const char* nombre) const;
     // Element n's tile.
-    crisolan::TPanel* ficha(int n) const;
+    crisolan::TFicha* ficha(int n) const;
     // The points of the finder's chart; none when it has no line.
     QList<QPointF> puntosGrafico() const;
-    // Clicks a control the way the user does.
+    // Clicks a control, or a tile of the table, the way the user does.
     void pulsar(const char* nombre) const { pulsar(QString::fromLatin1(nombre)); }
     void pulsar(const QString& nombre) const;
     // Picks the finder's item whose entry reads `item`, as the user does (its handlers run).

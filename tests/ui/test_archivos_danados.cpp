@@ -165,7 +165,7 @@ void Danados::comprobarArranque(const Danado& caso) {
         return;
     case Hasta::Volumen:
         EXPECT_EQ(lista("PNumeroPrincipal").size(), kUltimo);
-        EXPECT_EQ(control<QWidget>("e1")->toolTip(), "1 Hydrogen H");
+        EXPECT_EQ(control<TFicha>("e1")->toolTip(), "1 Hydrogen H");
         EXPECT_EQ(caption("PListar"), "Atomic volume");
         // The ranking failed before the list was refilled: it still holds the names.
         EXPECT_EQ(control<QListWidget>("ListaEnOrden")->item(0)->text(), "Actinium");

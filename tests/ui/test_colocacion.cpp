@@ -150,8 +150,8 @@ TEST_F(Disposicion, CaptionsFitTheirPlaces) {
         }
     }
     // The group labels above the table end before the tiles beside them.
-    EXPECT_LE(control<QWidget>("cas3")->geometry().right(), control<QWidget>("e13")->x());
-    EXPECT_LE(control<QWidget>("cas4")->geometry().right(), control<QWidget>("e2")->x());
+    EXPECT_LE(control<QWidget>("cas3")->geometry().right(), control<TFicha>("e13")->x());
+    EXPECT_LE(control<QWidget>("cas4")->geometry().right(), control<TFicha>("e2")->x());
     // A seven-shell value stays readable in the shells box.
     auto* capas = control<TPanel>("PShells");
     capas->SetCaption("2, 8, 18, 32, 32, 18, 8");

@@ -292,12 +292,16 @@ TEST_F(Colores, TheLegendCoversNoOtherControlOfTheTable) {
             ASSERT_TRUE(l->isVisible()) << a;
             EXPECT_TRUE(tabla->rect().contains(l->geometry())) << parte;
             for (QWidget* otro : tabla->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                // The tiles' widget spans the gaps between them, where the legend goes.
                 if (otro != l && otro->isVisible() && otro->objectName() != "Sel" &&
-                    !qobject_cast<TLeyendaColores*>(otro)) {
+                    !qobject_cast<TLeyendaColores*>(otro) && !qobject_cast<TTablaFichas*>(otro)) {
                     EXPECT_FALSE(otro->geometry().intersects(l->geometry()))
                         << parte << " covers " << otro->objectName().toStdString();
                 }
             }
+            for (int n = 1; n <= fixtures::kUltimo; ++n)
+                EXPECT_FALSE(ficha(n)->geometry().intersects(l->geometry()))
+                    << parte << " covers e" << n;
         }
     }
 }

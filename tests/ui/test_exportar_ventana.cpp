@@ -266,8 +266,8 @@ TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     auto* panel = control<QWidget>("PanelTablaPeriodica");
     ASSERT_EQ(tabla.size(), panel->size() * 2 * panel->devicePixelRatioF());
     // The tile of the element on show as the window colours it at that moment.
-    auto* ficha = control<TPanel>("e26");
-    const QPoint esquina = ficha->mapTo(panel, QPoint(5, 5)) * 2;
+    auto* ficha = control<TFicha>("e26");
+    const QPoint esquina = (ficha->pos() + QPoint(5, 5)) * 2;
     EXPECT_EQ(tabla.pixelColor(esquina), ficha->Color());
 
     respuesta = "tabla.svg";
@@ -363,7 +363,6 @@ TEST_F(Exportar, EachGroupLabelOfTheSvgTableIsATextOfItsOwnOverItsColumn) {
     filtroElegido = "SVG image (*.svg)";
     ordenar("SaveTableAs1");
     const auto textos = textosConLugar(leer("tabla.svg"));
-    auto* panel = control<QWidget>("PanelTablaPeriodica");
     // The label, and an element of the fourth period in its column (VIII: the middle one).
     const std::pair<const char*, int> grupos[] = {
         {"IIIB", 21}, {"IVB", 22}, {"VB", 23},   {"VIB", 24},  {"VIIB", 25},
@@ -376,8 +375,8 @@ TEST_F(Exportar, EachGroupLabelOfTheSvgTableIsATextOfItsOwnOverItsColumn) {
         const auto t = std::find_if(textos.begin(), textos.end(),
                                     [&](const auto& x) { return x.first == grupo; });
         ASSERT_NE(t, textos.end()) << grupo << " is no text of its own";
-        const QWidget* ficha = control<QWidget>(QStringLiteral("e%1").arg(n));
-        const double centro = ficha->mapTo(panel, QPoint(0, 0)).x() + ficha->width() / 2.0;
+        const TFicha* ficha = control<TFicha>(QStringLiteral("e%1").arg(n));
+        const double centro = ficha->x() + ficha->width() / 2.0;
         const double medio = t->second.x() + fm.horizontalAdvance(grupo) / 2;
         EXPECT_NEAR(medio, centro, 2.0) << grupo;
         EXPECT_GT(t->second.x(), anterior) << grupo;

@@ -32,11 +32,11 @@ TEST_F(Arranque, OpensOnElementOneWithEverythingFilled) {
         ASSERT_EQ(madre->ListaNumero[n].Numero, n);
 
     // Hints name each tile's element from the data file.
-    EXPECT_EQ(control<QWidget>("e1")->toolTip(), "1 Hydrogen H");
+    EXPECT_EQ(control<TFicha>("e1")->toolTip(), "1 Hydrogen H");
     EXPECT_EQ(ficha(kUltimo - 6)->toolTip(), ultimo(-6) + " Copernicium Cn");
     EXPECT_EQ(ficha(kUltimo)->toolTip(), ultimo() + " Oganesson Og");
     EXPECT_EQ(control<QWidget>("Sel")->toolTip(), "1 Hydrogen H");
-    EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>("e1")->pos());
+    EXPECT_EQ(control<QWidget>("Sel")->pos(), control<TFicha>("e1")->pos());
 
     auto* numeros = control<QComboBox>("PNumeroPrincipal");
     ASSERT_EQ(numeros->count(), kUltimo);

@@ -53,11 +53,14 @@ TEST_F(Periodo7, TheNewTilesCloseTheSeventhPeriodLikeTheirNeighbours) {
         EXPECT_EQ(t->font(), ficha(kClasicos)->font());
         EXPECT_EQ(t->Color(), ficha(kClasicos)->Color());
         EXPECT_EQ(t->ColorFuente(), ficha(kClasicos)->ColorFuente());
-        EXPECT_TRUE(t->isVisible());
+        // drawn whole within the tiles' widget
+        const auto* tabla = control<TTablaFichas>("Fichas");
+        EXPECT_TRUE(tabla->isVisible());
+        EXPECT_TRUE(tabla->rect().contains(tabla->rectFicha(n)));
     }
     // Oganesson's tile is the table's right edge in period 7, over no other control
     EXPECT_EQ(ficha(kUltimo)->x(), ficha(2)->x());
-    EXPECT_EQ(madre->findChild<QWidget*>(nombreFicha(kUltimo + 1)), nullptr);
+    EXPECT_EQ(madre->findChild<QObject*>(nombreFicha(kUltimo + 1)), nullptr);
 }
 
 TEST_F(Periodo7, ClickingANewTileShowsItsElementEverywhere) {

@@ -115,7 +115,7 @@ TEST_F(Propiedades, ABadWeightStopsHalfWayAndIsReported) {
     EXPECT_EQ(control<TPanel>("PMasaPrincipal")->Caption(), "6x.38");
     EXPECT_EQ(caption("PNumero"), "29");
     EXPECT_EQ(caption("PNombre"), "Copper");
-    EXPECT_EQ(control<QWidget>("Sel")->pos(), control<QWidget>("e29")->pos());
+    EXPECT_EQ(control<QWidget>("Sel")->pos(), control<TFicha>("e29")->pos());
 }
 
 TEST_F(Propiedades, ABadCountStopsTheCellsWhereItIs) {

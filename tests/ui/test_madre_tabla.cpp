@@ -4,10 +4,13 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace crisolan;
 using fixtures::ConMadreAbierta;
@@ -34,7 +37,7 @@ TEST_F(Tabla, ClickingATileShowsItsElementAndMovesTheMarker) {
     EXPECT_EQ(caption("TituloPropiedades"), "26 - Iron - Fe");
     EXPECT_EQ(control<QComboBox>("PSimboloPrincipal")->currentText(), "Fe");
     auto* sel = control<TPanel>("Sel");
-    EXPECT_EQ(sel->pos(), control<QWidget>("e26")->pos());
+    EXPECT_EQ(sel->pos(), control<TFicha>("e26")->pos());
     EXPECT_EQ(sel->Caption(), "Fe");
     EXPECT_EQ(sel->toolTip(), "26 Iron Fe");
     EXPECT_TRUE(sel->isVisible());
@@ -42,15 +45,37 @@ TEST_F(Tabla, ClickingATileShowsItsElementAndMovesTheMarker) {
         EXPECT_TRUE(control<QToolButton>(b)->isEnabled()) << b;
 }
 
+TEST_F(Tabla, ATileUnderTheMouseShowsItsHintAndAGapBetweenTilesNone) {
+    auto* fichas = control<TTablaFichas>("Fichas");
+    const auto pista = [fichas](QPoint en) {
+        QHelpEvent ayuda(QEvent::ToolTip, en, fichas->mapToGlobal(en));
+        QApplication::sendEvent(fichas, &ayuda);
+        // A hint not taken goes on to the panel behind the gap.
+        return ayuda.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(pista(fichas->rectFicha(26).center()), "26 Iron Fe");
+    EXPECT_EQ(pista(fichas->rectFicha(118).center()), fixtures::ultimo() + " Oganesson Og");
+    // Above boron, where period 2 has no tiles between beryllium and boron.
+    EXPECT_EQ(fichas->fichaEn(fichas->rectFicha(5).center() - QPoint(0, 24)), 0);
+    EXPECT_EQ(pista(fichas->rectFicha(5).center() - QPoint(0, 24)), QString());
+    QToolTip::hideText();
+}
+
 TEST_F(Tabla, StarMarksCountAsTheirTileAndFollowTheMarker) {
-    pulsar("ast57");
+    // A click on the star in a tile's top right corner.
+    const auto pulsarEstrella = [this](int n) {
+        auto* fichas = control<TTablaFichas>("Fichas");
+        const QRect r = fichas->rectFicha(n);
+        QTest::mouseClick(fichas, Qt::LeftButton, {}, r.topRight() + QPoint(-4, 3));
+    };
+    pulsarEstrella(57);
     EXPECT_EQ(mostrado(), "57");
     EXPECT_TRUE(visible("I57"));
     pulsar("e58");
     EXPECT_EQ(mostrado(), "58");
     EXPECT_FALSE(visible("I57"));
     EXPECT_TRUE(visible("I58"));
-    pulsar("ast90");
+    pulsarEstrella(90);
     EXPECT_TRUE(visible("I90"));
     EXPECT_FALSE(visible("I58"));
     pulsar("e1");

@@ -67,7 +67,7 @@ TEST_F(Memoria, TheSessionComesBackAsTheUserLeftIt) {
     const QRect ventana = madre->geometry();
     reabrir();
     EXPECT_EQ(caption("PNumero"), "26");
-    EXPECT_EQ(control<TPanel>("Sel")->pos(), control<QWidget>("e26")->pos());
+    EXPECT_EQ(control<TPanel>("Sel")->pos(), control<TFicha>("e26")->pos());
     EXPECT_EQ(control<QComboBox>("Combolistar")->currentText(), item);
     // Its place as left, at 100 %: the resized window has taken a zoom that fits it.
     const QWidget* propiedades = control<QWidget>("PanelPropiedades");

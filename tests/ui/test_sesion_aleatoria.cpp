@@ -165,7 +165,7 @@ private:
     bool moneda(int porCiento = 50) { return entre(1, 100) <= porCiento; }
     QString textoAlAzar(Selector s);
     void enfocar(QWidget* w, Qt::FocusReason razon);
-    void pulsarEn(QWidget* objetivo, QPoint enTabla, int elemento);
+    void pulsarEn(const TFicha* objetivo, QPoint enTabla, int elemento);
     void teclear(Selector s, const QString& texto);
     void elegirDeLista(Selector s, int fila, bool porDesplegable);
     QString salir();
@@ -208,7 +208,7 @@ QString Sesion::comprobar() const {
     if (caption("TituloPropiedades") != titulo)
         return "the title reads '" + caption("TituloPropiedades") + "', expected '" + titulo + "'";
 
-    const auto* ficha = madre->findChild<TPanel*>(fixtures::nombreFicha(n));
+    const auto* ficha = madre->findChild<TFicha*>(fixtures::nombreFicha(n));
     if (!ficha)
         return "no tile for " + QString::number(n);
     if (sel->isHidden() || sel->pos() != ficha->pos() || sel->Caption() != ficha->Caption() ||
@@ -332,10 +332,12 @@ void Sesion::enfocar(QWidget* w, Qt::FocusReason razon) {
 
 // A click lands on whatever lies on top at that point of the table: the marker over the
 // element on show swallows it.
-void Sesion::pulsarEn(QWidget* objetivo, QPoint enTabla, int elemento) {
+void Sesion::pulsarEn(const TFicha* objetivo, QPoint enTabla, int elemento) {
     QWidget* arriba = tabla->childAt(enTabla);
     const bool marcador = arriba && (arriba == sel || sel->isAncestorOf(arriba));
-    if (!marcador && arriba != objetivo) {
+    const auto* fichas = qobject_cast<TTablaFichas*>(arriba);
+    const bool alcanzada = fichas && fichas->fichaEn(fichas->mapFrom(tabla, enTabla)) == elemento;
+    if (!marcador && !alcanzada) {
         fallo = objetivo->objectName() + " is covered by " +
                 (arriba ? arriba->objectName() : QStringLiteral("nothing"));
         return;
@@ -403,9 +405,10 @@ QString Sesion::paso() {
     };
     const auto clicEstrella = [&] {
         const int n = std::array<int, 4>{57, 58, 89, 90}[static_cast<std::size_t>(entre(0, 3))];
-        auto* estrella = madre->findChild<TEtiqueta*>(QStringLiteral("ast%1").arg(n));
-        pulsarEn(estrella, estrella->mapTo(tabla, estrella->rect().center()), n);
-        return "click star ast" + QString::number(n);
+        // The star stands in the tile's top right corner.
+        const TFicha* marcada = ficha(n);
+        pulsarEn(marcada, marcada->pos() + QPoint(marcada->width() - 5, 3), n);
+        return "click the star of e" + QString::number(n);
     };
     const auto escribir = [&] {
         const auto s = static_cast<Selector>(entre(0, 2));

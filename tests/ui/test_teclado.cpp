@@ -127,14 +127,14 @@ TEST_F(Teclado, TheFocusedTableShowsAMark) {
 }
 
 TEST_F(Teclado, TilesButtonsAndValueBoxesHaveNamesForScreenReaders) {
-    const auto nombre = [](QWidget* w, QAccessible::Text t) {
+    const auto nombre = [](QObject* w, QAccessible::Text t) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         return i ? i->text(t) : QString();
     };
-    auto* hierro = control<QWidget>("e26");
+    auto* hierro = control<TFicha>("e26");
     EXPECT_EQ(nombre(hierro, QAccessible::Name), "Iron, 26");
     EXPECT_EQ(nombre(hierro, QAccessible::Description), "Transition Metal");
-    EXPECT_EQ(nombre(control<QWidget>("e1"), QAccessible::Name), "Hydrogen, 1");
+    EXPECT_EQ(nombre(control<TFicha>("e1"), QAccessible::Name), "Hydrogen, 1");
     pulsar("e26");
     EXPECT_EQ(nombre(sel, QAccessible::Name), "Iron, 26");
 
@@ -157,4 +157,31 @@ TEST_F(Teclado, TilesButtonsAndValueBoxesHaveNamesForScreenReaders) {
         EXPECT_FALSE(nombre(caja, QAccessible::Description).isEmpty())
             << caja->objectName().toStdString();
     }
+}
+
+TEST_F(Teclado, ScreenReadersFindEveryTileInTheTableAndCanPressIt) {
+    auto* fichas = control<TTablaFichas>("Fichas");
+    QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(fichas);
+    ASSERT_NE(tabla, nullptr);
+    ASSERT_EQ(tabla->childCount(), fixtures::kUltimo);
+    for (int n : {1, 26, 57, fixtures::kUltimo}) {
+        SCOPED_TRACE(n);
+        QAccessibleInterface* f = tabla->child(n - 1);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->object(), ficha(n));
+        EXPECT_EQ(f->role(), QAccessible::Button);
+        EXPECT_EQ(f->text(QAccessible::Value), ficha(n)->Caption());
+        EXPECT_EQ(f->parent(), tabla);
+        EXPECT_EQ(tabla->indexOfChild(f), n - 1);
+        // Its place on screen is the tile's, and the table finds it there.
+        const QRect r = f->rect();
+        EXPECT_EQ(r, QRect(fichas->mapToGlobal(fichas->rectFicha(n).topLeft()),
+                           fichas->rectFicha(n).size()));
+        EXPECT_EQ(tabla->childAt(r.center().x(), r.center().y()), f);
+    }
+    // Pressing it chooses its element, as a click does.
+    QAccessibleInterface* hierro = tabla->child(25);
+    ASSERT_NE(hierro->actionInterface(), nullptr);
+    hierro->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(caption("TituloPropiedades"), "26 - Iron - Fe");
 }

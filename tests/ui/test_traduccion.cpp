@@ -180,6 +180,12 @@ std::map<QString, QString> textos(QWidget* raiz) {
                 anotar(a->menu()->title(), a->menu(), "menu");
         }
     }
+    // The table's tiles are drawn by one widget, each told by an object of its own.
+    for (const TFicha* f : raiz->findChildren<TFicha*>()) {
+        anotar(f->toolTip(), f, "hint");
+        anotar(f->accessibleName(), f, "name");
+        anotar(f->accessibleDescription(), f, "description");
+    }
     return t;
 }
 

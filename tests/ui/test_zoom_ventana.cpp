@@ -69,12 +69,27 @@ protected:
 
 TEST_F(ZoomVentana, At200PerCentBoxesAndFontsAreTwiceTheirDesignedSize) {
     madre->show();
-    TPanel* hierro = ficha(26);
+    TFicha* hierro = ficha(26);
     auto* numero = control<TPanel>("PNumero");
     const QRect ficha100 = hierro->geometry();
     const QRect caja100 = numero->geometry();
     const int letra100 = QFontInfo(hierro->font()).pixelSize();
     const QRect tabla100 = tabla->geometry();
+    // What of a tile is drawn in other than its face colour, inside its edges.
+    auto* fichas = control<TTablaFichas>("Fichas");
+    const auto tintaDeFicha = [fichas](int n) {
+        const QImage dibujo = fichas->grab().toImage();
+        const QRect dentro = fichas->rectFicha(n).adjusted(3, 3, -3, -3);
+        const QColor cara = fichas->ficha(n)->Color();
+        QRect tinta;
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+            for (int x = dentro.left(); x <= dentro.right(); ++x)
+                if (dibujo.pixelColor(x, y) != cara)
+                    tinta |= QRect(x, y, 1, 1);
+        return tinta;
+    };
+    const QRect tinta100 = tintaDeFicha(26);
+    ASSERT_FALSE(tinta100.isEmpty());
 
     zoom->fijarZoom(2.0);
     EXPECT_DOUBLE_EQ(zoom->zoom(), 2.0);
@@ -88,6 +103,13 @@ TEST_F(ZoomVentana, At200PerCentBoxesAndFontsAreTwiceTheirDesignedSize) {
     }
     EXPECT_NEAR(QFontInfo(hierro->font()).pixelSize(), 2 * letra100, 1);
     EXPECT_NEAR(tabla->rectBarra().height(), 2 * TPanelTitulo::kAltoBarra, 1);
+    // The tile is drawn where it now stands, its symbol in letters twice as large.
+    const auto tinta200 = tintaDeFicha(26);
+    EXPECT_NEAR(tinta200.width(), 2 * tinta100.width(), 2);
+    EXPECT_NEAR(tinta200.height(), 2 * tinta100.height(), 2);
+    const QPoint medio = fichas->rectFicha(26).center();
+    EXPECT_NEAR(tinta200.center().x(), medio.x(), 2);
+    EXPECT_NEAR(tinta200.center().y(), medio.y(), 2);
 }
 
 TEST_F(ZoomVentana, StepsGoOutAndInAndActualSizeGivesTheDesignedWindowBack) {
@@ -127,10 +149,11 @@ TEST_F(ZoomVentana, StepsGoOutAndInAndActualSizeGivesTheDesignedWindowBack) {
 
 TEST_F(ZoomVentana, CtrlWheelZoomsAndThePlainWheelDoesNot) {
     madre->show();
-    QWidget* sobre = ficha(26);
+    QWidget* sobre = control<TTablaFichas>("Fichas");
+    const QPointF en = control<TTablaFichas>("Fichas")->rectFicha(26).center();
     const auto rueda = [&](int delta, Qt::KeyboardModifiers teclas) {
-        QWheelEvent evento(QPointF(5, 5), sobre->mapToGlobal(QPointF(5, 5)), {}, {0, delta},
-                           Qt::NoButton, teclas, Qt::NoScrollPhase, false);
+        QWheelEvent evento(en, sobre->mapToGlobal(en), {}, {0, delta}, Qt::NoButton, teclas,
+                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(sobre, &evento);
     };
     rueda(120, Qt::NoModifier);

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TablaFichas.h"
+
+#include "Colores.h"
+#include "Texto.h"
+#include "data/Disposicion.h"
+#include "data/Zoom.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace crisolan {
+
+namespace {
+
+constexpr std::size_t indice(int n) {
+    return static_cast<std::size_t>(n);
+}
+
+QRect escalado(const QRect& r, double zoom) {
+    const Rectangulo e = zoom::escalar(Rectangulo{r.x(), r.y(), r.width(), r.height()}, zoom);
+    return {e.x, e.y, e.ancho, e.alto};
+}
+
+QFont aEscala(QFont f, double zoom) {
+    f.setPixelSize(std::max(1, zoom::escalar(f.pixelSize(), zoom)));
+    return f;
+}
+
+// The stars that tie the lanthanum and actinium places in the table to their rows below it,
+// drawn in the tile's top right corner.
+struct Marca {
+    int numero;
+    const char* texto;
+    QColor color;
+    int izquierda; // from the tile's left edge
+};
+const Marca kMarcas[] = {{57, "*", colores::kMarino, 13},
+                         {89, "**", colores::kMarino, 8},
+                         {58, "*", Qt::white, 13},
+                         {90, "**", Qt::white, 8}};
+
+// A tile as screen readers know it: a button named for its element, which a press chooses.
+class TLectorFicha : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit TLectorFicha(TFicha* ficha) : QAccessibleObject(ficha) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(tabla());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado;
+        estado.invisible = !tabla()->isVisible();
+        return estado;
+    }
+
+    QRect rect() const override {
+        const QRect r = tabla()->rectFicha(ficha()->numero());
+        return {tabla()->mapToGlobal(r.topLeft()), r.size()};
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return ficha()->accessibleName().isEmpty() ? ficha()->Caption()
+                                                       : ficha()->accessibleName();
+        case QAccessible::Description:
+            return ficha()->accessibleDescription();
+        case QAccessible::Value:
+            return ficha()->Caption();
+        default:
+            return {};
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        return tipo == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& accion) override {
+        if (accion == pressAction())
+            emit tabla()->fichaPulsada(ficha());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TFicha* ficha() const { return static_cast<TFicha*>(object()); }
+    TTablaFichas* tabla() const { return static_cast<TTablaFichas*>(ficha()->parent()); }
+};
+
+// The tiles' widget for screen readers: a group with one child per tile.
+class TLectorTabla : public QAccessibleWidget {
+public:
+    explicit TLectorTabla(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+
+    int childCount() const override { return TipoLista::kElementos; }
+    QAccessibleInterface* child(int i) const override {
+        TFicha* f = tabla()->ficha(i + 1);
+        return f ? QAccessible::queryAccessibleInterface(f) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        const auto* f = hijo ? qobject_cast<const TFicha*>(hijo->object()) : nullptr;
+        return f && f->parent() == widget() ? f->numero() - 1 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int n = tabla()->fichaEn(tabla()->mapFromGlobal(QPoint(x, y)));
+        return n ? child(n - 1) : nullptr;
+    }
+
+private:
+    TTablaFichas* tabla() const { return static_cast<TTablaFichas*>(widget()); }
+};
+
+QAccessibleInterface* fabricaLector(const QString& clase, QObject* objeto) {
+    if (!objeto)
+        return nullptr;
+    if (clase == QLatin1String(TTablaFichas::staticMetaObject.className()))
+        return new TLectorTabla(static_cast<QWidget*>(objeto));
+    if (clase == QLatin1String(TFicha::staticMetaObject.className()))
+        return new TLectorFicha(static_cast<TFicha*>(objeto));
+    return nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+TFicha::TFicha(int numero, TTablaFichas* tabla) : QObject(tabla), numero_(numero), tabla_(tabla) {
+    setObjectName(QStringLiteral("e%1").arg(numero));
+}
+
+void TFicha::repintar() const {
+    tabla_->update(tabla_->rectFicha(numero_));
+}
+
+void TFicha::SetCaption(const QString& caption) {
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    repintar();
+}
+
+void TFicha::SetColor(const QColor& color) {
+    if (aspecto_.color == color)
+        return;
+    aspecto_.color = color;
+    repintar();
+}
+
+void TFicha::SetTrama(bool trama) {
+    if (aspecto_.trama == trama)
+        return;
+    aspecto_.trama = trama;
+    repintar();
+}
+
+void TFicha::SetColorFuente(const QColor& color) {
+    if (aspecto_.colorFuente == color)
+        return;
+    aspecto_.colorFuente = color;
+    repintar();
+}
+
+QFont TFicha::font() const {
+    return tabla_->fuenteFicha(numero_);
+}
+
+QRect TFicha::geometry() const {
+    return tabla_->enPanel(numero_);
+}
+
+// ---------------------------------------------------------------------------------------
+
+QRect TTablaFichas::lugarDiseno(int n) {
+    const Lugar l = lugarDe(n);
+    const int y =
+        l.fila < kFilaLantanidos ? 38 + 24 * (l.fila - 1) : 222 + 24 * (l.fila - kFilaLantanidos);
+    return {8 + 24 * (l.columna - 1), y, 25, 25};
+}
+
+QRect TTablaFichas::lugarTabla() {
+    QRect r;
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        r |= lugarDiseno(n);
+    return r;
+}
+
+TTablaFichas::TTablaFichas(QWidget* panel)
+    : QWidget(panel), negrita_(fuente("Times New Roman", 11, true)),
+      normal_(fuente("Times New Roman", 11)), marca_(fuente("Times New Roman", 11)) {
+    static const bool instalado = [] {
+        QAccessible::installFactory(fabricaLector);
+        return true;
+    }();
+    (void)instalado;
+    setObjectName("Fichas");
+    setGeometry(lugarTabla());
+    const QColor texto = panel->window()->palette().color(QPalette::WindowText);
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        auto* f = new TFicha(n, this);
+        f->caption_ = QString::fromLatin1(kSimbolos[n]);
+        f->aspecto_.bordeSimple = true;
+        f->aspecto_.color = colores::kPlata;
+        f->aspecto_.colorFuente = esTierraRara(n) ? colores::kTierraRara : texto;
+        if (n == 3)
+            f->aspecto_.colorFuente = Qt::black;
+        if (esTierraRara(n))
+            f->aspecto_.margenInterior = 1;
+        fichas_[indice(n)] = f;
+    }
+}
+
+TFicha* TTablaFichas::ficha(int n) const {
+    return n >= 1 && n <= TipoLista::kElementos ? fichas_[indice(n)] : nullptr;
+}
+
+void TTablaFichas::SetEscala(double escala) {
+    if (escala_ == escala)
+        return;
+    escala_ = escala;
+    update();
+}
+
+QRect TTablaFichas::enPanel(int n) const {
+    return escalado(lugarDiseno(n), escala_);
+}
+
+QRect TTablaFichas::rectFicha(int n) const {
+    if (!ficha(n))
+        return {};
+    return enPanel(n).translated(-pos());
+}
+
+int TTablaFichas::fichaEn(const QPoint& punto) const {
+    // Neighbouring tiles share an edge line; the later one is drawn over it.
+    for (int n = TipoLista::kElementos; n >= 1; --n)
+        if (rectFicha(n).contains(punto))
+            return n;
+    return 0;
+}
+
+QFont TTablaFichas::fuenteFicha(int n) const {
+    // As a font given to a widget: what it does not set comes from the widget's own.
+    return aEscala(n < 110 ? negrita_ : normal_, escala_).resolve(font());
+}
+
+void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha) const {
+    for (const Marca& m : kMarcas) {
+        if (m.numero != n)
+            continue;
+        const QRect r = escalado({m.izquierda, -2, 17, 13}, escala_).translated(ficha.topLeft());
+        p.setClipRect(r & ficha);
+        p.setPen(m.color);
+        p.setFont(aEscala(marca_, escala_).resolve(font()));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   QString::fromLatin1(m.texto));
+    }
+}
+
+void TTablaFichas::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    // In order of number, each within its own rectangle, so that a later tile covers the
+    // edge it shares with an earlier one.
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        const QRect r = rectFicha(n);
+        if (!event->rect().intersects(r))
+            continue;
+        const TFicha* f = fichas_[indice(n)];
+        p.setClipRect(r);
+        pintarCaja(p, r, f->aspecto_, f->caption_, fuenteFicha(n));
+        pintarMarca(p, n, r);
+    }
+}
+
+void TTablaFichas::mousePressEvent(QMouseEvent* event) {
+    pulsada_ = event->button() == Qt::LeftButton ? fichaEn(event->position().toPoint()) : 0;
+    // Between the tiles the press is the panel's, as on its face.
+    if (!pulsada_)
+        event->ignore();
+}
+
+void TTablaFichas::mouseReleaseEvent(QMouseEvent* event) {
+    // A click: pressed and released over the same tile.
+    const int n = pulsada_;
+    pulsada_ = 0;
+    if (n && event->button() == Qt::LeftButton &&
+        rectFicha(n).contains(event->position().toPoint()))
+        emit fichaPulsada(fichas_[indice(n)]);
+}
+
+bool TTablaFichas::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* ayuda = static_cast<QHelpEvent*>(event);
+    const int n = fichaEn(ayuda->pos());
+    if (n && !fichas_[indice(n)]->toolTip().isEmpty()) {
+        QToolTip::showText(ayuda->globalPos(), fichas_[indice(n)]->toolTip(), this, rectFicha(n));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+} // namespace crisolan

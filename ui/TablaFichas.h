@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The periodic table's tiles, drawn by one widget. Each tile is a light object of its own,
+// named "e1" to "e118", that holds what the tile shows (symbol, colours, hint, names for
+// screen readers) and tells its place; the widget draws them all, finds the one under the
+// mouse and hands screen readers one element per tile. A widget a tile would cost a window's
+// worth of set-up 118 times over for boxes that never take the focus.
+#pragma once
+
+#include "controls/Panel.h"
+#include "data/UnitLista.h"
+
+#include <QFont>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+namespace crisolan {
+
+class TTablaFichas;
+
+class TFicha : public QObject {
+    Q_OBJECT
+public:
+    TFicha(int numero, TTablaFichas* tabla);
+
+    int numero() const { return numero_; }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QColor Color() const { return aspecto_.color; }
+    void SetColor(const QColor& color);
+    bool Trama() const { return aspecto_.trama; }
+    void SetTrama(bool trama);
+    QColor ColorFuente() const { return aspecto_.colorFuente; }
+    void SetColorFuente(const QColor& color);
+    const AspectoCaja& aspecto() const { return aspecto_; }
+
+    QString toolTip() const { return pista_; }
+    void setToolTip(const QString& pista) { pista_ = pista; }
+    QString accessibleName() const { return nombre_; }
+    void setAccessibleName(const QString& nombre) { nombre_ = nombre; }
+    QString accessibleDescription() const { return descripcion_; }
+    void setAccessibleDescription(const QString& descripcion) { descripcion_ = descripcion; }
+
+    // The font the symbol is drawn in at the present zoom.
+    QFont font() const;
+    // The tile's place in the table panel at the present zoom, as a tile widget's would be.
+    QRect geometry() const;
+    QPoint pos() const { return geometry().topLeft(); }
+    int x() const { return geometry().x(); }
+    int y() const { return geometry().y(); }
+    QSize size() const { return geometry().size(); }
+    int width() const { return geometry().width(); }
+
+private:
+    friend class TTablaFichas;
+    void repintar() const;
+
+    int numero_;
+    TTablaFichas* tabla_;
+    QString caption_;
+    AspectoCaja aspecto_;
+    QString pista_, nombre_, descripcion_;
+};
+
+class TTablaFichas : public QWidget {
+    Q_OBJECT
+public:
+    using Fichas = std::array<TFicha*, TipoLista::kElementos + 1>;
+
+    // Where tile n stands in the table panel as designed: a 24-pixel pitch, the rare-earth
+    // rows set apart below the seven periods.
+    static QRect lugarDiseno(int n);
+    // The widget's own place in the panel as designed: just around the tiles.
+    static QRect lugarTabla();
+
+    explicit TTablaFichas(QWidget* panel);
+
+    const Fichas& fichas() const { return fichas_; }
+    TFicha* ficha(int n) const;
+
+    // The zoom the panel is laid out at: the tiles and their fonts follow it.
+    void SetEscala(double escala);
+    double escala() const { return escala_; }
+
+    // Tile n's rectangle in this widget (a test clicks its middle), empty for no tile.
+    QRect rectFicha(int n) const;
+    // The tile under a point of this widget, 0 for none; the later tile where two touch.
+    int fichaEn(const QPoint& punto) const;
+
+signals:
+    void fichaPulsada(TFicha* ficha);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class TFicha;
+    QRect enPanel(int n) const;
+    QFont fuenteFicha(int n) const;
+    void pintarMarca(QPainter& p, int n, const QRect& ficha) const;
+
+    Fichas fichas_{};
+    double escala_ = 1.0;
+    int pulsada_ = 0;
+    QFont negrita_, normal_, marca_; // as designed
+};
+
+} // namespace crisolan
