@@ -331,6 +331,10 @@ void TPanelTabla::CambiarSel(const TFicha* ficha) {
     Sel->raise();
 }
 
+QWidget* TPanelTabla::marcador() const {
+    return Sel;
+}
+
 std::vector<QWidget*> TPanelTabla::ordenTeclado() const {
     return {PSimboloPrincipal, PNombrePrincipal, PNumeroPrincipal, Sel};
 }

@@ -52,6 +52,8 @@ public:
     void CambiarSel(const TFicha* ficha);
 
     const Fichas& fichas() const;
+    // The marker: the table's one Tab stop, whose arrow keys walk it.
+    QWidget* marcador() const;
     // The widget that draws the tiles.
     TTablaFichas* tablaFichas() const { return fichas_; }
     // The panel's Tab stops, in order.

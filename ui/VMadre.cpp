@@ -63,7 +63,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     // The frame's first size, as designed; its place is the designed one where it fits.
     resize(tamanoDisenado());
     colocarEnPantalla();
-    instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_);
+    instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_, tabla_->marcador());
     crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();

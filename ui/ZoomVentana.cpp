@@ -30,9 +30,10 @@ Punto comoPunto(const QSize& tamano) {
 } // namespace
 
 TZoomVentana::TZoomVentana(QMainWindow* ventana, QWidget* cliente,
-                           std::vector<TPanelTitulo*> paneles, TPanelTitulo* tabla)
+                           std::vector<TPanelTitulo*> paneles, TPanelTitulo* tabla,
+                           QWidget* teclado)
     : QObject(ventana), ventana_(ventana), cliente_(cliente), paneles_(std::move(paneles)),
-      tabla_(tabla), escalador_(cliente), pedido_(ventana->size()) {
+      tabla_(tabla), teclado_(teclado), escalador_(cliente), pedido_(ventana->size()) {
     crearAcciones();
     // The window is at its designed size when the zoom is given to it.
     disenoCliente_ = ventana_->size() - marco();
@@ -118,6 +119,7 @@ void TZoomVentana::fijarZoom(double z) {
     if (util.isValid())
         tamano = tamano.boundedTo(util.size());
     pedido_ = tamano;
+    zoomPedido_ = z;
     ventana_->resize(tamano);
     // Grown past the screen's edge: back onto it.
     if (util.isValid() && !util.contains(ventana_->geometry())) {
@@ -214,7 +216,8 @@ void TZoomVentana::presentar() {
     tabla_->show();
     tabla_->raise();
     tabla_->move((area.width() - tabla_->width()) / 2, (area.height() - tabla_->height()) / 2);
-    tabla_->setFocus();
+    // The focus may have been in a panel now hidden: the arrow keys walk the table.
+    teclado_->setFocus(Qt::OtherFocusReason);
     ventana_->showFullScreen();
 }
 
@@ -228,6 +231,7 @@ void TZoomVentana::terminarPresentacion() {
     if (!(antes_.estado & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         ventana_->setGeometry(antes_.geometria);
     pedido_ = antes_.geometria.size();
+    zoomPedido_ = antes_.zoom;
     aplicar(antes_.zoom);
     for (std::size_t i = 0; i < paneles_.size() && i < antes_.paneles.size(); ++i) {
         paneles_[i]->setGeometry(antes_.paneles[i].second);
@@ -265,14 +269,20 @@ bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
         protegido([this] { guardar(); });
     // The client area resized by the user, not by a zoom asked for here: the zoom follows.
     if (objeto == cliente_ && evento->type() == QEvent::Resize && !presentando_ &&
-        ventana_->isVisible() && ventana_->size() != pedido_)
-        ajustarAVentana();
+        ventana_->isVisible()) {
+        // Back at the size a zoom asked for, as a window restored from maximised is: that zoom.
+        if (ventana_->size() != pedido_)
+            ajustarAVentana();
+        else if (zoom() != zoomPedido_)
+            aplicar(zoomPedido_);
+    }
     return QObject::eventFilter(objeto, evento);
 }
 
 TZoomVentana* instalarZoom(QMainWindow* ventana, QWidget* cliente,
-                           std::vector<TPanelTitulo*> paneles, TPanelTitulo* tabla) {
-    auto* zoom = new TZoomVentana(ventana, cliente, std::move(paneles), tabla);
+                           std::vector<TPanelTitulo*> paneles, TPanelTitulo* tabla,
+                           QWidget* teclado) {
+    auto* zoom = new TZoomVentana(ventana, cliente, std::move(paneles), tabla, teclado);
     zoom->setObjectName(QStringLiteral("ZoomVentana"));
     if (QMenu* ver = ventana->findChild<QMenu*>(QStringLiteral("View1"))) {
         ver->addSeparator();

@@ -25,9 +25,10 @@ class TZoomVentana : public QObject {
 public:
     // Given to a window at its designed size. `cliente` is the window's client area, everything in
     // which scales; `paneles` are the caption panels whose arrangement a resized window fits;
-    // `tabla` the one presented.
+    // `tabla` the one presented, during which `teclado` (the table's own Tab stop) has the
+    // keyboard.
     TZoomVentana(QMainWindow* ventana, QWidget* cliente, std::vector<TPanelTitulo*> paneles,
-                 TPanelTitulo* tabla);
+                 TPanelTitulo* tabla, QWidget* teclado);
 
     double zoom() const { return escalador_.zoom(); }
 
@@ -77,10 +78,12 @@ private:
     QWidget* cliente_;
     std::vector<TPanelTitulo*> paneles_;
     TPanelTitulo* tabla_;
+    QWidget* teclado_;
     TEscalador escalador_;
-    QSize disenoCliente_;    // the client area at 100 %
-    QSize pedido_;           // the window size last asked for here; its resize is no user's
-    double zoomLeido_ = 1.0; // the remembered zoom, as read at start or last written
+    QSize disenoCliente_;     // the client area at 100 %
+    QSize pedido_;            // the window size last asked for here; its resize is no user's
+    double zoomPedido_ = 1.0; // the zoom it was asked for
+    double zoomLeido_ = 1.0;  // the remembered zoom, as read at start or last written
     int ruedaAcumulada_ = 0;
     QAction* acercar_ = nullptr;
     QAction* alejar_ = nullptr;
@@ -102,7 +105,8 @@ private:
 // Gives the main window its zoom, with the commands at the end of its View menu ("View1").
 // The window finds it again with zoomDe().
 TZoomVentana* instalarZoom(QMainWindow* ventana, QWidget* cliente,
-                           std::vector<TPanelTitulo*> paneles, TPanelTitulo* tabla);
+                           std::vector<TPanelTitulo*> paneles, TPanelTitulo* tabla,
+                           QWidget* teclado);
 TZoomVentana* zoomDe(const QWidget* ventana);
 
 } // namespace crisolan

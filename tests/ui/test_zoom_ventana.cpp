@@ -177,6 +177,22 @@ TEST_F(ZoomVentana, AResizedWindowTakesTheZoomThatFitsItsPanels) {
     EXPECT_EQ(tabla->geometry().topLeft(), QPoint(0, 64));
 }
 
+TEST_F(ZoomVentana, AWindowResizedAndBackTakesItsZoomBack) {
+    // As maximising and restoring it do: the size it comes back to is the one the zoom last
+    // asked for, and still the user's.
+    madre->show();
+    QApplication::processEvents();
+    const QSize tamano = madre->size();
+    const QSize marco = tamano - madre->centralWidget()->size();
+    madre->resize(QSize(1540, 916) + marco);
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(zoom->zoom(), 2.0);
+    madre->resize(tamano);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.0);
+    EXPECT_EQ(tabla->geometry(), fixtures::kLugarTabla);
+}
+
 TEST_F(ZoomVentana, AtStartTheWindowFitsASmallScreenWhole) {
     // The offscreen screen is smaller than the designed window.
     const QRect util = madre->screen()->availableGeometry();
@@ -233,8 +249,12 @@ TEST_F(ZoomVentana, PresentingShowsTheTableAloneAndEscGivesTheWindowBack) {
     const QSize pantalla = madre->screen()->geometry().size();
     EXPECT_TRUE(QRect(QPoint(), pantalla).contains(tabla->geometry()));
     EXPECT_GT(tabla->width(), lugarTabla.width());
-    // The arrow keys still walk the table.
+    // A click chooses an element, and the arrow keys walk the table from it: the table has
+    // the keyboard.
     pulsar("e26");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(caption("PNumero"), "27");
     QTest::keyClick(madre.get(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(zoom->presentando());
@@ -245,7 +265,7 @@ TEST_F(ZoomVentana, PresentingShowsTheTableAloneAndEscGivesTheWindowBack) {
     EXPECT_EQ(tabla->geometry(), lugarTabla);
     EXPECT_EQ(propiedades->geometry(), lugarPropiedades);
     EXPECT_EQ(madre->geometry(), ventana);
-    EXPECT_EQ(caption("PNumero"), "26");
+    EXPECT_EQ(caption("PNumero"), "27");
 }
 
 namespace {
