@@ -264,12 +264,17 @@ void TEtiqueta::SetColumnas(const QList<int>& centros, int ancho) {
     update();
 }
 
+QFont TEtiqueta::fuenteDibujo() const {
+    return fuenteQueCabe(font(), caption_, width());
+}
+
 void TEtiqueta::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(colorFuente_);
     p.setFont(font());
     const QStringList palabras = caption_.split(' ', Qt::SkipEmptyParts);
     if (columnas_.isEmpty() || palabras.size() != columnas_.size()) {
+        p.setFont(fuenteDibujo());
         p.drawText(rect(), static_cast<int>(alineacion_) | Qt::TextSingleLine, caption_);
         return;
     }

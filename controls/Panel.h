@@ -119,11 +119,15 @@ public:
     void AjustarTamano(int anchoMaximo = 0);
     // Its caption's size in its font, for a label in a layout.
     QSize sizeHint() const override;
+    // The font the caption is drawn in: the label's own, set tighter or smaller when the
+    // caption would not fit its width (a zoom scales the text and the label unevenly).
+    QFont fuenteDibujo() const;
     // The label `ancho` pixels wide, each word of its caption drawn on its own, centred on its
     // x in `centros` (one per word, in the label's pixels) and kept within the label. A
     // caption spaced out into columns then lines up whatever font draws it, and a picture
     // saved as SVG places each word itself rather than leaving the spaces to its renderer.
     void SetColumnas(const QList<int>& centros, int ancho);
+    bool enColumnas() const { return !columnas_.isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

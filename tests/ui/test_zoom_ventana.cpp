@@ -6,6 +6,7 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Zoom.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
 #include "ui/ZoomVentana.h"
@@ -191,6 +192,22 @@ TEST_F(ZoomVentana, AWindowResizedAndBackTakesItsZoomBack) {
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 1.0);
     EXPECT_EQ(tabla->geometry(), fixtures::kLugarTabla);
+}
+
+TEST_F(ZoomVentana, AtEveryStepEachLabelsCaptionFitsTheLabel) {
+    madre->show();
+    control<QAction>("ColoresEstado")->trigger(); // the temperature strip's labels too
+    for (const int paso : zoom::kPasos) {
+        zoom->fijarZoom(paso / 100.0);
+        QApplication::processEvents(); // the tool strip's layout
+        for (const TEtiqueta* e : madre->findChildren<TEtiqueta*>()) {
+            // A caption set out in columns is drawn a word at a time.
+            if (!e->isVisibleTo(madre.get()) || e->Caption().isEmpty() || e->enColumnas())
+                continue;
+            EXPECT_LE(QFontMetrics(e->fuenteDibujo()).horizontalAdvance(e->Caption()), e->width())
+                << paso << " % " << e->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(ZoomVentana, AtStartTheWindowFitsASmallScreenWhole) {
