@@ -1259,6 +1259,10 @@
         <source>Arrow keys move across the table, Home and End go to its ends</source>
         <translation>Las flechas recorren la tabla; Inicio y Fin van a sus extremos</translation>
     </message>
+    <message>
+        <source>Element tiles</source>
+        <translation>Casillas de los elementos</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TPanelTitulo</name>

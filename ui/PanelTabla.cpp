@@ -119,6 +119,7 @@ TPanelTabla::TPanelTabla(const TipoLista& porNumero, std::function<int()> mostra
 
 void TPanelTabla::crearFichas() {
     fichas_ = new TTablaFichas(this);
+    fichas_->setAccessibleName(tr("Element tiles"));
     connect(fichas_, &TTablaFichas::fichaPulsada, this,
             [this](TFicha* ficha) { protegido([this, ficha] { ElementoClick(ficha); }); });
 }

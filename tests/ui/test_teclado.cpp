@@ -163,6 +163,7 @@ TEST_F(Teclado, ScreenReadersFindEveryTileInTheTableAndCanPressIt) {
     auto* fichas = control<TTablaFichas>("Fichas");
     QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(fichas);
     ASSERT_NE(tabla, nullptr);
+    EXPECT_EQ(tabla->text(QAccessible::Name), "Element tiles");
     ASSERT_EQ(tabla->childCount(), fixtures::kUltimo);
     for (int n : {1, 26, 57, fixtures::kUltimo}) {
         SCOPED_TRACE(n);
