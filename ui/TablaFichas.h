@@ -35,7 +35,6 @@ public:
     void SetTrama(bool trama);
     QColor ColorFuente() const { return aspecto_.colorFuente; }
     void SetColorFuente(const QColor& color);
-    const AspectoCaja& aspecto() const { return aspecto_; }
 
     QString toolTip() const { return pista_; }
     void setToolTip(const QString& pista) { pista_ = pista; }
