@@ -4,6 +4,7 @@
 #include "Exportar.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
+#include "ZoomVentana.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
 
@@ -117,13 +118,29 @@ QVariant TModeloIsotopos::headerData(int seccion, Qt::Orientation orientacion, i
 }
 
 TPaginaIsotopos::TPaginaIsotopos(QWidget* parent)
-    : QWidget(parent), modelo_(new TModeloIsotopos(this)), orden_(new QSortFilterProxyModel(this)),
-      titulo_(new QLabel(this)), vista_(new QTableView(this)),
-      copiar_(new QPushButton(tr("&Copy"), this)),
-      exportar_(new QPushButton(tr("&Export CSV..."), this)) {
+    : QWidget(parent), modelo_(new TModeloIsotopos(this)), orden_(new QSortFilterProxyModel(this)) {
     setObjectName(QStringLiteral("PaginaIsotopos"));
     orden_->setSourceModel(modelo_);
     orden_->setSortRole(TModeloIsotopos::kRolOrden);
+}
+
+QTableView* TPaginaIsotopos::vista() {
+    construir();
+    return vista_;
+}
+
+void TPaginaIsotopos::showEvent(QShowEvent* event) {
+    construir();
+    QWidget::showEvent(event);
+}
+
+void TPaginaIsotopos::construir() {
+    if (vista_)
+        return;
+    titulo_ = new QLabel(this);
+    vista_ = new QTableView(this);
+    copiar_ = new QPushButton(tr("&Copy"), this);
+    exportar_ = new QPushButton(tr("&Export CSV..."), this);
     vista_->setModel(orden_);
     vista_->setSortingEnabled(true);
     // Until a header is clicked, the model's own order: natural nuclides first.
@@ -155,9 +172,17 @@ TPaginaIsotopos::TPaginaIsotopos(QWidget* parent)
             [this] { protegido([this] { exportarCsv(); }); });
     copiar_->setEnabled(false);
     exportar_->setEnabled(false);
+    // Made on a page already shown, they are shown now; made in a zoomed window, they take
+    // its zoom.
+    if (isVisible())
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->show();
+    if (TZoomVentana* zoom = zoomDe(window()))
+        zoom->adoptar(this);
 }
 
 void TPaginaIsotopos::mostrarElemento(int z) {
+    construir();
     if (!tabla_) {
         try {
             tabla_ = &isotoposDelPrograma();
@@ -187,6 +212,7 @@ void TPaginaIsotopos::mostrarElemento(int z) {
 }
 
 void TPaginaIsotopos::seleccionarNuclido(int z, int a) {
+    construir();
     if (z != z_)
         mostrarElemento(z);
     for (int fila = 0; fila < modelo_->rowCount(); ++fila)

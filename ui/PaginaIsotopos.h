@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Isotopes page of the properties panel: one element's nuclides in a sortable table,
-// natural ones first and marked, with copy and CSV export. The nuclide file is read the
-// first time the page is asked to show an element.
+// natural ones first and marked, with copy and CSV export. The page's controls are made, and
+// the nuclide file read, the first time the page is shown or asked to show an element: the
+// window starts on another page.
 #pragma once
 
 #include "data/Isotopos.h"
@@ -49,11 +50,15 @@ public:
     void seleccionarNuclido(int z, int a);
 
     int elemento() const { return z_; }
-    QTableView* vista() const { return vista_; }
+    QTableView* vista();
     // The rows as the view sorts them, tab-separated with a header line.
     QString textoTabulado() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void construir();
     void copiar();
     void exportarCsv();
 
@@ -61,10 +66,10 @@ private:
     const TablaIsotopos* tabla_ = nullptr;
     TModeloIsotopos* modelo_;
     QSortFilterProxyModel* orden_;
-    QLabel* titulo_;
-    QTableView* vista_;
-    QPushButton* copiar_;
-    QPushButton* exportar_;
+    QLabel* titulo_ = nullptr;
+    QTableView* vista_ = nullptr; // none until the controls are made
+    QPushButton* copiar_ = nullptr;
+    QPushButton* exportar_ = nullptr;
 };
 
 } // namespace crisolan

@@ -7,8 +7,12 @@
 #include "data/Isotopos.h"
 #include "ui/PaginaIsotopos.h"
 #include "ui/VCartaNuclidos.h"
+#include "ui/ZoomVentana.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -35,6 +39,24 @@ TEST_F(CartaVentana, TheIsotopesPageFollowsTheElementOnShow) {
     pulsar("e79");
     EXPECT_EQ(pagina->elemento(), 79);
     EXPECT_GT(pagina->vista()->model()->rowCount(), 0);
+}
+
+TEST_F(CartaVentana, TheIsotopesPagesControlsAreMadeWhenFirstShownAtTheWindowsZoom) {
+    auto* pagina = control<TPaginaIsotopos>("TabIsotopos");
+    EXPECT_EQ(pagina->findChild<QTableView*>(), nullptr); // the window starts on another page
+    zoomDe(madre.get())->fijarZoom(2.0);
+    control<QTabWidget>("glPageControl1")->setCurrentWidget(pagina);
+    QApplication::processEvents();
+    auto* vista = pagina->findChild<QTableView*>();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_TRUE(vista->isVisible());
+    EXPECT_GT(vista->model()->rowCount(), 0);
+    for (auto* boton : pagina->findChildren<QPushButton*>())
+        EXPECT_TRUE(boton->isVisible()) << boton->text().toStdString();
+    // Laid out at the zoom: the page's margins, 4 pixels as designed, are twice that.
+    EXPECT_EQ(pagina->layout()->contentsMargins().left(), 8);
+    zoomDe(madre.get())->fijarZoom(1.0);
+    EXPECT_EQ(pagina->layout()->contentsMargins().left(), 4);
 }
 
 TEST_F(CartaVentana, TheChartOpensFromTheMenuAndItsClicksShowElementAndNuclide) {
