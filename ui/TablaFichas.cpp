@@ -27,6 +27,11 @@ QRect escalado(const QRect& r, double zoom) {
     return {e.x, e.y, e.ancho, e.alto};
 }
 
+// Darmstadtium's tile and those after it are set in regular weight, the others in bold.
+constexpr bool enNegrita(int n) {
+    return n < 110;
+}
+
 QFont aEscala(QFont f, double zoom) {
     f.setPixelSize(std::max(1, zoom::escalar(f.pixelSize(), zoom)));
     return f;
@@ -145,32 +150,27 @@ void TFicha::repintar() const {
     tabla_->update(tabla_->rectFicha(numero_));
 }
 
-void TFicha::SetCaption(const QString& caption) {
-    if (caption_ == caption)
+template <class T> void TFicha::cambiar(T& campo, const T& valor) {
+    if (campo == valor)
         return;
-    caption_ = caption;
+    campo = valor;
     repintar();
+}
+
+void TFicha::SetCaption(const QString& caption) {
+    cambiar(caption_, caption);
 }
 
 void TFicha::SetColor(const QColor& color) {
-    if (aspecto_.color == color)
-        return;
-    aspecto_.color = color;
-    repintar();
+    cambiar(aspecto_.color, color);
 }
 
 void TFicha::SetTrama(bool trama) {
-    if (aspecto_.trama == trama)
-        return;
-    aspecto_.trama = trama;
-    repintar();
+    cambiar(aspecto_.trama, trama);
 }
 
 void TFicha::SetColorFuente(const QColor& color) {
-    if (aspecto_.colorFuente == color)
-        return;
-    aspecto_.colorFuente = color;
-    repintar();
+    cambiar(aspecto_.colorFuente, color);
 }
 
 QFont TFicha::font() const {
@@ -251,9 +251,13 @@ int TTablaFichas::fichaEn(const QPoint& punto) const {
     return 0;
 }
 
-QFont TTablaFichas::fuenteFicha(int n) const {
+QFont TTablaFichas::aEscalaDe(const QFont& diseno) const {
     // As a font given to a widget: what it does not set comes from the widget's own.
-    return aEscala(n < 110 ? negrita_ : normal_, escala_).resolve(font());
+    return aEscala(diseno, escala_).resolve(font());
+}
+
+QFont TTablaFichas::fuenteFicha(int n) const {
+    return aEscalaDe(enNegrita(n) ? negrita_ : normal_);
 }
 
 void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha) const {
@@ -263,7 +267,7 @@ void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha) const {
         const QRect r = escalado({m.izquierda, -2, 17, 13}, escala_).translated(ficha.topLeft());
         p.setClipRect(r & ficha);
         p.setPen(m.color);
-        p.setFont(aEscala(marca_, escala_).resolve(font()));
+        p.setFont(aEscalaDe(marca_));
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    QString::fromLatin1(m.texto));
     }
@@ -271,6 +275,9 @@ void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha) const {
 
 void TTablaFichas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // Two fonts draw every symbol: made once a paint, not once a tile.
+    const QFont negrita = aEscalaDe(negrita_);
+    const QFont normal = aEscalaDe(normal_);
     // In order of number, each within its own rectangle, so that a later tile covers the
     // edge it shares with an earlier one.
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
@@ -279,7 +286,7 @@ void TTablaFichas::paintEvent(QPaintEvent* event) {
             continue;
         const TFicha* f = fichas_[indice(n)];
         p.setClipRect(r);
-        pintarCaja(p, r, f->aspecto_, f->caption_, fuenteFicha(n));
+        pintarCaja(p, r, f->aspecto_, f->caption_, enNegrita(n) ? negrita : normal);
         pintarMarca(p, n, r);
     }
 }

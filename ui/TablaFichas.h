@@ -56,6 +56,8 @@ public:
 private:
     friend class TTablaFichas;
     void repintar() const;
+    // Sets a field of what the tile shows, and draws the tile again when it changed.
+    template <class T> void cambiar(T& campo, const T& valor);
 
     int numero_;
     TTablaFichas* tabla_;
@@ -101,6 +103,7 @@ protected:
 private:
     friend class TFicha;
     QRect enPanel(int n) const;
+    QFont aEscalaDe(const QFont& diseno) const;
     QFont fuenteFicha(int n) const;
     void pintarMarca(QPainter& p, int n, const QRect& ficha) const;
 
