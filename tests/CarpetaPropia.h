@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every test program works in a fresh folder of its own: the tests write crisolan.dat and
-// other files by bare name, and CTest runs several programs at once.
+// Every test works in a fresh folder of its own: the tests write crisolan.dat and other files
+// by bare name, CTest runs several programs at once, and a whole program run in shuffled
+// order must not let one test find what another left behind.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace fixtures {
 
@@ -31,6 +36,25 @@ public:
 
 private:
     std::filesystem::path carpeta_;
+};
+
+// Gives each test a fresh folder before its fixture is set up and removes it after the test;
+// `alEntrar` runs in the new folder (the window tests point the settings there).
+class CarpetaPorPrueba : public testing::EmptyTestEventListener {
+public:
+    explicit CarpetaPorPrueba(std::function<void()> alEntrar = {})
+        : alEntrar_(std::move(alEntrar)) {}
+
+private:
+    void OnTestStart(const testing::TestInfo&) override {
+        carpeta_ = std::make_unique<CarpetaPropia>();
+        if (alEntrar_)
+            alEntrar_();
+    }
+    void OnTestEnd(const testing::TestInfo&) override { carpeta_.reset(); }
+
+    std::function<void()> alEntrar_;
+    std::unique_ptr<CarpetaPropia> carpeta_;
 };
 
 } // namespace fixtures

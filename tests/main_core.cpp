@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const fixtures::CarpetaPropia carpeta;
+    testing::UnitTest::GetInstance()->listeners().Append(new fixtures::CarpetaPorPrueba);
     return RUN_ALL_TESTS();
 }

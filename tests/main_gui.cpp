@@ -29,13 +29,15 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SinCajasDeError);
     QApplication app(argc, argv);
-    const fixtures::CarpetaPropia carpeta;
-    // The tests never read or write the user's own settings: theirs live in the test's folder.
+    // The tests never read or write the user's own settings: each test's live in its folder.
     QStandardPaths::setTestModeEnabled(true);
-    const QString ajustes = QDir::currentPath() + QStringLiteral("/ajustes");
-    for (const auto formato : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(formato, QSettings::UserScope, ajustes);
-        QSettings::setPath(formato, QSettings::SystemScope, ajustes + QStringLiteral("/sistema"));
-    }
+    testing::UnitTest::GetInstance()->listeners().Append(new fixtures::CarpetaPorPrueba([] {
+        const QString ajustes = QDir::currentPath() + QStringLiteral("/ajustes");
+        for (const auto formato : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(formato, QSettings::UserScope, ajustes);
+            QSettings::setPath(formato, QSettings::SystemScope,
+                               ajustes + QStringLiteral("/sistema"));
+        }
+    }));
     return RUN_ALL_TESTS();
 }

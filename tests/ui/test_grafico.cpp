@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
+#include <utility>
 
 using namespace crisolan;
 using fixtures::ConMadreAbierta;
@@ -41,14 +42,21 @@ protected:
     }
     QLineSeries* serie() const { return qobject_cast<QLineSeries*>(grafico->chart()->series()[0]); }
     QList<QPointF> marca() const { return grafico->marcador()->points(); }
-    // The chart's pixels as the window last painted them, leftovers included.
+    // The chart's pixels as the window last painted them, leftovers included, once the
+    // pending paints are done: two grabs in a row that agree.
     QImage enPantalla() const {
-        QApplication::processEvents();
-        QTest::qWait(30);
         const QPoint o = grafico->mapTo(madre.get(), QPoint(0, 0));
-        return madre->screen()
-            ->grabWindow(madre->winId(), o.x(), o.y(), grafico->width(), grafico->height())
-            .toImage();
+        const auto captura = [&] {
+            return madre->screen()
+                ->grabWindow(madre->winId(), o.x(), o.y(), grafico->width(), grafico->height())
+                .toImage();
+        };
+        QImage antes, ahora; // no grab agrees with a null one: events run at least once
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            ahora = captura();
+            return std::exchange(antes, ahora) == ahora;
+        }));
+        return ahora;
     }
 
     TGraficoBuscador* grafico = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -96,6 +97,21 @@ TEST_F(Tabla, TheMarkerTakesTheTilesLook) {
     pulsar("e95");
     EXPECT_EQ(control<TPanel>("Psimbolo")->ColorFuente(), purpura);
     EXPECT_EQ(control<TPanel>("Panel")->Color(), QColor(192, 192, 192));
+}
+
+// The marker is a widget of its own over the tiles' widget: what the panel shows where it
+// stands must be the marker, sunken frame and all, not the tile beneath.
+TEST_F(Tabla, TheMarkerIsDrawnAboveItsTile) {
+    for (const char* ficha : {"e26", "e1", "e118"}) {
+        pulsar(ficha);
+        auto* sel = control<TPanel>("Sel");
+        const QImage panel = sel->parentWidget()->grab(sel->geometry()).toImage();
+        const QImage marcador = sel->grab().toImage();
+        ASSERT_EQ(panel.size(), marcador.size()) << ficha;
+        EXPECT_EQ(panel.convertToFormat(QImage::Format_RGB32),
+                  marcador.convertToFormat(QImage::Format_RGB32))
+            << "the marker is hidden at " << ficha;
+    }
 }
 
 TEST_F(Tabla, NavigationButtonsStepAndStopAtBothEnds) {

@@ -178,8 +178,8 @@ TEST_F(Marco, AboutOpensModallyEachTimeWithTheCreditsFromTheTop) {
         // The credits start when the window's activation reaches it, just after it is active.
         ASSERT_TRUE(QTest::qWaitFor([creditos] { return creditos->Activo(); }));
         EXPECT_LT(creditos->Desplazamiento(), 5);
-        QTest::qWait(3 * TPanelCreditos::kIntervalo + 40);
-        EXPECT_GT(creditos->Desplazamiento(), 0); // it scrolls on its own
+        // It scrolls on its own.
+        EXPECT_TRUE(QTest::qWaitFor([creditos] { return creditos->Desplazamiento() > 0; }));
         QTest::mouseClick(acerca->findChild<QToolButton*>("RxSpeedButton1"), Qt::LeftButton);
         EXPECT_FALSE(acerca->isVisible()) << "its close button leaves it open";
     });

@@ -219,7 +219,11 @@ QString Sesion::comprobar() const {
             .arg(sel->x())
             .arg(sel->y())
             .arg(n);
-    if (tabla->children().indexOf(sel) < tabla->children().indexOf(ficha))
+    // The tiles are drawn by one widget beside the marker: the marker must stand above it.
+    const QObjectList& hermanos = sel->parentWidget()->children();
+    const auto* fichas =
+        sel->parentWidget()->findChild<const TTablaFichas*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fichas || hermanos.indexOf(sel) < hermanos.indexOf(fichas))
         return "the marker lies under its tile";
     for (int k : {57, 58, 89, 90})
         if (control<QWidget>(QStringLiteral("I%1").arg(k).toLatin1().constData())->isHidden() ==
