@@ -177,11 +177,6 @@ void TPanel::SetBiselExterior(Bisel bisel, int ancho) {
     update();
 }
 
-void TPanel::SetMargenInterior(int margen) {
-    aspecto_.margenInterior = margen;
-    update();
-}
-
 void TPanel::SetAlineacion(Qt::Alignment alineacion) {
     aspecto_.alineacion = alineacion;
     update();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A framed box with a caption: the element tiles, the selection marker, the value boxes.
+// A framed box with a caption: the selection marker, the value boxes; the tiles' widget draws
+// each tile with the same drawing.
 #pragma once
 
 #include <QColor>
@@ -78,8 +79,6 @@ public:
     // A one-pixel dark line around everything.
     void SetBordeSimple(bool borde);
     void SetBiselExterior(Bisel bisel, int ancho = 1);
-    // Room, in the box's colour, between the outer bevel and the content.
-    void SetMargenInterior(int margen);
     void SetAlineacion(Qt::Alignment alineacion);
 
     // The font the caption is drawn in: the box's own, set tighter or smaller when the

@@ -344,7 +344,7 @@ std::vector<QWidget*> TPanelTabla::ordenTeclado() const {
 // The user's choices
 
 void TPanelTabla::ElementoClick(QObject* sender) {
-    // The digits of the control's name, in their order: "e57" and "ast57" both give 57.
+    // The digits of the control's name, in their order: "e57" and the star "I57" both give 57.
     const QString nombre = sender->objectName();
     QString digitos;
     for (auto i = nombre.size(); i-- > 0;)

@@ -101,10 +101,6 @@ void TPanelCreditos::Reiniciar() {
     reloj_->start();
 }
 
-void TPanelCreditos::Detener() {
-    reloj_->stop();
-}
-
 bool TPanelCreditos::Activo() const {
     return reloj_->isActive();
 }

@@ -19,7 +19,6 @@ public:
     QStringList Lineas() const { return lineas_; }
     // Stops and starts again from the first line.
     void Reiniciar();
-    void Detener();
     bool Activo() const;
     // Pixels scrolled since the first line stood at the bottom edge.
     int Desplazamiento() const { return desplazamiento_; }
