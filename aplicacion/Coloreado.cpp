@@ -41,16 +41,18 @@ const Categoria kTipos[kTiposColor] = {
 
 // Okabe and Ito's colour-blind safe set, in Bloque order.
 const Categoria kBloques[] = {
-    {"s block", "s block", rgb(0xE69F00)},   {"p block", "p block", rgb(0x56B4E9)},
-    {"d block", "d block", rgb(0x009E73)},   {"f block", "f block", rgb(0xCC79A7)},
+    {"s block", "s block", okabe_ito::kNaranja},
+    {"p block", "p block", okabe_ito::kCeleste},
+    {"d block", "d block", okabe_ito::kVerdeAzulado},
+    {"f block", "f block", okabe_ito::kPurpuraRojizo},
     {"Block unknown", "Unknown", kSinValor},
 };
 
 // Okabe and Ito again, dark to light from solid to gas, in EstadoFisico order.
 const Categoria kEstados[] = {
-    {"Solid", "Solid", rgb(0x0072B2)},
-    {"Liquid", "Liquid", rgb(0xD55E00)},
-    {"Gas", "Gas", rgb(0xF0E442)},
+    {"Solid", "Solid", okabe_ito::kAzul},
+    {"Liquid", "Liquid", okabe_ito::kBermellon},
+    {"Gas", "Gas", okabe_ito::kAmarillo},
     {"State unknown", "Unknown", kSinValor},
 };
 

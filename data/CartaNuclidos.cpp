@@ -76,19 +76,19 @@ ColorRGB colorDesintegracion(Desintegracion d) {
     case Desintegracion::Estable:
         return kColorEstable;
     case Desintegracion::BetaMenos:
-        return {0, 114, 178}; // blue
+        return okabe_ito::kAzul;
     case Desintegracion::BetaMas:
-        return {213, 94, 0}; // vermilion
+        return okabe_ito::kBermellon;
     case Desintegracion::Alfa:
-        return {240, 228, 66}; // yellow
+        return okabe_ito::kAmarillo;
     case Desintegracion::FisionEspontanea:
-        return {0, 158, 115}; // bluish green
+        return okabe_ito::kVerdeAzulado;
     case Desintegracion::Proton:
-        return {230, 159, 0}; // orange
+        return okabe_ito::kNaranja;
     case Desintegracion::Neutron:
-        return {86, 180, 233}; // sky blue
+        return okabe_ito::kCeleste;
     case Desintegracion::Cumulo:
-        return {204, 121, 167}; // reddish purple
+        return okabe_ito::kPurpuraRojizo;
     case Desintegracion::Desconocida:
         break;
     }

@@ -17,6 +17,18 @@ struct ColorRGB {
     friend bool operator!=(ColorRGB x, ColorRGB y) { return !(x == y); }
 };
 
+// Okabe and Ito's eight colours, told apart with every common colour-vision deficiency: the
+// one qualitative set that the blocks, the states and the nuclides' decay modes take from.
+namespace okabe_ito {
+inline constexpr ColorRGB kNaranja{230, 159, 0};
+inline constexpr ColorRGB kCeleste{86, 180, 233};
+inline constexpr ColorRGB kVerdeAzulado{0, 158, 115};
+inline constexpr ColorRGB kAmarillo{240, 228, 66};
+inline constexpr ColorRGB kAzul{0, 114, 178};
+inline constexpr ColorRGB kBermellon{213, 94, 0};
+inline constexpr ColorRGB kPurpuraRojizo{204, 121, 167};
+} // namespace okabe_ito
+
 // The viridis map (perceptually uniform, readable with every common colour-vision
 // deficiency and in grey): t from 0 (dark violet) to 1 (yellow); outside [0, 1] clamped.
 ColorRGB colorSecuencial(double t);

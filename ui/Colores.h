@@ -4,6 +4,8 @@
 // the same thing.
 #pragma once
 
+#include "data/Paletas.h"
+
 #include <QColor>
 
 namespace crisolan::colores {
@@ -32,3 +34,10 @@ inline constexpr QColor kRejilla(220, 220, 220);     // the chart's grid lines
 inline constexpr QColor kSerie(255, 0, 0);           // the chart's line
 
 } // namespace crisolan::colores
+
+namespace crisolan {
+// A colour of the core's palettes, as Qt paints it.
+inline QColor qcolor(ColorRGB c) {
+    return {c.r, c.g, c.b};
+}
+} // namespace crisolan

@@ -3,6 +3,7 @@
 
 #include "AjustesUsuario.h"
 #include "CampoNumero.h"
+#include "Colores.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "LeyendaColores.h"
@@ -46,10 +47,6 @@ const Opcion kOpciones[] = {
     {"ColoresEstado", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "State at t&emperature"),
      "Ctrl+5", "state"},
 };
-
-QColor qcolor(ColorRGB c) {
-    return {c.r, c.g, c.b};
-}
 
 // A label as wide as the widest text it is given to show, in whatever font it has: the strip
 // does not move as its figures change, and follows the zoom's fonts.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LeyendaColores.h"
 
+#include "Colores.h"
 #include "IdiomaVentana.h"
 #include "Texto.h"
 
@@ -9,10 +10,6 @@
 namespace crisolan {
 
 namespace {
-
-QColor qcolor(ColorRGB c) {
-    return {c.r, c.g, c.b};
-}
 
 // The legend's letters, and its rows and colour samples at that size; at another size (the
 // window's zoom) the rows and samples follow the letters.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VCartaNuclidos.h"
 
+#include "Colores.h"
 #include "Exportar.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
@@ -34,10 +35,6 @@ constexpr double kPasoZoom = 1.25;
 constexpr double kLadoConHueco = 5;
 constexpr double kLadoConNombre = 30;
 constexpr double kLadoConVida = 46;
-
-QColor qcolor(ColorRGB c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 QColor colorTextoSobre(const QColor& fondo) {
     const ColorRGB c = colorTexto(ColorRGB{static_cast<std::uint8_t>(fondo.red()),
@@ -509,7 +506,7 @@ QIcon iconoCarta() {
     QPixmap dibujo(18, 18);
     dibujo.fill(Qt::transparent);
     QPainter p(&dibujo);
-    const QColor vecinos[2] = {QColor(0, 114, 178), QColor(213, 94, 0)};
+    const QColor vecinos[2] = {qcolor(okabe_ito::kAzul), qcolor(okabe_ito::kBermellon)};
     for (int k = 0; k < 5; ++k) {
         const int x = 1 + 3 * k, y = 13 - 3 * k;
         p.fillRect(x, y, 3, 3, Qt::black);
