@@ -90,6 +90,14 @@ FormatoImagen formatoDeArchivo(const QString& archivo) {
                : FormatoImagen::Png;
 }
 
+QString nombreDeImagen(const QString& archivo, const QString& filtro) {
+    if (archivo.isEmpty() || archivo.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+        archivo.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return archivo;
+    return archivo + (filtro.contains(QLatin1String("*.svg")) ? QLatin1String(".svg")
+                                                              : QLatin1String(".png"));
+}
+
 QByteArray imagenDe(QWidget* origen, FormatoImagen formato) {
     QByteArray datos;
     QBuffer buffer(&datos);

@@ -35,6 +35,10 @@ QByteArray imagenDe(QWidget* origen, FormatoImagen formato);
 
 // The format the file name asks for: SVG for a ".svg" name, PNG otherwise.
 FormatoImagen formatoDeArchivo(const QString& archivo);
+// The name a picture is saved under, in every window: the name as typed when it ends in
+// ".png" or ".svg" (in any case), else with the suffix of the save dialog's chosen filter
+// added, so that "plan.jpg" becomes "plan.jpg.png" and never holds a PNG under a JPEG name.
+QString nombreDeImagen(const QString& archivo, const QString& filtro);
 
 // Puts a plain-text and an HTML flavour of the same content on the clipboard.
 void copiar(const QString& texto, const QString& html);

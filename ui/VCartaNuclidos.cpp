@@ -485,17 +485,12 @@ bool TVentanaCarta::guardarImagen(const QString& archivo, QString& error) {
 
 void TVentanaCarta::exportar() {
     QString filtro;
-    QString archivo =
+    const QString archivo = nombreDeImagen(
         pedirArchivo(this, tr("Export chart of nuclides"), tr("Chart of nuclides.png"),
-                     tr("PNG image (*.png);;SVG image (*.svg)"), &filtro);
+                     tr("PNG image (*.png);;SVG image (*.svg)"), &filtro),
+        filtro);
     if (archivo.isEmpty())
         return;
-    // The filter's format when the name has no suffix of its own.
-    const QString sufijo =
-        filtro.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!archivo.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-        !archivo.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        archivo += sufijo;
     QString error;
     if (!guardarImagen(archivo, error))
         informarError(textoDeError(error));

@@ -22,13 +22,6 @@ namespace crisolan {
 
 namespace {
 
-// The name as typed, with the suffix of the chosen filter when it has none.
-QString conSufijo(const QString& archivo, const QString& filtro) {
-    if (archivo.isEmpty() || !QFileInfo(archivo).suffix().isEmpty())
-        return archivo;
-    return archivo + (filtro.contains(QLatin1String("*.svg")) ? ".svg" : ".png");
-}
-
 // A file name proposed from a text: letters, digits and blanks kept.
 QString nombrePropuesto(const QString& texto, const char* sufijo) {
     QString nombre;
@@ -92,7 +85,7 @@ void TMadre::ExportRanking1Click() {
 
 void TMadre::guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto) {
     QString filtro;
-    const QString archivo = conSufijo(
+    const QString archivo = nombreDeImagen(
         pedirArchivo(this, titulo, propuesto, tr("PNG image (*.png);;SVG image (*.svg)"), &filtro),
         filtro);
     if (archivo.isEmpty())

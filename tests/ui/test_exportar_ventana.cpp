@@ -270,6 +270,12 @@ TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     const QPoint esquina = (ficha->pos() + QPoint(5, 5)) * 2;
     EXPECT_EQ(tabla.pixelColor(esquina), ficha->Color());
 
+    // A suffix that is no picture format's: the filter's is added, and no PNG goes by a JPEG name.
+    respuesta = "plan.jpg";
+    ordenar("SaveTableAs1");
+    EXPECT_FALSE(QImage("plan.jpg.png").isNull());
+    EXPECT_FALSE(QFile::exists("plan.jpg"));
+
     respuesta = "tabla.svg";
     filtroElegido = "SVG image (*.svg)";
     ordenar("SaveTableAs1");
