@@ -278,6 +278,8 @@ corre 1 --element Xx
 tiene errores "crisolan: ningún elemento se llama «Xx»: indique un número atómico del 1 al 118"
 corre 1 --mass "Ca(OH2"
 tiene errores "crisolan: «(» sin pareja en la posición 3"
+corre 1 --mass "Cu1.8S"
+tiene errores "crisolan: subíndice decimal en la posición 3"
 corre 0 --mass "CuSO4*5H2O"
 tiene salida "Masa molar: "
 # The element's card for people: labels, name and coded words in Spanish, figures as shown.
