@@ -12,6 +12,7 @@
 #include "data/Utf8.h"
 
 #include <memory>
+#include <sstream>
 
 namespace crisolan {
 
@@ -54,7 +55,7 @@ int elementoDelValor(const ContextoOrden& contexto, TipoLista& tabla) {
                                 CRISOLAN_PLANTILLA("Ordenes", "no element is called '%1': give an "
                                                               "atomic number from 1 to %2, a "
                                                               "symbol or a name."),
-                                {Mensaje::utf8(contexto.valor),
+                                {Mensaje::utf8(citaSegura(contexto.valor)),
                                  std::to_string(TipoLista::kElementos)}))
                          << '\n';
     return n;
@@ -88,7 +89,7 @@ int ordenRanking(const ContextoOrden& contexto) {
                          << traducido(Mensaje(
                                 CRISOLAN_PLANTILLA(
                                     "Ordenes", "there is no property '%1'. The properties are:"),
-                                {Mensaje::utf8(contexto.valor)}))
+                                {Mensaje::utf8(citaSegura(contexto.valor))}))
                          << '\n';
         listarItems(contexto.errores);
         return 1;
@@ -105,7 +106,9 @@ int ordenListarPropiedades(const ContextoOrden& contexto) {
     return 0;
 }
 
-int ejecutarOrden(const OrdenConsola& orden, const ContextoOrden& contexto) {
+namespace {
+
+int ejecutarSinEscapar(const OrdenConsola& orden, const ContextoOrden& contexto) {
     try {
         return orden.ejecutar(contexto);
     } catch (const EInOutError& e) {
@@ -116,6 +119,30 @@ int ejecutarOrden(const OrdenConsola& orden, const ContextoOrden& contexto) {
         contexto.errores << "crisolan: " << textoErrorDatos(contexto.archivoDatos, e) << '\n';
     }
     return 1;
+}
+
+} // namespace
+
+int ejecutarOrden(const OrdenConsola& orden, const ContextoOrden& contexto) {
+    // An answer quotes the data files and the user's value: the terminal is given their
+    // control characters to show, never to obey. What was said before a failure that passes
+    // on is given out too.
+    std::ostringstream salida, errores;
+    const ContextoOrden propio{contexto.archivoDatos, contexto.valor, salida, errores,
+                               contexto.idioma};
+    const auto volcar = [&] {
+        contexto.salida << escaparControles(salida.str(), true);
+        contexto.errores << escaparControles(errores.str(), true);
+    };
+    int codigo = 1;
+    try {
+        codigo = ejecutarSinEscapar(orden, propio);
+    } catch (...) {
+        volcar();
+        throw;
+    }
+    volcar();
+    return codigo;
 }
 
 int ordenMasa(const ContextoOrden& contexto) {

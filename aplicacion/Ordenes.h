@@ -43,7 +43,9 @@ int ordenMasa(const ContextoOrden& contexto);
 int ordenIsotopos(const ContextoOrden& contexto);
 
 // Runs `orden`. A data file that cannot be read is told on `errores` as one line that names
-// it (textoErrorDatos) and gives exit status 1; other failures pass to the caller.
+// it (textoErrorDatos) and gives exit status 1; other failures pass to the caller. What the
+// command writes reaches `salida` and `errores` with its control characters escaped, line
+// breaks kept (escaparControles).
 int ejecutarOrden(const OrdenConsola& orden, const ContextoOrden& contexto);
 
 inline constexpr std::array<OrdenConsola, 5> kOrdenes = {{

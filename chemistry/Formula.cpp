@@ -4,6 +4,7 @@
 #include "data/Conversiones.h"
 #include "data/UnitLista.h"
 #include "data/UnitPesos.h"
+#include "data/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,61 +48,19 @@ struct Caracter {
     std::size_t posicion;
 };
 
-// Invalid UTF-8 gives U+FFFD for each byte it spoils, counted as one character, which no
-// rule of a formula accepts.
-constexpr char32_t kInvalido = U'\uFFFD';
-
-// The character that starts at byte i and its length in bytes; kInvalido and 1 for a byte
-// that starts no well-formed UTF-8 sequence (overlong forms and surrogates included).
-std::pair<char32_t, std::size_t> siguiente(std::string_view t, std::size_t i) {
-    const auto b = static_cast<unsigned char>(t[i]);
-    if (b < 0x80)
-        return {b, 1};
-    // From the lead byte: the sequence's length, the bits it carries, and the least value
-    // that needs that length.
-    std::size_t n = 0;
-    char32_t c = 0;
-    char32_t minimo = 0;
-    if ((b & 0xE0u) == 0xC0u) {
-        n = 2;
-        c = b & 0x1Fu;
-        minimo = 0x80;
-    } else if ((b & 0xF0u) == 0xE0u) {
-        n = 3;
-        c = b & 0x0Fu;
-        minimo = 0x800;
-    } else if ((b & 0xF8u) == 0xF0u) {
-        n = 4;
-        c = b & 0x07u;
-        minimo = 0x10000;
-    } else {
-        return {kInvalido, 1};
-    }
-    if (n > t.size() - i)
-        return {kInvalido, 1};
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto s = static_cast<unsigned char>(t[i + k]);
-        if ((s & 0xC0u) != 0x80u)
-            return {kInvalido, 1};
-        c = (c << 6) | (s & 0x3Fu);
-    }
-    if (c < minimo || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-        return {kInvalido, 1};
-    return {c, n};
-}
-
 bool blanco(char32_t c) {
     return c == ' ' || c == '\t';
 }
 
-// Decodes the formula into its characters, blanks included. Fails when the formula holds
-// more than kLargoMaximoFormula characters.
+// Decodes the formula into its characters, blanks included: a byte of invalid UTF-8 is one
+// character, U+FFFD, which no rule of a formula accepts. Fails when the formula holds more
+// than kLargoMaximoFormula characters.
 bool decodificar(std::string_view texto, std::vector<Caracter>& salida, ErrorFormula& fallo) {
     salida.clear();
     salida.reserve(std::min(texto.size(), kLargoMaximoFormula));
     std::size_t posicion = 0;
     for (std::size_t i = 0; i < texto.size();) {
-        const auto [c, bytes] = siguiente(texto, i);
+        const auto [c, bytes] = caracterUtf8(texto, i);
         i += bytes;
         if (++posicion > kLargoMaximoFormula) {
             fallo = error(0, Mensaje(CRISOLAN_PLANTILLA(
@@ -217,11 +176,37 @@ private:
                                 {at(posicion())})));
     }
 
-    // A run of digits at the current place, or 1 when there is none.
-    bool cuenta(std::uint64_t& valor) {
+    // Whether the digits just read, of a count or with `factor` of a part's multiplier, are
+    // the whole part of a decimal number. A comma between digits is a decimal comma. A full
+    // stop is the hydrate dot too ("CuSO4.5H2O"); it is a decimal point after a multiplier,
+    // after a zero ("Fe0.95O") and when what follows would be a part of one element alone
+    // ("Cu1.8S", "H2.5O", "YBa2Cu3O6.5"), which nobody writes as a part.
+    bool decimal(std::size_t inicio, bool factor) const {
+        const auto en = [this](std::size_t j) { return j < c_.size() ? c_[j].codigo : 0; };
+        if (!(actual() == '.' || actual() == ',') || !digito(en(i_ + 1)))
+            return false;
+        if (actual() == ',' || factor || c_[inicio].codigo == '0')
+            return true;
+        std::size_t j = i_ + 1;
+        while (digito(en(j)))
+            ++j;
+        if (mayuscula(en(j))) {
+            ++j;
+            while (minuscula(en(j)))
+                ++j;
+            while (digito(en(j)))
+                ++j;
+        }
+        return j == c_.size() || separadorDePartes(en(j));
+    }
+
+    // A run of digits at the current place, or 1 when there is none. Counts are whole numbers
+    // written without leading zeros: "007" is no more a count than "1.8" is.
+    bool cuenta(std::uint64_t& valor, bool factor = false) {
         valor = 1;
         if (!digito(actual()))
             return true;
+        const std::size_t inicio = i_;
         const std::size_t donde = posicion();
         valor = 0;
         bool grande = false;
@@ -230,11 +215,18 @@ private:
                 valor = valor * 10 + (actual() - '0');
             grande = grande || valor > kCuentaMaxima;
         }
+        if (decimal(inicio, factor))
+            return fallar(error(
+                donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "decimal count at %1"), {at(donde)})));
         if (grande)
             return fallar(error(donde, CRISOLAN_PLANTILLA("Formula", "count too large")));
         if (valor == 0)
             return fallar(error(
                 donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "count of zero at %1"), {at(donde)})));
+        if (c_[inicio].codigo == '0')
+            return fallar(error(
+                donde, Mensaje(CRISOLAN_PLANTILLA("Formula", "count with a leading zero at %1"),
+                               {at(donde)})));
         return true;
     }
 
@@ -300,7 +292,7 @@ private:
         const std::size_t primero = atomos_.size();
         const std::size_t dondeFactor = posicion();
         std::uint64_t factor = 1;
-        if (!cuenta(factor))
+        if (!cuenta(factor, true))
             return false;
         grupos_.clear();
         bool vacia = true;

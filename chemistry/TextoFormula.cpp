@@ -2,6 +2,8 @@
 #include "TextoFormula.h"
 
 #include "data/Conversiones.h"
+#include "data/ErroresConsola.h"
+#include "data/Utf8.h"
 
 #include <charconv>
 #include <cstdio>
@@ -69,12 +71,20 @@ std::string textoPorcentaje(double porcentaje) {
 std::string textoError(std::string_view formula, const ErrorFormula& error) {
     std::string texto = "crisolan: " + traducido(error.mensajeTraducible) + '\n';
     if (error.posicion > 0) {
-        // Tabs would move the caret off its character.
-        std::string linea(formula);
-        for (char& ch : linea)
-            if (ch == '\t')
-                ch = ' ';
-        texto += linea + '\n' + std::string(error.posicion - 1, ' ') + "^\n";
+        // The caret stands under the character at fault as the line shows it: a tab, which
+        // would move it off, as a space, a control character escaped.
+        std::string linea;
+        std::size_t columna = 0;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < formula.size();) {
+            const auto [c, bytes] = caracterUtf8(formula, i);
+            const std::string visto = c == '\t' ? " " : escaparControles(formula.substr(i, bytes));
+            if (++n < error.posicion)
+                columna += columnas(visto);
+            linea += visto;
+            i += bytes;
+        }
+        texto += linea + '\n' + std::string(columna, ' ') + "^\n";
     }
     if (!error.pista.empty())
         texto += traducido(error.pistaTraducible) + '\n';

@@ -39,14 +39,16 @@ std::string acortado(const std::string& texto) {
 
 } // namespace
 
-std::string escaparControles(std::string_view texto) {
+std::string escaparControles(std::string_view texto, bool guardarSaltos) {
     std::string r;
     r.reserve(texto.size());
     char hex[8];
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const auto c = static_cast<unsigned char>(texto[i]);
-        const auto siguiente = i + 1 < texto.size() ? static_cast<unsigned char>(texto[i + 1]) : 0u;
-        if (c == '\t') {
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto [c, bytes] = caracterUtf8(texto, i);
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        if (c == '\n' && guardarSaltos) {
+            r += '\n';
+        } else if (c == '\t') {
             r += "\\t";
         } else if (c == '\n') {
             r += "\\n";
@@ -54,19 +56,23 @@ std::string escaparControles(std::string_view texto) {
             r += "\\r";
         } else if (c == 0x1b) {
             r += "\\e";
-        } else if (c < 0x20 || c == 0x7f) {
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        } else if (c < 0x20 || c == 0x7f || (bytes == 1 && byte >= 0x80)) {
+            // Raw bytes from 0x80 up are C1 controls to a terminal that reads 8-bit codes.
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
             r += hex;
-        } else if (c == 0xc2 && siguiente >= 0x80 && siguiente <= 0x9f) {
-            // U+0080 to U+009F, the C1 controls, in their two-byte UTF-8 form.
-            std::snprintf(hex, sizeof hex, "\\u%04X", siguiente);
+        } else if (c >= 0x80 && c <= 0x9f) {
+            std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(c));
             r += hex;
-            ++i;
         } else {
-            r += static_cast<char>(c);
+            r.append(texto.substr(i, bytes));
         }
+        i += bytes;
     }
     return r;
+}
+
+std::string citaSegura(std::string_view texto) {
+    return escaparControles(acortado(std::string(texto)));
 }
 
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e) {
@@ -83,7 +89,7 @@ std::string textoErrorDatos(const std::string& archivo, const std::exception& e)
     } else {
         motivo = acortado(propio);
     }
-    return escaparControles(archivo) + ": " + escaparControles(motivo);
+    return citaSegura(archivo) + ": " + escaparControles(motivo);
 }
 
 } // namespace crisolan

@@ -11,9 +11,15 @@
 namespace crisolan {
 
 // `texto` (UTF-8) with every control character (C0, DEL and C1) shown as an escape: "\t",
-// "\n", "\r", "\e" and "\xHH" for bytes, "\u0085" for a C1 character. A backslash stays as
-// it is; so does everything else.
-std::string escaparControles(std::string_view texto);
+// "\n", "\r", "\e" and "\xHH" for bytes, "\u0085" for a C1 character; a byte of invalid
+// UTF-8 (a file name in another encoding) is "\xHH" too. A backslash stays as it is; so does
+// everything else, so that escaping twice changes nothing. With `guardarSaltos`, "\n" stays
+// a line break.
+std::string escaparControles(std::string_view texto, bool guardarSaltos = false);
+
+// A text from outside (an argument, a file's name or field) as a message quotes it: escaped,
+// and when longer than a line, cut in its middle at a character, keeping its two ends.
+std::string citaSegura(std::string_view texto);
 
 // Why reading the data file `archivo` failed, as the terminal shows it after "crisolan: ":
 // "FILE: No such file or directory" (the system's reason), "FILE: line 3, field 16: '1,008'

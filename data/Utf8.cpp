@@ -98,4 +98,42 @@ std::string utf8AAnsi(std::string_view texto) {
     return utf16AAnsi(utf8AUtf16(texto));
 }
 
+std::pair<char32_t, std::size_t> caracterUtf8(std::string_view t, std::size_t i) {
+    constexpr std::pair<char32_t, std::size_t> kInvalido{U'\uFFFD', 1};
+    const auto b = static_cast<unsigned char>(t[i]);
+    if (b < 0x80)
+        return {b, 1};
+    // From the lead byte: the sequence's length, the bits it carries, and the least value
+    // that needs that length.
+    std::size_t n = 0;
+    char32_t c = 0;
+    char32_t minimo = 0;
+    if ((b & 0xE0u) == 0xC0u) {
+        n = 2;
+        c = b & 0x1Fu;
+        minimo = 0x80;
+    } else if ((b & 0xF0u) == 0xE0u) {
+        n = 3;
+        c = b & 0x0Fu;
+        minimo = 0x800;
+    } else if ((b & 0xF8u) == 0xF0u) {
+        n = 4;
+        c = b & 0x07u;
+        minimo = 0x10000;
+    } else {
+        return kInvalido;
+    }
+    if (n > t.size() - i)
+        return kInvalido;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto s = static_cast<unsigned char>(t[i + k]);
+        if ((s & 0xC0u) != 0x80u)
+            return kInvalido;
+        c = (c << 6) | (s & 0x3Fu);
+    }
+    if (c < minimo || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return kInvalido;
+    return {c, n};
+}
+
 } // namespace crisolan

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace crisolan {
 
@@ -14,5 +15,10 @@ std::string ansiAUtf8(std::string_view texto);
 // Malformed sequences become U+FFFD; characters outside Windows-1252 become '?'.
 std::u16string utf8AUtf16(std::string_view texto);
 std::string utf8AAnsi(std::string_view texto);
+
+// The character that starts at byte `i` of `texto` (i < size) and its length in bytes; U+FFFD
+// and 1 for a byte that starts no well-formed sequence (overlong forms, surrogates and values
+// past U+10FFFF included).
+std::pair<char32_t, std::size_t> caracterUtf8(std::string_view texto, std::size_t i);
 
 } // namespace crisolan

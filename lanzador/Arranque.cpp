@@ -88,6 +88,11 @@ void escribir(std::FILE* destino, const QString& texto) {
     std::fputs(texto.toUtf8().constData(), destino);
 }
 
+// A text from outside quoted in a message: escaped and cut (citaSegura).
+QString citada(const QString& texto) {
+    return QString::fromStdString(citaSegura(texto.toStdString()));
+}
+
 // A mistake in the command line: told as the usual tools tell it, exit status 2.
 int malUso(const QString& texto) {
     escribir(stderr, QStringLiteral("crisolan: %1\n%2\n")
@@ -98,8 +103,11 @@ int malUso(const QString& texto) {
 // Splits the command line (without the program's name) into Qt's options, which are left
 // out, and ours. `soloDatos` tells whether ours hold nothing but a well-formed "--data FILE":
 // then the window opens; anything else is answered on the terminal. A Qt option that needs
-// a value and is the last argument is a mistake, told here: `error` gets its name.
-QStringList nuestrosArgumentos(int argc, char** argv, bool& soloDatos, std::string& error) {
+// a value and is the last argument is a mistake, told here: `error` gets its name. `datos`
+// gets the last value of --data as its bytes: a file's name on Linux need not be text in any
+// encoding, and the parser's text of it cannot give them back.
+QStringList nuestrosArgumentos(int argc, char** argv, bool& soloDatos, std::string& error,
+                               std::string& datos) {
     QStringList nuestros;
     soloDatos = true;
     for (int i = 1; i < argc; ++i) {
@@ -119,9 +127,12 @@ QStringList nuestrosArgumentos(int argc, char** argv, bool& soloDatos, std::stri
         }
         nuestros << QString::fromLocal8Bit(argv[i]);
         if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
-            nuestros << QString::fromLocal8Bit(argv[++i]);
+            datos = argv[++i];
+            nuestros << QString::fromLocal8Bit(argv[i]);
             continue;
         }
+        if (std::strncmp(argv[i], "--data=", 7) == 0)
+            datos = argv[i] + 7;
         if (!(nombre == "data" && conIgual && argv[i][1] == '-'))
             soloDatos = false;
     }
@@ -153,7 +164,7 @@ void definir(QCommandLineParser& lector) {
                     "-reverse, ...) are accepted as well; --help-all lists them.\n"
                     "The command line speaks the system's language (LANGUAGE, LC_ALL,\n"
                     "LC_MESSAGES, LANG).")
-            .arg(QString::fromStdString(archivoDatosPorOmision())));
+            .arg(QString::fromStdString(escaparControles(archivoDatosPorOmision()))));
     // Help options of our own: Qt's --help-all would list the options of an application
     // object that answers on the terminal, not those of the window's.
     lector.addOption({{"h", "help"}, Consola::tr("Displays help on commandline options.")});
@@ -184,17 +195,16 @@ QString ayudaQt() {
     return texto;
 }
 
-std::string archivoDatos(const QCommandLineParser& lector) {
-    return lector.isSet("data") ? lector.value("data").toLocal8Bit().toStdString()
-                                : archivoDatosPorOmision();
+std::string archivoDatos(const QCommandLineParser& lector, const std::string& datos) {
+    return lector.isSet("data") ? datos : archivoDatosPorOmision();
 }
 
 // Help, version, a command or a mistake: answered on the terminal with no display needed.
-int responder(const QStringList& argumentos) {
+int responder(const QStringList& argumentos, const std::string& datos) {
     QCommandLineParser lector;
     definir(lector);
     if (!lector.parse(QStringList{QStringLiteral("crisolan")} + argumentos))
-        return malUso(lector.errorText());
+        return malUso(citada(lector.errorText()));
     if (lector.isSet("help") || lector.isSet("help-all")) {
         escribir(stdout, lector.helpText() + (lector.isSet("help-all") ? ayudaQt() : QString()));
         return 0;
@@ -210,8 +220,8 @@ int responder(const QStringList& argumentos) {
         return 0;
     }
     if (!lector.positionalArguments().isEmpty())
-        return malUso(
-            Consola::tr("unexpected argument '%1'").arg(lector.positionalArguments().front()));
+        return malUso(Consola::tr("unexpected argument '%1'")
+                          .arg(citada(lector.positionalArguments().front())));
     const OrdenConsola* elegida = nullptr;
     for (const OrdenConsola& orden : kOrdenes) {
         if (!lector.isSet(QString::fromLatin1(orden.opcion)))
@@ -231,19 +241,19 @@ int responder(const QStringList& argumentos) {
                                   ? lector.value(QString::fromLatin1(elegida->opcion)).toStdString()
                                   : std::string();
     try {
-        return ejecutarOrden(
-            *elegida, {archivoDatos(lector), valor, std::cout, std::cerr, idiomaDelSistema()});
+        return ejecutarOrden(*elegida, {archivoDatos(lector, datos), valor, std::cout, std::cerr,
+                                        idiomaDelSistema()});
     } catch (const std::exception& e) {
         // The same text as the window's error box.
         std::cout.flush();
-        escribir(stderr, QStringLiteral("crisolan: %1\n").arg(textoDeError(e)));
+        escribir(stderr, QStringLiteral("crisolan: %1\n").arg(citada(textoDeError(e))));
         return 1;
     }
 }
 
 // The window is in a module of its own, loaded only now: an answer on the terminal needs no
 // more than Qt's core library, and starts accordingly fast.
-int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
+int cargarVentana(int argc, char** argv, const QStringList& argumentos, const std::string& datos) {
     const std::filesystem::path carpeta = carpetaPrograma();
     QCommandLineParser lector;
     definir(lector);
@@ -251,14 +261,14 @@ int cargarVentana(int argc, char** argv, const QStringList& argumentos) {
     const std::string modulo = (carpeta / kModuloVentana).string();
     const auto abrir = entradaDeModulo<FuncionVentana>(modulo, kEntradaVentana);
     if (!abrir) {
-        const QString motivo = QString::fromLocal8Bit(::dlerror());
+        const QString motivo = QString::fromStdString(escaparControles(::dlerror()));
         const AplicacionTerminal app;
         escribir(stderr, QStringLiteral("crisolan: %1\n")
                              .arg(Consola::tr("cannot load the window: %1").arg(motivo)));
         return 1;
     }
     const VigiaPantalla vigia;
-    return abrir(&argc, argv, archivoDatos(lector).c_str());
+    return abrir(&argc, argv, archivoDatos(lector, datos).c_str());
 }
 
 } // namespace
@@ -270,17 +280,18 @@ int ejecutarPrograma(int argc, char** argv) {
     fijarBuscarPlantilla(plantillaTraducida);
     bool soloDatos = true;
     std::string sinValor;
-    const QStringList argumentos = nuestrosArgumentos(argc, argv, soloDatos, sinValor);
+    std::string datos;
+    const QStringList argumentos = nuestrosArgumentos(argc, argv, soloDatos, sinValor, datos);
     if (soloDatos && sinValor.empty())
-        return cargarVentana(argc, argv, argumentos);
+        return cargarVentana(argc, argv, argumentos, datos);
     const AplicacionTerminal app;
     if (!sinValor.empty()) {
         escribir(stderr, QStringLiteral("crisolan: %1\n")
                              .arg(Consola::tr("option '%1' needs a value")
-                                      .arg(QString::fromStdString(escaparControles(sinValor)))));
+                                      .arg(QString::fromStdString(citaSegura(sinValor)))));
         return 2;
     }
-    return comprobarSalida(responder(argumentos));
+    return comprobarSalida(responder(argumentos, datos));
 }
 
 } // namespace crisolan

@@ -29,9 +29,35 @@ TEST(EscaparControles, ShowsEveryControlCharacterAndKeepsTheRest) {
          "C \\ \xe2\x80\xa6",
          "caf\xc3\xa9 \xc2\xb0"
          "C \\ \xe2\x80\xa6"},
+        // Invalid UTF-8, a file name in Latin-1 among them, byte by byte.
+        {"lat\xe9n.dat \x9b"
+         "2J",
+         "lat\\xE9n.dat \\x9B2J"},
+        {"\xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x82", "\\xC0\\x80 \\xED\\xA0\\x80 "
+                                                            "\\xF4\\x90\\x80\\x80 \\xE2\\x82"},
     };
-    for (const auto& [texto, esperado] : casos)
+    for (const auto& [texto, esperado] : casos) {
         EXPECT_EQ(escaparControles(texto), esperado);
+        // Escaped once is escaped for good: a text may pass two guards.
+        EXPECT_EQ(escaparControles(esperado), esperado);
+    }
+    EXPECT_EQ(escaparControles("a\n\x1b\tb\n", true), "a\n\\e\\tb\n");
+}
+
+TEST(CitaSegura, ALongTextKeepsItsEndsCutAtACharacter) {
+    const std::string efes(100000, 'F');
+    const std::string cita = citaSegura(efes + "\x1b");
+    EXPECT_LT(cita.size(), 500u);
+    EXPECT_EQ(cita.rfind(std::string(200, 'F') + " \u2026 ", 0), 0u);
+    EXPECT_EQ(cita.substr(cita.size() - 3), "F\\e");
+    // A cut in the middle of a character would leave invalid bytes, shown as "\x".
+    std::string acentos;
+    for (int i = 0; i < 5000; ++i)
+        acentos += "\xc3\xa9\xe2\x82\xac";
+    const std::string cortada = citaSegura("x" + acentos);
+    EXPECT_LT(cortada.size(), 1500u);
+    EXPECT_EQ(cortada.find("\\x"), std::string::npos);
+    EXPECT_EQ(citaSegura("Fe"), "Fe");
 }
 
 TEST(TextoErrorDatos, NamesTheFileAndTheReasonOrThePlace) {
@@ -66,6 +92,60 @@ TEST(EjecutarOrden, AFileThatCannotBeReadIsOneLineNamingIt) {
     EXPECT_EQ(errores.str(),
               "crisolan: bad.dat: line 3, field 13: 'x' is not a valid integer value\n");
     EXPECT_EQ(salida.str(), "");
+}
+
+namespace {
+
+// Where `texto` holds what a terminal would obey: a control character other than a line
+// break, C1 included, or a byte of invalid UTF-8; npos when nothing.
+std::size_t controlCrudo(const std::string& texto) {
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto [c, bytes] = caracterUtf8(texto, i);
+        const bool invalido = bytes == 1 && static_cast<unsigned char>(texto[i]) >= 0x80;
+        if (invalido || (c < 0x20 && c != '\n') || (c >= 0x7f && c <= 0x9f))
+            return i;
+        i += bytes;
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
+// Whatever a command quotes, the user's value or the data file's texts, reaches the
+// terminal escaped; a value of any length is quoted in a line.
+TEST(EjecutarOrden, NothingFromOutsideReachesTheTerminalRaw) {
+    const std::string hostil = "\x1b]0;PWNED\x07\xc2\x9b"
+                               "31m\xe9\x08";
+    const std::size_t nombre = fixtures::columna(&TElemento::Nombre);
+    std::string archivo = fixtures::lineaElemento(1, {{static_cast<int>(nombre), hostil + "\x81"}});
+    for (int n = 2; n <= TipoLista::kElementos; ++n)
+        archivo += "\r\n" + fixtures::lineaElemento(n);
+    fixtures::escribir("hostil.dat", archivo + "\r\n");
+    const std::string largo(100000, 'F');
+    const struct {
+        std::size_t orden; // in kOrdenes
+        std::string valor;
+        int codigo;
+    } casos[] = {
+        {0, "1", 0},    {1, "Name", 0}, {0, hostil, 1},        {1, hostil, 1},
+        {3, hostil, 1}, {4, hostil, 1}, {0, largo, 1},         {1, largo, 1},
+        {3, largo, 1},  {4, largo, 1},  {3, "H2" + hostil, 1},
+    };
+    for (const auto& caso : casos) {
+        const OrdenConsola& orden = kOrdenes.at(caso.orden);
+        const std::string visto = std::string(orden.opcion) + " " + caso.valor.substr(0, 20);
+        std::ostringstream salida, errores;
+        EXPECT_EQ(ejecutarOrden(orden, {"hostil.dat", caso.valor, salida, errores}), caso.codigo)
+            << visto;
+        const std::string todo = salida.str() + errores.str();
+        EXPECT_EQ(controlCrudo(todo), std::string::npos) << visto << ": " << todo.substr(0, 300);
+        // Shown, not dropped.
+        EXPECT_NE(todo.find(caso.valor == largo ? "crisolan: " : "]0;PWNED\\x07"), std::string::npos)
+            << visto << ": " << todo.substr(0, 300);
+        if (caso.valor == largo) {
+            EXPECT_LT(todo.size(), 1000u) << visto;
+        }
+    }
 }
 
 // Every property the finder ranks is named by one of the labels `--element` prints; no label

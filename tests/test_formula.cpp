@@ -80,7 +80,9 @@ TEST(Formula, CountsGroupsMultipliersAndCase) {
         {"CO", {{"C", 1}, {"O", 1}}},
         {"((H2)3)4", {{"H", 24}}},
         {"CH3CH2OH", {{"C", 2}, {"H", 6}, {"O", 1}}},
-        {"H02", {{"H", 2}}},
+        {"Na2CO3.10H2O", {{"Na", 2}, {"C", 1}, {"O", 13}, {"H", 20}}},
+        {"CaCl2.6NH3", {{"Ca", 1}, {"Cl", 2}, {"N", 6}, {"H", 18}}},
+        {"H10O", {{"H", 10}, {"O", 1}}},
         {"2Na2CO3\u00b73H2O2", {{"Na", 4}, {"C", 2}, {"O", 12}, {"H", 6}}},
         {"H999999999H", {{"H", kCuentaMaxima}}},
     };
@@ -116,6 +118,22 @@ TEST(Formula, BadFormulasNameThePositionInCharacters) {
          "H",
          1, "expected an element symbol at 1"},
         {"H0", 2, "count of zero at 2"},
+        {"H00", 2, "count of zero at 2"},
+        {"007B", 1, "count with a leading zero at 1"},
+        {"H02", 2, "count with a leading zero at 2"},
+        {"Ca(OH)02", 7, "count with a leading zero at 7"},
+        {"CuSO4·05H2O", 7, "count with a leading zero at 7"},
+        // A decimal count is never read as a hydrate's multiplier ("Cu1.8S" as CuS8).
+        {"Cu1.8S", 3, "decimal count at 3"},
+        {"H2.5O", 2, "decimal count at 2"},
+        {"Cu1.85S2", 3, "decimal count at 3"},
+        {"YBa2Cu3O6.5", 9, "decimal count at 9"},
+        {"Fe0.95O", 3, "decimal count at 3"},
+        {"Cu1,8S", 3, "decimal count at 3"},
+        {"CuSO4,5H2O", 5, "decimal count at 5"},
+        {"CaSO4\u00b70.5H2O", 7, "decimal count at 7"},
+        {"2.5H2O", 1, "decimal count at 1"},
+        {"Cu(OH)1.5·H2O", 7, "decimal count at 7"},
         {"0H2O", 1, "count of zero at 1"},
         {"H1000000001", 2, "count too large"},
         {"H99999999999999999999999", 2, "count too large"},
@@ -240,6 +258,10 @@ TEST(RespuestaMasa, PrintsTheTableOrTheErrorUnderACaret) {
         {"Ca(OH2", "crisolan: unmatched '(' at 3\nCa(OH2\n  ^\n"},
         {"Cu\u00b7\tXx", "crisolan: unknown element 'Xx' at 5\nCu\u00b7 Xx\n    ^\n"},
         {"", "crisolan: empty formula\n"},
+        // The terminal shows a control character, not obeys it.
+        {"H2\x1b]0;x\x07O\x9b", "crisolan: expected an element symbol at 3\n"
+                                "H2\\e]0;x\\x07O\\x9B\n  ^\n"},
+        {"Cu1.8S", "crisolan: decimal count at 3\nCu1.8S\n  ^\n"},
     };
     for (const auto& [formula, texto] : errores) {
         const RespuestaMasa r = respuestaMasa(formula, tabla);

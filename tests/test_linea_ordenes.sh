@@ -151,6 +151,71 @@ caso 1 "crisolan: cannot open the display; terminal commands are listed by criso
 caso 2 "crisolan: option '-platform' needs a value" -platform
 caso 2 "crisolan: option '--style' needs a value" --data crisolan.dat --style
 
+# Nothing from outside reaches the terminal raw: no control character but the line break,
+# no C1 control (UTF-8 C2 80..9F), no byte of invalid UTF-8 (a lone E9), wherever the text
+# is quoted: a value, an unknown option, a stray argument, a file's name or field.
+# sincrudo <status> <args...>: so it is, and the text is shown, escaped.
+sincrudo() {
+    corre "$@"
+    for archivo in salida errores; do
+        if od -An -v -tx1 "$archivo" | tr -d '\n' |
+            grep -Eq ' (0[0-9b-f]|1[0-9a-f]|7f|c2 [89][0-9a-f]|e9)( |$)'; then
+            echo "FAIL: raw control bytes in $archivo after crisolan $*"; od -c "$archivo" | head -n 5
+            fallos=$((fallos + 1))
+        fi
+    done
+    cat salida errores | grep -qF ']0;PWNED\x07' ||
+        { echo "FAIL: crisolan $* did not show the text"; cat errores; fallos=$((fallos + 1)); }
+}
+hostil=$(printf '\033]0;PWNED\007\302\23331m\351')
+sed "s/Hydrogen/Hy${hostil}drogen/" crisolan.dat >hostil.dat
+sincrudo 1 --element "$hostil"
+sincrudo 1 --rank "$hostil"
+sincrudo 1 --isotopes "$hostil"
+sincrudo 1 --mass "$hostil"
+sincrudo 1 --data "$hostil" --element 1
+sincrudo 2 "--$hostil"
+sincrudo 2 --element 1 "$hostil"
+sincrudo 0 --data hostil.dat --element 1
+sincrudo 0 --data hostil.dat --rank Name
+# Arguments of any length are quoted in a line, cut with an ellipsis.
+largo=$(head -c 100000 /dev/zero | tr '\0' F)
+# acotado <status> <args...>
+acotado() {
+    corre "$@"
+    n=$(wc -c <errores)
+    [ "$n" -lt 1000 ] || { echo "FAIL: a long argument after $2 gave $n bytes"; fallos=$((fallos + 1)); }
+    tiene errores "FFF … FFF"
+}
+acotado 1 --element "$largo"
+acotado 1 --rank "$largo"
+acotado 1 --isotopes "$largo"
+acotado 1 --data "$largo" --element 1
+acotado 2 "--$largo"
+acotado 2 --element 1 "$largo"
+
+# File names are bytes: one that is not UTF-8 opens, and is told escaped.
+latin=$(printf 'lat\351n.dat')
+cp crisolan.dat "$latin"
+corre 0 --data "$latin" --element 1
+tiene salida "Hydrogen"
+corre 0 "--data=$latin" --element 26
+tiene salida "Iron"
+caso 1 'crisolan: no\xE9.dat: No such file or directory' --data "$(printf 'no\351.dat')" --element 1
+
+# A count is a whole number without leading zeros, told at its place under a caret.
+for caso_masa in "Cu1.8S|decimal count at 3|  ^" "H2.5O|decimal count at 2| ^" \
+    "Fe0.95O|decimal count at 3|  ^" "007B|count with a leading zero at 1|^"; do
+    formula=${caso_masa%%|*}
+    resto=${caso_masa#*|}
+    corre 1 --mass "$formula"
+    [ "$(cat errores)" = "$(printf 'crisolan: %s\n%s\n%s' "${resto%%|*}" "$formula" "${resto#*|}")" ] ||
+        { echo "FAIL: --mass $formula said:"; cat errores; fallos=$((fallos + 1)); }
+    [ -s salida ] && { echo "FAIL: output on --mass $formula"; fallos=$((fallos + 1)); }
+done
+corre 0 --mass "CuSO4.5H2O"
+tiene salida "249.6"
+
 # The usage line names the program as users type it; --help-all, which --help lists, works
 # and adds Qt's options.
 corre 0 --help
@@ -213,6 +278,8 @@ corre 1 --element Xx
 tiene errores "crisolan: ningún elemento se llama «Xx»: indique un número atómico del 1 al 118"
 corre 1 --mass "Ca(OH2"
 tiene errores "crisolan: «(» sin pareja en la posición 3"
+corre 1 --mass "Cu1.8S"
+tiene errores "crisolan: subíndice decimal en la posición 3"
 corre 0 --mass "CuSO4*5H2O"
 tiene salida "Masa molar: "
 # The element's card for people: labels, name and coded words in Spanish, figures as shown.

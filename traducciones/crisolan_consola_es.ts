@@ -381,6 +381,14 @@ LC_MESSAGES, LANG).</translation>
         <source>no atomic weight for &apos;%1&apos; at %2</source>
         <translation>«%1» no tiene peso atómico (posición %2)</translation>
     </message>
+    <message>
+        <source>decimal count at %1</source>
+        <translation>subíndice decimal en la posición %1</translation>
+    </message>
+    <message>
+        <source>count with a leading zero at %1</source>
+        <translation>subíndice con un cero a la izquierda en la posición %1</translation>
+    </message>
 </context>
 <context>
     <name>Isotopos</name>

@@ -82,6 +82,10 @@ TEST_F(MasaMolar, AnswersAtEveryKeyAndShowsErrors) {
     EXPECT_EQ(texto("Masa"), "Molar mass: -");
     EXPECT_EQ(tabla->rowCount(), 0);
     EXPECT_FALSE(ventana->findChild<QPushButton*>("Copiar")->isEnabled());
+    // A decimal count is the reader's error here too, not a hydrate (CuS8).
+    teclear("Cu1.8S");
+    EXPECT_EQ(texto("Nota"), "decimal count at 3");
+    EXPECT_EQ(tabla->rowCount(), 0);
 
     teclear("Po2O");
     EXPECT_EQ(texto("Masa"), "Molar mass: 432.012 g/mol");
