@@ -63,7 +63,7 @@ void TMadre::showEvent(QShowEvent* evento) {
         // A remembered place that leaves the caption out of reach is not used.
         for (const auto& [panel, lugar] : disposicion_)
             if (!panel->alcanzable())
-                panel->setGeometry(lugar);
+                devolverPanel(panel);
         sesionInicial_ = sesionActual();
     });
 }
