@@ -25,6 +25,33 @@
     </message>
 </context>
 <context>
+    <name>Escritura</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a regular file, and was left as it is</source>
+        <translation>es un dispositivo de caracteres, no un archivo normal, y se ha dejado como estaba</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file, and was left as it is</source>
+        <translation>es un dispositivo de bloques, no un archivo normal, y se ha dejado como estaba</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file, and was left as it is</source>
+        <translation>es una FIFO, no un archivo normal, y se ha dejado como estaba</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file, and was left as it is</source>
+        <translation>es un socket, no un archivo normal, y se ha dejado como estaba</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, and was left as it is</source>
+        <translation>no es un archivo normal, y se ha dejado como estaba</translation>
+    </message>
+</context>
+<context>
     <name>Exportar</name>
     <message>
         <source>Could not save &quot;%1&quot;: %2</source>

@@ -5,7 +5,6 @@
 #include "data/Idioma.h"
 #include "data/UnitLista.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -43,8 +42,10 @@ QString clavePanel(const QString& panel, const char* clave) {
 // An oversized file would take seconds to read and to write back at every closing; it goes
 // aside, where the user can still look at it, and the program starts from the defaults.
 void apartarSiEnorme() {
+    // Only a regular file is moved: a device or a FIFO is no settings file to set aside.
     const QString archivo = TAjustesUsuario::archivo();
-    if (QFileInfo(archivo).size() <= TAjustesUsuario::kTamanoMaximo)
+    const QFileInfo datos(archivo);
+    if (!datos.isFile() || datos.size() <= TAjustesUsuario::kTamanoMaximo)
         return;
     const QString apartado = TAjustesUsuario::archivoApartado();
     QFile::remove(apartado);
@@ -62,14 +63,7 @@ TAjustesUsuario::TAjustesUsuario() {
 TAjustesUsuario::~TAjustesUsuario() = default;
 
 QString TAjustesUsuario::archivo() {
-    // The settings object names its file only once it has read it; one of another name in
-    // the same folder reads nothing and tells the folder.
-    const QSettings sonda(QSettings::IniFormat, QSettings::UserScope,
-                          QString::fromLatin1(kOrganizacionAjustes),
-                          QStringLiteral("crisolan-sin-archivo"));
-    const QFileInfo enLaCarpeta(sonda.fileName());
-    return enLaCarpeta.dir().filePath(QString::fromLatin1(kAplicacionAjustes) + '.' +
-                                      enLaCarpeta.suffix());
+    return archivoAjustes();
 }
 
 QString TAjustesUsuario::archivoApartado() {

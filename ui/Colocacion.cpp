@@ -49,19 +49,22 @@ QSize TMadre::tamanoDisenado() {
 void TMadre::mostrarPanel(TPanelTitulo* panel) {
     // Wholly outside the client area: back to its place of the layout, at the zoom; only its
     // caption out of reach: just far enough back to be grabbed.
-    const TZoomVentana* zoom = zoomDe(this);
-    if (!cliente_->rect().intersects(panel->geometry())) {
-        for (const auto& [p, lugar] : disposicion_)
-            if (p == panel) {
-                const double z = zoom ? zoom->zoom() : 1.0;
-                const Rectangulo r = zoom::escalar(
-                    Rectangulo{lugar.x(), lugar.y(), lugar.width(), lugar.height()}, z);
-                panel->setGeometry(r.x, r.y, r.ancho, r.alto);
-            }
-    }
+    if (!cliente_->rect().intersects(panel->geometry()))
+        devolverPanel(panel);
     panel->move(panel->lugarAlcanzable(panel->pos()));
     panel->show();
     panel->raise();
+}
+
+void TMadre::devolverPanel(TPanelTitulo* panel) {
+    const TZoomVentana* zoom = zoomDe(this);
+    const double z = zoom ? zoom->zoom() : 1.0;
+    for (const auto& [p, lugar] : disposicion_)
+        if (p == panel) {
+            const Rectangulo r =
+                zoom::escalar(Rectangulo{lugar.x(), lugar.y(), lugar.width(), lugar.height()}, z);
+            panel->setGeometry(r.x, r.y, r.ancho, r.alto);
+        }
 }
 
 void TMadre::ResetLayout1Click() {

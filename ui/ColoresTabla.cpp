@@ -154,10 +154,16 @@ void TColoresTabla::crearTemperatura() {
 }
 
 TColoresTabla::~TColoresTabla() {
+    guardarKelvin();
+}
+
+void TColoresTabla::guardarKelvin() {
     // The temperature is kept once, as the window goes: a sweep of the slider passes through
     // hundreds of values that are not worth a write each.
-    if (iniciado_)
-        TAjustesUsuario().fijarKelvin(kelvin_);
+    if (!iniciado_ || kelvin_ == kelvinGuardado_)
+        return;
+    TAjustesUsuario().fijarKelvin(kelvin_);
+    kelvinGuardado_ = kelvin_;
 }
 
 void TColoresTabla::iniciar() {
@@ -166,6 +172,7 @@ void TColoresTabla::iniciar() {
     const auto k = ajustes.kelvin();
     if (k && *k >= 0 && *k <= kKelvinMaximo)
         fijarKelvin(*k);
+    kelvinGuardado_ = kelvin_;
     iniciado_ = true;
     for (std::size_t i = 0; i < acciones_.size(); ++i)
         if (clave == QLatin1String(kOpciones[i].clave)) {

@@ -56,6 +56,9 @@ public:
     double kelvin() const { return kelvin_; }
     void fijarModo(ModoColor modo);
     void fijarKelvin(double kelvin);
+    // Remembers the temperature when it changed since it was last remembered; done as the
+    // window closes (and, for a window that is not closed, as this goes).
+    void guardarKelvin();
 
     // The finder chose another property: the tiles follow it if they show the finder's
     // property. The finder brings the marker up to date itself.
@@ -76,6 +79,7 @@ private:
     Piezas piezas_;
     ModoColor modo_ = ModoColor::Plata;
     double kelvin_ = kKelvinInicial;
+    double kelvinGuardado_ = kKelvinInicial; // as read at start or last remembered
     bool iniciado_ = false;
 
     // The tiles' own look, kept the first time they are coloured, to come back to Silver.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Escritura.h"
 
+#include "data/TipoArchivo.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileDevice>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +20,40 @@ bool fallo(QString& razon, int codigo) {
 }
 
 } // namespace
+
+QString razonParaNoEscribir(const QString& archivo) {
+    const char* razon = nullptr;
+    switch (tipoArchivo(QFile::encodeName(archivo).toStdString())) {
+    case TipoArchivo::Ninguno:
+    case TipoArchivo::Regular:
+        return QString();
+    case TipoArchivo::Carpeta:
+        razon = QT_TRANSLATE_NOOP("Escritura", "it is a folder, not a regular file");
+        break;
+    case TipoArchivo::DispositivoCaracteres:
+        razon = QT_TRANSLATE_NOOP("Escritura",
+                                  "it is a character device, not a regular file, and was left "
+                                  "as it is");
+        break;
+    case TipoArchivo::DispositivoBloques:
+        razon = QT_TRANSLATE_NOOP("Escritura",
+                                  "it is a block device, not a regular file, and was left as "
+                                  "it is");
+        break;
+    case TipoArchivo::Fifo:
+        razon = QT_TRANSLATE_NOOP("Escritura",
+                                  "it is a FIFO, not a regular file, and was left as it is");
+        break;
+    case TipoArchivo::Socket:
+        razon = QT_TRANSLATE_NOOP("Escritura",
+                                  "it is a socket, not a regular file, and was left as it is");
+        break;
+    case TipoArchivo::Otro:
+        razon = QT_TRANSLATE_NOOP("Escritura", "it is not a regular file, and was left as it is");
+        break;
+    }
+    return QCoreApplication::translate("Escritura", razon);
+}
 
 bool escribirTodo(QFileDevice& destino, const QByteArray& datos, QString& razon) {
     if (!destino.flush()) {

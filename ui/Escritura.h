@@ -18,4 +18,9 @@ namespace crisolan {
 // ("No space left on device").
 bool escribirTodo(QFileDevice& destino, const QByteArray& datos, QString& razon);
 
+// Why nothing may be written at `archivo` ("it is a FIFO, not a regular file"), or empty when
+// a new file may replace what is there. Every save asks before it opens anything: a file is
+// renamed over the old one, and a device, a FIFO, a socket or a folder must stay as it is.
+QString razonParaNoEscribir(const QString& archivo);
+
 } // namespace crisolan

@@ -66,6 +66,14 @@ QString pedirArchivo(QWidget* padre, const QString& titulo, const QString& propu
 }
 
 bool escribirArchivo(const QString& archivo, const QByteArray& datos, QString& error) {
+    const auto fallo = [&](const QString& razon) {
+        error = QCoreApplication::translate("Exportar", "Could not save \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(archivo), razon);
+        return false;
+    };
+    // The new file would be renamed over a device or a FIFO, or over what a link reaches.
+    if (const QString razon = razonParaNoEscribir(archivo); !razon.isEmpty())
+        return fallo(razon);
     QSaveFile destino(archivo);
     QString razon;
     if (destino.open(QIODevice::WriteOnly) && escribirTodo(destino, datos, razon)) {
@@ -79,9 +87,7 @@ bool escribirArchivo(const QString& archivo, const QByteArray& datos, QString& e
         razon = destino.errorString();
     }
     destino.cancelWriting();
-    error = QCoreApplication::translate("Exportar", "Could not save \"%1\": %2")
-                .arg(QDir::toNativeSeparators(archivo), razon);
-    return false;
+    return fallo(razon);
 }
 
 FormatoImagen formatoDeArchivo(const QString& archivo) {

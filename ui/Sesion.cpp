@@ -5,7 +5,9 @@
 // written until the user has changed something.
 #include "VMadre.h"
 
+#include "Ajustes.h"
 #include "AjustesUsuario.h"
+#include "ColoresTabla.h"
 #include "PanelBuscador.h"
 #include "PanelPropiedades.h"
 #include "Texto.h"
@@ -61,13 +63,21 @@ void TMadre::showEvent(QShowEvent* evento) {
         // A remembered place that leaves the caption out of reach is not used.
         for (const auto& [panel, lugar] : disposicion_)
             if (!panel->alcanzable())
-                panel->setGeometry(lugar);
+                devolverPanel(panel);
         sesionInicial_ = sesionActual();
     });
 }
 
 void TMadre::closeEvent(QCloseEvent* evento) {
-    protegido([this] { guardarSesion(); });
+    protegido([this] {
+        // The zoom, the session and the temperature are one save for the user: a failure is
+        // told once, while the window is still there.
+        const TTandaAjustes tanda;
+        if (TZoomVentana* zoom = zoomDe(this))
+            zoom->guardar();
+        guardarSesion();
+        colores_->guardarKelvin();
+    });
     QMainWindow::closeEvent(evento);
 }
 

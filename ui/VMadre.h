@@ -139,6 +139,8 @@ private:
     // Window and panel placement (Colocacion.cpp).
     static QSize tamanoDisenado();
     void mostrarPanel(TPanelTitulo* panel);
+    // Puts the panel at its place of the layout, at the window's zoom.
+    void devolverPanel(TPanelTitulo* panel);
     // The chart of nuclides, where it is open, marks element n.
     void marcarEnCarta(int n);
     void colocarEnPantalla();

@@ -2,7 +2,6 @@
 #include "ZoomVentana.h"
 
 #include "AjustesUsuario.h"
-#include "Informe.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
 
@@ -264,9 +263,6 @@ bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {
 bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Wheel)
         return ruedaConControl(objeto, evento);
-    // Remembered as the window closes: a zoom step or a resize writes nothing.
-    if (objeto == ventana_ && evento->type() == QEvent::Close)
-        protegido([this] { guardar(); });
     // The client area resized by the user, not by a zoom asked for here: the zoom follows.
     if (objeto == cliente_ && evento->type() == QEvent::Resize && !presentando_ &&
         ventana_->isVisible()) {

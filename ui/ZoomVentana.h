@@ -43,6 +43,9 @@ public:
     // At start: the remembered zoom, or the largest that fits the screen where the window
     // would not fit at it, with the whole window, frame included, placed on the screen.
     void ajustarAlArrancar();
+    // Remembers the zoom when the user changed it since it was read; done as the window
+    // closes, so a zoom step or a resize writes nothing.
+    void guardar();
 
     // The periodic table alone on the whole screen, and back to the window as it was.
     void presentar();
@@ -68,7 +71,6 @@ private:
     void crearAcciones();
     void aplicar(double zoom);
     double zoomRecordado() const;
-    void guardar();
     void ajustarAVentana();
     QRect areaUtil() const;
     QSize marco() const;

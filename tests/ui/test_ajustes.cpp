@@ -6,6 +6,7 @@
 #include "ui/Ajustes.h"
 #include "ui/Informe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
@@ -82,4 +83,63 @@ TEST_F(AjustesEnDiscoLleno, AFailedSaveSaysWhyAndKeepsTheOldFile) {
     EXPECT_EQ(ajustes->value("Session/Panels/PanelPropiedades/Position").toPoint(),
               QPoint(300, 120));
     EXPECT_EQ(ajustes->value("colores/modo").toString(), "estado");
+}
+
+// A settings file saved by an editor that starts it with a byte order mark (as Notepad does)
+// keeps every setting, and is not rewritten from the defaults.
+TEST(AjustesLeidos, AByteOrderMarkKeepsEverySetting) {
+    const QString archivo = archivoAjustes();
+    QDir().mkpath(QFileInfo(archivo).path());
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray texto = "\xEF\xBB\xBF[Session]\nElement=26\n\n[View]\nZoom=1.5\n";
+    f.write(texto);
+    f.close();
+    {
+        const auto ajustes = abrirAjustes();
+        EXPECT_EQ(ajustes->value("Session/Element").toString(), "26");
+        EXPECT_EQ(ajustes->value("View/Zoom").toString(), "1.5");
+    }
+    EXPECT_EQ(leer(archivo), texto) << "read only: not rewritten";
+    // A change keeps the rest.
+    abrirAjustes()->setValue("Session/Element", 8);
+    const auto ajustes = abrirAjustes();
+    EXPECT_EQ(ajustes->value("Session/Element").toString(), "8");
+    EXPECT_EQ(ajustes->value("View/Zoom").toString(), "1.5");
+    QFile::remove(archivo);
+}
+
+// A file with a line the toolkit cannot read gives none of its settings: it is not rewritten
+// from the values of one run, and saving says why.
+TEST(AjustesLeidos, AFileThatCannotBeReadIsNotRewritten) {
+    const QString archivo = archivoAjustes();
+    QDir().mkpath(QFileInfo(archivo).path());
+    QStringList errores;
+    fijarInformador([&errores](const QString& texto) { errores << texto; });
+    for (const QByteArray& texto :
+         {QByteArray("[Session\nElement=26\n"), QByteArray("[Session]\nElement=26\nZoom\n"),
+          QByteArray("[View]\nZoom=2\n\xFF\xFE\n")}) {
+        SCOPED_TRACE(texto.toStdString());
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+        f.close();
+        errores.clear();
+        abrirAjustes()->setValue("Session/Element", 8);
+        ASSERT_EQ(errores.size(), 1);
+        EXPECT_TRUE(errores[0].contains(archivo)) << errores[0].toStdString();
+        EXPECT_TRUE(errores[0].contains("it could not be read whole")) << errores[0].toStdString();
+        EXPECT_EQ(leer(archivo), texto);
+    }
+    // Once the file reads again, saving works.
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[View]\nZoom=2\n");
+    f.close();
+    errores.clear();
+    abrirAjustes()->setValue("Session/Element", 8);
+    EXPECT_TRUE(errores.isEmpty());
+    EXPECT_EQ(abrirAjustes()->value("View/Zoom").toString(), "2");
+    fijarInformador({});
+    QFile::remove(archivo);
 }

@@ -7,7 +7,11 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Zoom.h"
+#include "ui/Ajustes.h"
+#include "ui/AjustesUsuario.h"
 #include "ui/PaginaInicio.h"
+#include "ui/ZoomVentana.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +21,7 @@
 #include <QTextLayout>
 
 using namespace crisolan;
+using fixtures::ConMadre;
 using fixtures::ConPaneles;
 using fixtures::kLugarBuscador;
 using fixtures::kLugarPropiedades;
@@ -158,4 +163,39 @@ TEST_F(Disposicion, CaptionsFitTheirPlaces) {
     const QFont f = capas->fuenteAjustada();
     EXPECT_GE(f.pixelSize(), 10);
     EXPECT_LE(QFontMetrics(f).horizontalAdvance(capas->Caption()), capas->width() - 2);
+}
+
+// A panel remembered off the window, in a window that starts zoomed out, comes back to its
+// place of the layout at that zoom, not at its designed size over the others.
+TEST_F(ConMadre, APanelRememberedOffTheWindowComesBackAtTheWindowsZoom) {
+    TAjustesUsuario().fijarZoom(0.75);
+    {
+        const auto ajustes = abrirAjustes();
+        ajustes->setValue("Session/Panels/PanelPropiedades/Left", 5000);
+        ajustes->setValue("Session/Panels/PanelPropiedades/Top", 40);
+    }
+    madre = std::make_unique<TMadre>();
+    madre->fijarEsperaBuscador(0);
+    zoomDe(madre.get())->ajustarAlArrancar();
+    madre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(madre.get()));
+    const double z = zoomDe(madre.get())->zoom();
+    ASSERT_LT(z, 1.0);
+    auto* panel = control<QWidget>("PanelPropiedades");
+    const Rectangulo r = zoom::escalar(
+        Rectangulo{fixtures::kLugarPropiedades.x(), fixtures::kLugarPropiedades.y(),
+                   fixtures::kLugarPropiedades.width(), fixtures::kLugarPropiedades.height()},
+        z);
+    EXPECT_EQ(panel->geometry(), QRect(r.x, r.y, r.ancho, r.alto));
+    // Kept in designed units, as near as whole pixels at the zoom allow.
+    const QRect diseno = zoomDe(madre.get())->diseno(panel);
+    const QRect lugar = fixtures::kLugarPropiedades;
+    for (const auto& [medido, disenado] : {std::pair{diseno.x(), lugar.x()},
+                                           {diseno.y(), lugar.y()},
+                                           {diseno.width(), lugar.width()},
+                                           {diseno.height(), lugar.height()}})
+        EXPECT_LE(std::abs(medido - disenado), 1) << medido << " for " << disenado;
+    // The other panels keep their places at the zoom: nothing covers them.
+    EXPECT_FALSE(panel->geometry().intersects(
+        control<QWidget>("PanelTablaPeriodica")->geometry().adjusted(0, 0, -2, -2)));
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -217,6 +218,8 @@ TEST_F(Memoria, AnOversizedSettingsFileIsSetAside) {
     madre.reset();
     EXPECT_EQ(TAjustesUsuario::archivo().toStdString(), abrirAjustes()->fileName().toStdString());
     const QString archivo = TAjustesUsuario::archivo();
+    // A window that changed nothing has written nothing, its folder neither.
+    QDir().mkpath(QFileInfo(archivo).path());
     {
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
