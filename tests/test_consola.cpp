@@ -11,6 +11,7 @@
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <sstream>
@@ -123,24 +124,28 @@ TEST(EjecutarOrden, NothingFromOutsideReachesTheTerminalRaw) {
     fixtures::escribir("hostil.dat", archivo + "\r\n");
     const std::string largo(100000, 'F');
     const struct {
-        std::size_t orden; // in kOrdenes
+        std::string opcion;
         std::string valor;
         int codigo;
     } casos[] = {
-        {0, "1", 0},    {1, "Name", 0}, {0, hostil, 1},        {1, hostil, 1},
-        {3, hostil, 1}, {4, hostil, 1}, {0, largo, 1},         {1, largo, 1},
-        {3, largo, 1},  {4, largo, 1},  {3, "H2" + hostil, 1},
+        {"element", "1", 0},    {"rank", "Name", 0},        {"element", hostil, 1},
+        {"rank", hostil, 1},    {"mass", hostil, 1},        {"isotopes", hostil, 1},
+        {"element", largo, 1},  {"rank", largo, 1},         {"mass", largo, 1},
+        {"isotopes", largo, 1}, {"mass", "H2" + hostil, 1},
     };
     for (const auto& caso : casos) {
-        const OrdenConsola& orden = kOrdenes.at(caso.orden);
-        const std::string visto = std::string(orden.opcion) + " " + caso.valor.substr(0, 20);
+        const auto orden = std::find_if(kOrdenes.begin(), kOrdenes.end(),
+                                        [&](const auto& o) { return o.opcion == caso.opcion; });
+        ASSERT_NE(orden, kOrdenes.end()) << caso.opcion;
+        const std::string visto = caso.opcion + " " + caso.valor.substr(0, 20);
         std::ostringstream salida, errores;
-        EXPECT_EQ(ejecutarOrden(orden, {"hostil.dat", caso.valor, salida, errores}), caso.codigo)
+        EXPECT_EQ(ejecutarOrden(*orden, {"hostil.dat", caso.valor, salida, errores}), caso.codigo)
             << visto;
         const std::string todo = salida.str() + errores.str();
         EXPECT_EQ(controlCrudo(todo), std::string::npos) << visto << ": " << todo.substr(0, 300);
         // Shown, not dropped.
-        EXPECT_NE(todo.find(caso.valor == largo ? "crisolan: " : "]0;PWNED\\x07"), std::string::npos)
+        EXPECT_NE(todo.find(caso.valor == largo ? "crisolan: " : "]0;PWNED\\x07"),
+                  std::string::npos)
             << visto << ": " << todo.substr(0, 300);
         if (caso.valor == largo) {
             EXPECT_LT(todo.size(), 1000u) << visto;

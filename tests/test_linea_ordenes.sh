@@ -184,7 +184,7 @@ largo=$(head -c 100000 /dev/zero | tr '\0' F)
 acotado() {
     corre "$@"
     n=$(wc -c <errores)
-    [ "$n" -lt 1000 ] || { echo "FAIL: a long argument after $2 gave $n bytes"; fallos=$((fallos + 1)); }
+    [ "$n" -lt 1000 ] || { echo "FAIL: a long argument after $(printf %.20s "$2") gave $n bytes"; fallos=$((fallos + 1)); }
     tiene errores "FFF … FFF"
 }
 acotado 1 --element "$largo"
