@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScopedValueRollback>
 #include <functional>
 
@@ -94,8 +95,10 @@ private:
     std::function<bool(int)> manejar_;
 };
 
-// The dynamic property that marks a selector whose text names no element.
+// The dynamic property that marks a selector whose text names no element, and the one that
+// keeps its palette and description meanwhile.
 const char* const kSinElemento = "sinElemento";
+const char* const kComoEra = "comoEraSinMarca";
 
 const char* const kGruposB = "  IIIB   IVB   VB  VIB    VIIB         VIII            IB     IIB";
 const char* const kGruposA = "  IIIA   IVA  VA  VIA  VIIA";
@@ -408,18 +411,22 @@ void TPanelTabla::marcarSinElemento(QComboBox* selector, bool sinElemento) {
     if (selector->property(kSinElemento).toBool() == sinElemento)
         return;
     selector->setProperty(kSinElemento, sinElemento);
-    QPalette pal = selector->palette();
-    pal.setColor(QPalette::Base, sinElemento ? colores::kFondoError : colores::kCara);
-    pal.setColor(QPalette::Text, sinElemento ? colores::kError : QColor(Qt::black));
-    selector->setPalette(pal);
-    // What the box is for comes back with the element; a screen reader hears the miss.
+    // The box's own look and what it is for come back with the element; meanwhile a screen
+    // reader hears the miss.
     if (sinElemento) {
-        selector->setProperty("descripcionNormal", selector->accessibleDescription());
+        selector->setProperty(kComoEra, QVariantList{QVariant::fromValue(selector->palette()),
+                                                     selector->accessibleDescription()});
+        QPalette pal = selector->palette();
+        pal.setColor(QPalette::Base, colores::kFondoError);
+        pal.setColor(QPalette::Text, colores::kError);
+        selector->setPalette(pal);
         selector->setAccessibleDescription(selector == PSimboloPrincipal
                                                ? tr("No element has this symbol")
                                                : tr("No element has this name"));
     } else {
-        selector->setAccessibleDescription(selector->property("descripcionNormal").toString());
+        const QVariantList comoEra = selector->property(kComoEra).toList();
+        selector->setPalette(comoEra.value(0).value<QPalette>());
+        selector->setAccessibleDescription(comoEra.value(1).toString());
     }
 }
 
