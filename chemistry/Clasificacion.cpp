@@ -117,8 +117,7 @@ TipoColor tipoColorDe(const TElemento& r) {
     case CodigoTipo::Metal:
         return TipoColor::Metal;
     case CodigoTipo::Transicion:
-        // the file's type does not tell the lanthanides apart
-        return r.Numero >= 57 && r.Numero <= 71 ? TipoColor::Lantanido : TipoColor::Transicion;
+        return esLantanido(r.Numero) ? TipoColor::Lantanido : TipoColor::Transicion;
     case CodigoTipo::Alcalino:
         return TipoColor::Alcalino;
     case CodigoTipo::Halogeno:

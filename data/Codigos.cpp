@@ -26,6 +26,8 @@ const Nombre<CodigoTipo> kTipos[] = {
     {CodigoTipo::SinTipo, "--"},
 };
 
+const char* const kLantanido = QT_TRANSLATE_NOOP("Ficha", "Lanthanide");
+
 const Nombre<CodigoCaracter> kCaracteres[] = {
     {CodigoCaracter::Metal, QT_TRANSLATE_NOOP("Ficha", "Metal")},
     {CodigoCaracter::NoMetal, QT_TRANSLATE_NOOP("Ficha", "Non-metal")},
@@ -98,6 +100,10 @@ std::string textoDe(CodigoEstructura codigo) {
 }
 std::string textoDe(CodigoAcidoBase codigo) {
     return nombreEn(kAcidoBase, codigo);
+}
+
+const char* nombreLantanido() {
+    return kLantanido;
 }
 
 const char* nombreDe(CodigoTipo codigo) {

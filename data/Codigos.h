@@ -55,6 +55,14 @@ std::string textoDe(CodigoCaracter codigo);
 std::string textoDe(CodigoEstructura codigo);
 std::string textoDe(CodigoAcidoBase codigo);
 
+// Lanthanum to lutetium. The file writes them as transition metals (code 2), as it always
+// has; the tiles, the legend, the card and the command line tell them apart by atomic number.
+constexpr bool esLantanido(int numero) {
+    return numero >= 57 && numero <= 71;
+}
+// The name a lanthanide's type is shown by, as the legend names it.
+const char* nombreLantanido();
+
 // The name a code is shown by, or nullptr for a code that has none.
 const char* nombreDe(CodigoTipo codigo);
 const char* nombreDe(CodigoCaracter codigo);

@@ -75,21 +75,22 @@ std::string citaSegura(std::string_view texto) {
     return escaparControles(acortado(std::string(texto)));
 }
 
+std::string lugarErrorDatos(const std::string& archivo, const std::exception& e) {
+    std::string lugar = citaSegura(archivo);
+    if (const auto* campo = dynamic_cast<const ECampoDatos*>(&e))
+        lugar += ": " + escaparControles(traducido(Mensaje(
+                            CRISOLAN_PLANTILLA("ErroresConsola", "line %1, field %2"),
+                            {std::to_string(campo->linea()), std::to_string(campo->campo())})));
+    return lugar;
+}
+
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e) {
     const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&e);
     const std::string propio = conMensaje ? traducido(conMensaje->mensaje()) : ansiAUtf8(e.what());
-    std::string motivo;
-    if (const auto* io = dynamic_cast<const EInOutError*>(&e)) {
-        // The C library's reason, in the language of the user's locale.
-        motivo = std::strerror(io->codigo());
-    } else if (const auto* campo = dynamic_cast<const ECampoDatos*>(&e)) {
-        motivo = traducido(Mensaje(CRISOLAN_PLANTILLA("ErroresConsola", "line %1, field %2: %3"),
-                                   {std::to_string(campo->linea()), std::to_string(campo->campo()),
-                                    Mensaje::utf8(acortado(propio))}));
-    } else {
-        motivo = acortado(propio);
-    }
-    return citaSegura(archivo) + ": " + escaparControles(motivo);
+    // The C library's reason, in the language of the user's locale.
+    const auto* io = dynamic_cast<const EInOutError*>(&e);
+    const std::string motivo = io ? std::strerror(io->codigo()) : acortado(propio);
+    return lugarErrorDatos(archivo, e) + ": " + escaparControles(motivo);
 }
 
 } // namespace crisolan

@@ -52,7 +52,11 @@ const Linea kLineas[] = {
     {QT_TRANSLATE_NOOP("Ficha", "Group"),
      [](const TElemento& r) { return std::to_string(r.Grupo); }, nullptr},
     {QT_TRANSLATE_NOOP("Ficha", "Element type"),
-     nombreDe(nombreTipoElemento, &TElemento::TipoElemento), nullptr},
+     [](const TElemento& r) {
+         const char* t = nombreTipoElemento(r);
+         return std::string(t && *t ? t : "--");
+     },
+     nullptr},
     {QT_TRANSLATE_NOOP("Ficha", "Electron configuration"), texto(&TElemento::EstrElect), nullptr},
     {QT_TRANSLATE_NOOP("Ficha", "Shells"), texto(&TElemento::Shells), nullptr},
     {QT_TRANSLATE_NOOP("Ficha", "Valence"), texto(&TElemento::Valencia), nullptr},
@@ -152,8 +156,10 @@ bool igualesSinMayusculas(const std::string& a, const std::string& b) {
 
 } // namespace
 
-const char* nombreTipoElemento(const std::string& codigo) {
-    const auto tipo = tipoDe(codigo);
+const char* nombreTipoElemento(const TElemento& r) {
+    const auto tipo = tipoDe(Trim(r.TipoElemento));
+    if (tipo == CodigoTipo::Transicion && esLantanido(r.Numero))
+        return nombreLantanido();
     return tipo ? nombreDe(*tipo) : nullptr;
 }
 
@@ -240,23 +246,36 @@ constexpr OtroNombre kOtrosNombres[] = {
 
 } // namespace
 
-int buscarElemento(const TipoLista& tabla, const std::string& texto) {
+int buscarPorSimbolo(const TipoLista& tabla, const std::string& texto) {
     const std::string buscado = utf8AAnsi(Trim(texto));
     if (buscado.empty())
         return 0;
-    int n = 0;
-    if (TryStrToInt(buscado, n))
-        return n >= 1 && n <= TipoLista::kElementos ? n : 0;
-    for (int i = 1; i <= TipoLista::kElementos; ++i) {
-        const TElemento& r = tabla[i];
-        if (igualesSinMayusculas(Trim(r.Simbolo), buscado) ||
-            igualesSinMayusculas(Trim(r.Nombre), buscado))
-            return r.Numero;
-    }
+    for (int i = 1; i <= TipoLista::kElementos; ++i)
+        if (igualesSinMayusculas(Trim(tabla[i].Simbolo), buscado))
+            return tabla[i].Numero;
+    return 0;
+}
+
+int buscarPorNombre(const TipoLista& tabla, const std::string& texto) {
+    const std::string buscado = utf8AAnsi(Trim(texto));
+    if (buscado.empty())
+        return 0;
+    for (int i = 1; i <= TipoLista::kElementos; ++i)
+        if (igualesSinMayusculas(Trim(tabla[i].Nombre), buscado))
+            return tabla[i].Numero;
     for (const OtroNombre& otro : kOtrosNombres)
         if (igualesSinMayusculas(otro.nombre, buscado))
             return otro.numero;
     return buscarNombreEspanol(texto);
+}
+
+int buscarElemento(const TipoLista& tabla, const std::string& texto) {
+    int n = 0;
+    if (TryStrToInt(utf8AAnsi(Trim(texto)), n))
+        return n >= 1 && n <= TipoLista::kElementos ? n : 0;
+    if (const int z = buscarPorSimbolo(tabla, texto))
+        return z;
+    return buscarPorNombre(tabla, texto);
 }
 
 } // namespace crisolan

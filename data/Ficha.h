@@ -34,8 +34,9 @@ std::string fichaAlineada(const std::vector<Propiedad>& propiedades);
 
 // The names of the data file's codes (data/Codigos.h) for the element type, the crystal
 // structure and the metallic character, or nullptr for a text that is no code or a code
-// that has no name.
-const char* nombreTipoElemento(const std::string& codigo);
+// that has no name. The element type is the record's: a lanthanide is named as one, though
+// its code is the transition metals'.
+const char* nombreTipoElemento(const TElemento& r);
 const char* nombreEstructura(const std::string& codigo);
 const char* nombreCaracterMetalico(const std::string& codigo);
 
@@ -44,5 +45,9 @@ const char* nombreCaracterMetalico(const std::string& codigo);
 // (buscarNombreEspanol), or the other common spelling of its English name (Aluminum, Cesium,
 // Sulphur); 0 when none does.
 int buscarElemento(const TipoLista& tabla, const std::string& texto);
+// The same lookup by symbol alone ("fe"), and by name alone ("IRON", "aluminum", "hierro"):
+// the window's symbol and name selectors find what the command line finds.
+int buscarPorSimbolo(const TipoLista& tabla, const std::string& texto);
+int buscarPorNombre(const TipoLista& tabla, const std::string& texto);
 
 } // namespace crisolan

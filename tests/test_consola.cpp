@@ -84,6 +84,15 @@ TEST(TextoErrorDatos, NamesTheFileAndTheReasonOrThePlace) {
     EXPECT_EQ(largo.rfind("\\n' is not a valid integer value"), largo.size() - 32);
 }
 
+TEST(LugarErrorDatos, NamesTheFileAndTheLineAndFieldWhereOneFailed) {
+    EXPECT_EQ(
+        lugarErrorDatos("badfield.dat", ECampoDatos("'x' is not a valid integer value", 3, 12)),
+        "badfield.dat: line 3, field 12");
+    EXPECT_EQ(lugarErrorDatos("nosuch.dat", EInOutError("File not found", ENOENT)), "nosuch.dat");
+    EXPECT_EQ(lugarErrorDatos("d\x1b.dat", EFormatoDatos("Line 4 of the data file is missing")),
+              "d\\e.dat");
+}
+
 TEST(EjecutarOrden, AFileThatCannotBeReadIsOneLineNamingIt) {
     fixtures::escribir("bad.dat",
                        fixtures::archivoCompleto(2) + fixtures::lineaElemento(3, {{13, "x"}}));
@@ -188,4 +197,42 @@ TEST(BuscarElemento, TheOtherSpellingsOfNamesFindTheirElements) {
     };
     for (const auto& [nombre, numero] : casos)
         EXPECT_EQ(buscarElemento(tabla, nombre), numero) << nombre;
+}
+
+// The window's selectors look up by symbol alone and by name alone, with the command line's
+// rules: neither takes the other's texts, nor a number.
+TEST(BuscarElemento, BySymbolAndByNameApart) {
+    TipoLista tabla;
+    LlenarLista(tabla, CRISOLAN_DAT_PATH);
+    const struct {
+        const char* texto;
+        int simbolo, nombre;
+    } casos[] = {{"fe", 26, 0},    {" CU ", 29, 0},     {"Iron", 0, 26},
+                 {"OXYGEN", 0, 8}, {"aluminum", 0, 13}, {"hierro", 0, 26},
+                 {"26", 0, 0},     {"", 0, 0},          {"n\xc3\xadquel", 0, 28},
+                 {"Fer", 0, 0}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(buscarPorSimbolo(tabla, c.texto), c.simbolo) << c.texto;
+        EXPECT_EQ(buscarPorNombre(tabla, c.texto), c.nombre) << c.texto;
+    }
+}
+
+// The file writes lanthanum to lutetium as transition metals; the card names them as the
+// legend does, and every other type by its code.
+TEST(TipoElemento, LanthanidesAreNamedAsTheLegendNamesThem) {
+    TipoLista tabla;
+    LlenarLista(tabla, CRISOLAN_DAT_PATH);
+    const std::pair<int, const char*> casos[] = {
+        {57, "Lanthanide"},           {64, "Lanthanide"},       {71, "Lanthanide"},
+        {56, "Alkaline Earth Metal"}, {72, "Transition Metal"}, {26, "Transition Metal"},
+        {89, "Actinide Metal"}};
+    for (const auto& [numero, tipo] : casos) {
+        const TElemento& r = tabla[numero];
+        EXPECT_STREQ(nombreTipoElemento(r), tipo) << numero;
+        std::string enFicha;
+        for (const Propiedad& p : propiedadesElemento(r))
+            if (p.etiqueta == "Element type")
+                enFicha = p.valor;
+        EXPECT_EQ(enFicha, tipo) << numero;
+    }
 }

@@ -25,10 +25,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,33 @@ TEST(TextosEspanol, EveryElementHasItsTextsWithinTheirBoxesAndNoneIsTheEnglishOn
             EXPECT_NE(texto, tabla[n].*kCamposTraducidos[k]) << k;
             EXPECT_LE(texto.size(), largo[k]) << utf16AUtf8(texto);
         }
+    }
+}
+
+// Facts the Spanish texts once had wrong against the English ones and their sources
+// (data/SOURCES.md): each must say what the English says, and the old wording is gone.
+TEST(TextosEspanol, SayWhatTheEnglishTextsSayOfTheseFacts) {
+    const TextosIdioma es = leerTextosIdioma(archivoIdioma(kArchivo, "es"));
+    constexpr std::size_t kObtencion = 2, kOrigen = 4;
+    const struct {
+        int numero;
+        std::size_t campo;
+        const char* dice;
+        const char* noDice;
+    } casos[] = {
+        // the name lingered in the United States, not in the whole of America
+        {41, kOrigen, "en Estados Unidos", "en Am\u00e9rica"},
+        // she was Ida Tacke until her marriage in 1926
+        {75, kOrigen, "Ida Tacke", "Ida Noddack"},
+        // Chile's iodine is iodate, which is reduced
+        {53, kObtencion, "yodato, que se reduce", "Se libera oxidando los yoduros"},
+        // Persian zarnikh, gold-coloured, not gold
+        {33, kOrigen, "\u00abzarnikh\u00bb, de color dorado", "\u00abzarnikh\u00bb, oro."},
+    };
+    for (const auto& c : casos) {
+        const std::string texto = utf16AUtf8(es[static_cast<std::size_t>(c.numero - 1)][c.campo]);
+        EXPECT_NE(texto.find(c.dice), std::string::npos) << c.numero << ": " << texto;
+        EXPECT_EQ(texto.find(c.noDice), std::string::npos) << c.numero << ": " << texto;
     }
 }
 
@@ -605,37 +634,70 @@ std::string volumenSinDensidad(const Registros& r, int n) {
 }
 
 // Charges whose ion Shannon's table of radii lacks: the rule passes on to the next state.
-const std::pair<int, int> kSinIonDeShannon[] = {{6, -4},  {6, 2},  {14, -4}, {15, -3}, {32, -4},
-                                                {33, -3}, {50, 2}, {51, -3}, {84, 2}};
+const std::pair<int, int> kSinIonDeShannon[] = {{6, -4},  {14, -4}, {15, -3}, {32, -4},
+                                                {33, -3}, {50, 2},  {51, -3}, {84, 2}};
 
-// The ionic radius is that of the element's usual ion, one of the states the Valencia column
-// shows: the most negative for non-metals and metalloids, the lowest positive for metals,
-// the next in that order where Shannon has no such ion.
+std::vector<int> estadosDe(const std::string& lista) {
+    std::vector<int> estados;
+    if (Trim(lista) == "--")
+        return estados;
+    std::stringstream s(lista);
+    for (std::string e; std::getline(s, e, ',');)
+        estados.push_back(StrToInt(Trim(e)));
+    return estados;
+}
+
+// Each element's main oxidation states, by atomic number, as the generator reads them.
+const std::map<int, std::vector<int>>& estadosPrincipales() {
+    static const std::map<int, std::vector<int>> estados = [] {
+        std::map<int, std::vector<int>> m;
+        for (const std::string& linea : lineasDeDatos(CRISOLAN_ESTADOS_PATH)) {
+            const std::vector<std::string> c = camposTab(linea);
+            if (c.size() == 3)
+                m[std::stoi(c[0])] = estadosDe(c[2]);
+        }
+        return m;
+    }();
+    return estados;
+}
+
+// The ionic radius is that of the element's most common ion, one of the states the Valencia
+// column shows, its main states first: the most negative for non-metals and metalloids, the
+// lowest positive for metals, the next in that order where Shannon has no such ion, then
+// the other states in the same order. A coordination other than VI is named after the
+// charge: "1.48 (2+, VIII)".
 std::string cargaDelRadioIonico(const Registros& r, int n) {
     const TElemento& e = r[static_cast<std::size_t>(n)];
-    const std::size_t abre = e.Rionico.find('(');
-    if (Trim(e.Rionico) == "--" || abre == std::string::npos)
+    static const std::regex kRadio(
+        R"(^\d+([.,]\d+)? \((\d)([+-])(, (II|III|IV|V|VII|VIII|IX|X|XII))?\)$)");
+    std::smatch m;
+    if (Trim(e.Rionico) == "--")
         return "";
-    const std::string carga = e.Rionico.substr(abre + 1, e.Rionico.find(')') - abre - 1);
-    const int dada = StrToInt(carga.substr(0, carga.size() - 1)) * (carga.back() == '-' ? -1 : 1);
-    std::vector<int> estados;
-    std::stringstream lista(e.Valencia);
-    for (std::string s; std::getline(lista, s, ',');)
-        estados.push_back(StrToInt(Trim(s)));
+    if (!std::regex_match(e.Rionico, m, kRadio))
+        return "radius " + e.Rionico + " is not written as a figure and its charge";
+    const int dada = std::stoi(m[2]) * (m[3] == "-" ? -1 : 1);
+    const std::vector<int> estados = estadosDe(e.Valencia);
+    const auto principales = estadosPrincipales().find(n);
+    if (principales == estadosPrincipales().end())
+        return "no main states";
     const bool noMetal = e.Estado == "6" || e.Estado == "15";
-    // non-metals: negatives first, most negative first; metals: positives first, lowest first
-    std::sort(estados.begin(), estados.end(), [noMetal](int a, int b) {
-        if ((a < 0) != (b < 0))
-            return (a < 0) == noMetal;
-        return a < b;
-    });
-    for (int estado : estados) {
+    const auto principal = [&](int estado) {
+        return std::count(principales->second.begin(), principales->second.end(), estado) > 0;
+    };
+    // main states first; non-metals: negatives first, most negative first; metals: positives
+    // first, lowest first
+    const auto clave = [&](int estado) {
+        return std::make_tuple(!principal(estado), (estado < 0) != noMetal, estado);
+    };
+    std::vector<int> orden = estados;
+    std::sort(orden.begin(), orden.end(), [&](int a, int b) { return clave(a) < clave(b); });
+    for (int estado : orden) {
         if (estado == 0 || std::find(std::begin(kSinIonDeShannon), std::end(kSinIonDeShannon),
                                      std::make_pair(n, estado)) != std::end(kSinIonDeShannon))
             continue;
-        return estado == dada
-                   ? ""
-                   : "radius of the " + carga + " ion, the rule's ion is " + std::to_string(estado);
+        return estado == dada ? ""
+                              : "radius of the " + std::to_string(dada) +
+                                    " ion, the rule's ion is " + std::to_string(estado);
     }
     return "radius " + e.Rionico + " though no state of " + e.Valencia + " has one";
 }

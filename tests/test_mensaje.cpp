@@ -25,7 +25,7 @@ std::string buscarPrueba(const char* contexto, const char* plantilla) {
         {{"Isotopos", "%1, line %2: %3"}, "l\xc3\xadnea %2 de %1: %3"},
         {{"Isotopos", "%1 is there twice (also on line %2)"}, "%1 dos veces (y en %2)"},
         {{"Conversiones", "%1 is not a valid integer value"}, "%1 no es entero"},
-        {{"ErroresConsola", "line %1, field %2: %3"}, "campo %2 de la l\xc3\xadnea %1: %3"},
+        {{"ErroresConsola", "line %1, field %2"}, "campo %2 de la l\xc3\xadnea %1"},
         {{"Ordenes", "there is no property '%1'. The properties are:"},
          "no hay \xc2\xab%1\xc2\xbb:"},
         {{"Formula", "unknown element '%1' at %2"}, "desconocido %1 en %2"},

@@ -92,8 +92,8 @@ LC_MESSAGES, LANG).</translation>
 <context>
     <name>ErroresConsola</name>
     <message>
-        <source>line %1, field %2: %3</source>
-        <translation>línea %1, campo %2: %3</translation>
+        <source>line %1, field %2</source>
+        <translation>línea %1, campo %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +313,10 @@ LC_MESSAGES, LANG).</translation>
     <message>
         <source>Discovered by</source>
         <translation>Descubierto por</translation>
+    </message>
+    <message>
+        <source>Lanthanide</source>
+        <translation>Lantánido</translation>
     </message>
 </context>
 <context>

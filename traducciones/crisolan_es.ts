@@ -1290,6 +1290,14 @@
         <source>Element tiles</source>
         <translation>Casillas de los elementos</translation>
     </message>
+    <message>
+        <source>No element has this symbol</source>
+        <translation>Ningún elemento tiene este símbolo</translation>
+    </message>
+    <message>
+        <source>No element has this name</source>
+        <translation>Ningún elemento tiene este nombre</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TPanelTitulo</name>

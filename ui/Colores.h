@@ -26,6 +26,8 @@ inline constexpr QColor kTitulo(10, 36, 106);
 inline constexpr QColor kApagado(96, 96, 96);
 // A text that says what is wrong with what the user typed.
 inline constexpr QColor kError(160, 0, 0);
+// The field behind such a text.
+inline constexpr QColor kFondoError(255, 214, 214);
 
 // The finder's ranked list and chart.
 inline constexpr QColor kSeleccionFin(64, 112, 224); // the selected entry's shade, bottom

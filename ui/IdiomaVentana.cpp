@@ -5,6 +5,7 @@
 #include "Informe.h"
 #include "Texto.h"
 #include "Traducciones.h"
+#include "data/Ficha.h"
 #include "data/Idioma.h"
 #include "data/NombresEs.h"
 
@@ -84,20 +85,7 @@ QStringList ordenAlfabetico(QStringList textos) {
 }
 
 int numeroDeNombre(const TipoLista& porNumero, const QString& texto) {
-    if (hablaEspanol())
-        if (const int z = buscarNombreEspanol(texto.toStdString()))
-            return z;
-    if (const int z = BuscarNombre(porNumero, aAnsi(texto)))
-        return z;
-    // In English a Spanish name finds its element as well; an English name in other
-    // capitals ("radon") is still answered as the English lookup always has.
-    if (hablaEspanol())
-        return 0;
-    const QString buscado = texto.trimmed();
-    for (int i = 1; i <= TipoLista::kElementos; ++i)
-        if (buscado.compare(desdeAnsi(porNumero[i].Nombre).trimmed(), Qt::CaseInsensitive) == 0)
-            return 0;
-    return buscarNombreEspanol(texto.toStdString());
+    return buscarPorNombre(porNumero, texto.toStdString());
 }
 
 QString dibujoConPalabras(const char* nombre, const std::string& idioma) {

@@ -32,9 +32,8 @@ QString nombreElemento(const TElemento& r);
 // and "nitr\u00f3geno" in Spanish).
 QStringList ordenAlfabetico(QStringList textos);
 
-// The atomic number of the element `texto` names: in Spanish when Spanish is spoken (case,
-// accents and blanks around it do not count), else as the record writes it; 0 when none
-// does.
+// The atomic number of the element `texto` names, in English or in Spanish, as the command
+// line finds it (buscarPorNombre); 0 when none does.
 int numeroDeNombre(const TipoLista& porNumero, const QString& texto);
 
 // A text of the core's tables (Windows-1252: the finder's items, units, legends, kinds of

@@ -15,7 +15,7 @@ Informador& informadorActual() {
 
 } // namespace
 
-void informarError(const QString& texto) {
+void informarError(const QString& texto, const QString& detalle) {
     if (informadorActual()) {
         informadorActual()(texto);
         return;
@@ -27,6 +27,7 @@ void informarError(const QString& texto) {
             ventana->hide();
     QMessageBox caja(QMessageBox::Critical, QString::fromLatin1(kTituloAplicacion), texto,
                      QMessageBox::Ok, QApplication::activeWindow());
+    caja.setInformativeText(detalle);
     caja.exec();
 }
 

@@ -24,10 +24,11 @@ inline constexpr const char* kLicencia =
 QString textoDeError(const QString& mensaje);
 QString textoDeError(const std::exception& e);
 
-// Shows the text in a modal error box (error icon, one OK button, the application title).
-void informarError(const QString& texto);
+// Shows the text in a modal error box (error icon, one OK button, the application title),
+// with `detalle`, where given, as its informative text under it.
+void informarError(const QString& texto, const QString& detalle = QString());
 
-// Tests replace the box by a recorder; an empty function restores the box.
+// Tests replace the box by a recorder of its text; an empty function restores the box.
 using Informador = std::function<void(const QString&)>;
 void fijarInformador(Informador informador);
 

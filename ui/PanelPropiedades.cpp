@@ -416,7 +416,7 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
     mostrarCristal(r);
     if (glPageControl1->currentWidget() == isotopos_)
         isotopos_->mostrarElemento(n);
-    const QString tipo = textoTipoElemento(r.TipoElemento);
+    const QString tipo = textoTipoElemento(r);
     if (!tipo.isEmpty())
         Ptipoelemento->SetCaption(tipo);
     if (const char* caracter = nombreCaracterMetalico(r.Estado))
@@ -546,8 +546,8 @@ void TPanelPropiedades::SpeedButton1Click() {
     glPageControl1->setCurrentIndex(2);
 }
 
-QString textoTipoElemento(const std::string& codigo) {
-    const char* texto = nombreTipoElemento(codigo);
+QString textoTipoElemento(const TElemento& r) {
+    const char* texto = nombreTipoElemento(r);
     return texto ? traducirDato(texto) : QString();
 }
 

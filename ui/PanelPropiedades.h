@@ -108,8 +108,8 @@ private:
     std::vector<std::pair<TPanel*, std::string TElemento::*>> cajasValor_;
 };
 
-// The text of an element type code as the properties panel shows it ("2" gives
-// "Transition Metal"); empty for a code it does not know.
-QString textoTipoElemento(const std::string& codigo);
+// The element's type as the properties panel shows it (iron's code 2 gives "Transition
+// Metal", gadolinium's "Lanthanide"); empty for a code it does not know.
+QString textoTipoElemento(const TElemento& r);
 
 } // namespace crisolan

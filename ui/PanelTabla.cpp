@@ -11,6 +11,7 @@
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
+#include "data/Ficha.h"
 #include "data/Geometria.h"
 #include "data/NombresEs.h"
 
@@ -18,6 +19,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
+#include <QScopedValueRollback>
 #include <functional>
 
 namespace crisolan {
@@ -92,6 +95,11 @@ private:
     std::function<bool(int)> manejar_;
 };
 
+// The dynamic property that marks a selector whose text names no element, and the one that
+// keeps its palette and description meanwhile.
+const char* const kSinElemento = "sinElemento";
+const char* const kComoEra = "comoEraSinMarca";
+
 const char* const kGruposB = "  IIIB   IVB   VB  VIB    VIIB         VIII            IB     IIB";
 const char* const kGruposA = "  IIIA   IVA  VA  VIA  VIIA";
 
@@ -120,8 +128,14 @@ TPanelTabla::TPanelTabla(const TipoLista& porNumero, std::function<int()> mostra
 void TPanelTabla::crearFichas() {
     fichas_ = new TTablaFichas(this);
     fichas_->setAccessibleName(tr("Element tiles"));
-    connect(fichas_, &TTablaFichas::fichaPulsada, this,
-            [this](TFicha* ficha) { protegido([this, ficha] { ElementoClick(ficha); }); });
+    connect(fichas_, &TTablaFichas::fichaPulsada, this, [this](TFicha* ficha) {
+        protegido([this, ficha] {
+            // The arrow keys go on from the tile clicked, not from the control that had the
+            // keyboard before.
+            Sel->setFocus(Qt::MouseFocusReason);
+            ElementoClick(ficha);
+        });
+    });
 }
 
 const TPanelTabla::Fichas& TPanelTabla::fichas() const {
@@ -210,7 +224,13 @@ void TPanelTabla::crearSelectores() {
                                                  : QStringLiteral("Hydrogen"));
     const auto cambio = [this](QComboBox* c, void (TPanelTabla::*manejador)()) {
         // Only the user's typing and picking reach the handler; texts set from code do not.
-        conectar(c->lineEdit(), &QLineEdit::textEdited, manejador);
+        // While the user types, the box keeps what was typed.
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c, manejador] {
+            protegido([this, c, manejador] {
+                const QScopedValueRollback<QComboBox*> escribiendo(tecleado_, c);
+                (this->*manejador)();
+            });
+        });
         conectar(c, &QComboBox::activated, manejador);
     };
     cambio(PSimboloPrincipal, &TPanelTabla::PSimboloPrincipalChange);
@@ -271,7 +291,7 @@ void TPanelTabla::nombrarFichas() {
         ficha->setToolTip(QString::number(n) + ' ' + nombreElemento(r) + ' ' +
                           desdeAnsi(r.Simbolo));
         ficha->setAccessibleName(nombreElemento(r) + QStringLiteral(", ") + QString::number(n));
-        ficha->setAccessibleDescription(textoTipoElemento(r.TipoElemento));
+        ficha->setAccessibleDescription(textoTipoElemento(r));
     }
 }
 
@@ -279,11 +299,21 @@ void TPanelTabla::mostrar(int n) {
     const TElemento& r = porNumero_[n];
     // Each selector's current entry follows the element on show, so that stepping with the
     // arrow keys or opening the list starts from it; moved from here, it runs no handler.
-    const auto mostrarEn = [](QComboBox* selector, const QString& texto) {
+    // The box being typed in keeps the user's text and cursor: written over, "Tungsten"
+    // would read "Wolframio" under the cursor, and the next key would be added to that.
+    const auto mostrarEn = [this](QComboBox* selector, const QString& texto) {
         const QSignalBlocker bloqueo(selector);
+        const QString escrito = selector->currentText();
+        const int cursor = selector->lineEdit()->cursorPosition();
         selector->setCurrentIndex(
             selector->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        selector->setEditText(texto);
+        if (selector == tecleado_) {
+            selector->setEditText(escrito);
+            selector->lineEdit()->setCursorPosition(cursor);
+        } else {
+            selector->setEditText(texto);
+        }
+        marcarSinElemento(selector, false);
     };
     mostrarEn(PNombrePrincipal, nombreElemento(r));
     mostrarEn(PSimboloPrincipal, desdeAnsi(r.Simbolo));
@@ -355,16 +385,49 @@ void TPanelTabla::ElementoClick(QObject* sender) {
 
 void TPanelTabla::PSimboloPrincipalChange() {
     traerAlFrente();
-    const int n = BuscarSimbolo(porNumero_, aAnsi(PSimboloPrincipal->currentText()));
+    const int n = buscarPorSimbolo(porNumero_, PSimboloPrincipal->currentText().toStdString());
     if (n != 0)
         emit elementoElegido(n);
+    else
+        marcarSinElemento(PSimboloPrincipal, !empiezaAlguno(PSimboloPrincipal));
 }
 
 void TPanelTabla::PNombrePrincipalChange() {
     const int n = numeroDeNombre(porNumero_, PNombrePrincipal->currentText());
     if (n != 0)
         emit elementoElegido(n);
+    else
+        marcarSinElemento(PNombrePrincipal, !empiezaAlguno(PNombrePrincipal));
     traerAlFrente();
+}
+
+bool TPanelTabla::empiezaAlguno(const QComboBox* selector) {
+    // A text still being typed ("Iro", "X") is no miss yet; an empty box is none either.
+    const QString texto = selector->currentText().trimmed();
+    return texto.isEmpty() || selector->findText(texto, Qt::MatchStartsWith) >= 0;
+}
+
+void TPanelTabla::marcarSinElemento(QComboBox* selector, bool sinElemento) {
+    if (selector->property(kSinElemento).toBool() == sinElemento)
+        return;
+    selector->setProperty(kSinElemento, sinElemento);
+    // The box's own look and what it is for come back with the element; meanwhile a screen
+    // reader hears the miss.
+    if (sinElemento) {
+        selector->setProperty(kComoEra, QVariantList{QVariant::fromValue(selector->palette()),
+                                                     selector->accessibleDescription()});
+        QPalette pal = selector->palette();
+        pal.setColor(QPalette::Base, colores::kFondoError);
+        pal.setColor(QPalette::Text, colores::kError);
+        selector->setPalette(pal);
+        selector->setAccessibleDescription(selector == PSimboloPrincipal
+                                               ? tr("No element has this symbol")
+                                               : tr("No element has this name"));
+    } else {
+        const QVariantList comoEra = selector->property(kComoEra).toList();
+        selector->setPalette(comoEra.value(0).value<QPalette>());
+        selector->setAccessibleDescription(comoEra.value(1).toString());
+    }
 }
 
 void TPanelTabla::PNumeroPrincipalChange() {
@@ -392,14 +455,18 @@ void TPanelTabla::enfocoCambiado(QWidget* anterior, QWidget* actual) {
 void TPanelTabla::PNombrePrincipalExit() {
     const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
     // A number typed outside the table has no record to restore from.
-    if (n >= 1 && n <= TipoLista::kElementos)
+    if (n >= 1 && n <= TipoLista::kElementos) {
         PNombrePrincipal->setEditText(nombreElemento(porNumero_[n]));
+        marcarSinElemento(PNombrePrincipal, false);
+    }
 }
 
 void TPanelTabla::PSimboloPrincipalExit() {
     const int n = StrToInt(aAnsi(PNumeroPrincipal->currentText()));
-    if (n >= 1 && n <= TipoLista::kElementos)
+    if (n >= 1 && n <= TipoLista::kElementos) {
         PSimboloPrincipal->setEditText(desdeAnsi(porNumero_[n].Simbolo));
+        marcarSinElemento(PSimboloPrincipal, false);
+    }
 }
 
 void TPanelTabla::PanelTablaPeriodicaExit() {
@@ -451,7 +518,8 @@ void TPanelTabla::CAS1Click() {
 // click on a tile.
 
 void TPanelTabla::prepararTeclado() {
-    Sel->setFocusPolicy(Qt::TabFocus);
+    // A click on the marker, the tile on show, takes the keyboard as a click on any tile.
+    Sel->setFocusPolicy(Qt::StrongFocus);
     Sel->installEventFilter(new TFiltroTeclas(Sel, [this](int tecla) {
         bool hecha = false;
         protegido([&] { hecha = teclaTabla(tecla); });

@@ -91,9 +91,16 @@ private:
     void prepararTeclado();
     bool teclaTabla(int tecla);
     void traerAlFrente();
+    // Whether a selector's text may still become a name of its list as it is typed.
+    static bool empiezaAlguno(const QComboBox* selector);
+    // Marks a selector whose text names no element (its "sinElemento" property, a red field
+    // and a description for screen readers), or takes the mark away.
+    void marcarSinElemento(QComboBox* selector, bool sinElemento);
 
     const TipoLista& porNumero_;
     std::function<int()> mostrado_;
+    // The selector the user is typing in, while its handler runs.
+    QComboBox* tecleado_ = nullptr;
 
     TTablaFichas* fichas_ = nullptr;
     TPanel* Sel = nullptr;

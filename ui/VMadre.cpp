@@ -16,6 +16,7 @@
 #include "ZoomVentana.h"
 #include "aplicacion/Ordenes.h"
 #include "controls/Panel.h"
+#include "data/ErroresConsola.h"
 #include "data/TextosIdioma.h"
 
 #include <QApplication>
@@ -69,7 +70,18 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     nombrarParaLectores();
 
     protegido([this] {
-        FormCreate();
+        try {
+            leerTablas();
+        } catch (const std::exception& e) {
+            // The box keeps the failure's own text and tells where in which file it is, as
+            // the command line does.
+            const QString archivo =
+                QFileInfo(QString::fromStdString(archivoDatos())).absoluteFilePath();
+            informarError(textoDeError(e),
+                          QString::fromStdString(lugarErrorDatos(archivo.toStdString(), e)));
+            return;
+        }
+        prepararTablas();
         creada_ = true;
     });
     // A window whose tables failed to load has no element to go back to.
@@ -116,8 +128,16 @@ void TMadre::registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int)) 
 }
 
 void TMadre::FormCreate() {
+    leerTablas();
+    prepararTablas();
+}
+
+void TMadre::leerTablas() {
     LlenarLista(ListaOrden, archivoDatos());
     LlenarLista(ListaNumero, archivoDatos());
+}
+
+void TMadre::prepararTablas() {
     QsortNumero(ListaNumero, 1, 103);
 
     // `crisolan --rank` replays these sorts of ListaOrden (aplicacion/Ordenes.cpp).

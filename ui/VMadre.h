@@ -40,6 +40,7 @@ public:
     TipoLista ListaOrden;
     TipoLista ListaNumero;
 
+    // Start-up: both tables read from the data file, then sorted and shown.
     void FormCreate();
 
     // The data file every window created afterwards reads; crisolan.dat in the current
@@ -114,6 +115,9 @@ private:
         conectarProtegido(this, emisor, senal, manejador);
     }
     void crearPaneles();
+    // The two halves of FormCreate: reading the data file, and what is made of the tables.
+    void leerTablas();
+    void prepararTablas();
     // The element texts in Spanish from their file beside the data file, where it is.
     void aplicarTextosEspanol();
     // A panel closed by its caption button, or chosen from the View menu.

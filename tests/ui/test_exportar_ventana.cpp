@@ -260,6 +260,8 @@ TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     EXPECT_EQ(grafico.size(), vista->size() * 2 * vista->devicePixelRatioF());
 
     pulsar("e26");
+    // The click gave the marker the keyboard, whose ring would cover the corner looked at.
+    control<QWidget>("Combolistar")->setFocus();
     respuesta = "tabla.png";
     ordenar("SaveTableAs1");
     const QImage tabla("tabla.png");

@@ -8,6 +8,7 @@
 #include "ui/VPresentacion.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -104,6 +105,36 @@ TEST_F(Arranque, ABadIntegerStopsStartUpAfterTheFirstTableKeptWhatItRead) {
     EXPECT_EQ(madre->ListaOrden[29].Numero, 29);
     EXPECT_EQ(madre->ListaOrden[30].Numero, 0);
     EXPECT_EQ(madre->ListaNumero[1].Numero, 0); // the second read never happened
+}
+
+// The box keeps the failure's text and tells, under it, which file and where in it.
+TEST_F(Arranque, TheErrorBoxOfADamagedFileNamesTheFileLineAndField) {
+    fixtures::escribirDatos({{{3, 12}, "x"}});
+    const QString archivo = QFileInfo(QStringLiteral("crisolan.dat")).absoluteFilePath();
+    const struct {
+        bool falta;
+        const char* texto;
+        QString detalle;
+    } casos[] = {{false, "'x' is not a valid integer value.", archivo + ": line 3, field 12"},
+                 {true, "File not found.", archivo}};
+    fijarInformador({});
+    for (const auto& c : casos) {
+        if (c.falta)
+            std::remove("crisolan.dat");
+        QString texto, detalle;
+        const fixtures::VigiaModal vigia([&](QWidget* caja) {
+            if (auto* mensaje = qobject_cast<QMessageBox*>(caja)) {
+                texto = mensaje->text();
+                detalle = mensaje->informativeText();
+            }
+        });
+        madre.reset();
+        crear();
+        EXPECT_EQ(vigia.vistas(), 1);
+        EXPECT_EQ(texto, c.texto);
+        EXPECT_EQ(detalle, c.detalle);
+        EXPECT_TRUE(madre->isVisible());
+    }
 }
 
 TEST(Informe, APeriodIsAddedWhenTheLastCharacterSortsAfterIt) {

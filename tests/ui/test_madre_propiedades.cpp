@@ -90,6 +90,19 @@ TEST_F(Propiedades, CodesOutsideTheTablesKeepThePreviousElementsTexts) {
     EXPECT_EQ(caption("Ptipoelemento"), "Alkali Metal");
 }
 
+// The card and the tiles name a lanthanide's type as the legend does, though its code is the
+// transition metals'; the code alone does not make one.
+TEST_F(Propiedades, LanthanidesAreTypedAsTheLegendTypesThem) {
+    crearCon({{{64, 14}, "2"}, {{72, 14}, "2"}, {{57, 14}, "2"}});
+    const std::pair<int, const char*> casos[] = {
+        {64, "Lanthanide"}, {57, "Lanthanide"}, {72, "Transition Metal"}};
+    for (const auto& [n, tipo] : casos) {
+        madre->MostrarDatos(n);
+        EXPECT_EQ(caption("Ptipoelemento"), tipo) << n;
+        EXPECT_EQ(ficha(n)->accessibleDescription(), tipo) << n;
+    }
+}
+
 TEST_F(Propiedades, UnknownCoresGiveEmptyCellsAndZeroTotals) {
     crearCon({{{5, 25}, "[Fe] 4s2"}, {{6, 25}, "  [He] 2s2 2p2 "}, {{7, 25}, ""}});
     madre->MostrarDatos(6);

@@ -172,12 +172,61 @@ TEST_F(Tabla, TypingASymbolOrNameSelectsAsSoonAsItMatches) {
     EXPECT_EQ(mostrado(), "6");
     QTest::keyClick(control<QComboBox>("PSimboloPrincipal")->lineEdit(), Qt::Key_A);
     EXPECT_EQ(mostrado(), "20");
-    teclear("PSimboloPrincipal", "fe"); // case matters
-    EXPECT_EQ(mostrado(), "20");
     teclear("PNombrePrincipal", "Iro");
     EXPECT_EQ(mostrado(), "20");
     QTest::keyClick(control<QComboBox>("PNombrePrincipal")->lineEdit(), Qt::Key_N);
     EXPECT_EQ(mostrado(), "26");
+}
+
+// As the command line finds them: any case, the other spellings of a name, Spanish names.
+TEST_F(Tabla, SymbolsAndNamesAreFoundWhateverTheirCase) {
+    const struct {
+        const char* selector;
+        const char* texto;
+        const char* numero;
+    } casos[] = {{"PSimboloPrincipal", "fe", "26"},    {"PSimboloPrincipal", "CU", "29"},
+                 {"PNombrePrincipal", "iron", "26"},   {"PNombrePrincipal", "OXYGEN", "8"},
+                 {"PNombrePrincipal", "oxygen", "8"},  {"PNombrePrincipal", "aluminum", "13"},
+                 {"PNombrePrincipal", "Cesium", "55"}, {"PNombrePrincipal", "sulphur", "16"},
+                 {"PNombrePrincipal", "OXÍGENO", "8"}, {"PNombrePrincipal", " gold ", "79"}};
+    for (const auto& c : casos) {
+        pulsar("e1");
+        teclear(c.selector, QString::fromUtf8(c.texto));
+        EXPECT_EQ(mostrado(), c.numero) << c.texto;
+        auto* selector = control<QComboBox>(c.selector);
+        EXPECT_EQ(selector->currentText(), QString::fromUtf8(c.texto)); // as typed, still
+        EXPECT_FALSE(selector->property("sinElemento").toBool()) << c.texto;
+    }
+}
+
+TEST_F(Tabla, ATextThatNamesNoElementIsMarkedAndTheElementComesBackOnLeaving) {
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    auto* simbolos = control<QComboBox>("PSimboloPrincipal");
+    const QColor normal = nombres->palette().color(QPalette::Base);
+    const QString descripcion = nombres->accessibleDescription();
+    pulsar("e26");
+    // Half a name is no miss yet.
+    teclear("PNombrePrincipal", "Ura");
+    EXPECT_FALSE(nombres->property("sinElemento").toBool());
+    teclear("PNombrePrincipal", "IronUranium");
+    EXPECT_EQ(mostrado(), "26");
+    EXPECT_TRUE(nombres->property("sinElemento").toBool());
+    EXPECT_NE(nombres->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(nombres->accessibleDescription(), "No element has this name");
+    control<QWidget>("Combolistar")->setFocus();
+    EXPECT_EQ(nombres->currentText(), "Iron");
+    EXPECT_FALSE(nombres->property("sinElemento").toBool());
+    EXPECT_EQ(nombres->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(nombres->accessibleDescription(), descripcion);
+
+    teclear("PSimboloPrincipal", "Qq");
+    EXPECT_TRUE(simbolos->property("sinElemento").toBool());
+    EXPECT_EQ(simbolos->accessibleDescription(), "No element has this symbol");
+    // Typed again into a symbol, the mark goes with the miss.
+    teclear("PSimboloPrincipal", "Au");
+    EXPECT_EQ(mostrado(), "79");
+    EXPECT_FALSE(simbolos->property("sinElemento").toBool());
+    EXPECT_TRUE(errores.isEmpty());
 }
 
 TEST_F(Tabla, PickingFromASelectorsListSelects) {

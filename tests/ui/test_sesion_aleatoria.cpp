@@ -12,6 +12,7 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
+#include "data/Ficha.h"
 #include "ui/Texto.h"
 
 #include <QAbstractItemView>
@@ -74,15 +75,6 @@ bool entero(const QString& texto, int& valor) {
     return true;
 }
 
-QString recortado(const QString& texto) {
-    qsizetype a = 0, b = texto.size();
-    while (a < b && texto[a].unicode() <= 32)
-        ++a;
-    while (b > a && texto[b - 1].unicode() <= 32)
-        --b;
-    return texto.mid(a, b - a);
-}
-
 enum Selector { kSimbolo, kNombre, kNumero };
 
 // What the user sees in the three selectors and which element is on show. The number box
@@ -112,14 +104,13 @@ private:
         m.textos[kNombre] = campo(n, &TElemento::Nombre);
         m.textos[kNumero] = QString::number(n);
     }
+    // Symbols and names are looked up as the command line does: any case, other spellings.
     int buscar(const QString& texto, std::string TElemento::*c) const {
-        const QString buscado = recortado(texto);
-        for (int i = 1; i <= kUltimo; ++i)
-            if (recortado(campo(i, c)) == buscado)
-                return copia[i].Numero;
-        return 0;
+        return c == &TElemento::Simbolo ? buscarPorSimbolo(copia, texto.toStdString())
+                                        : buscarPorNombre(copia, texto.toStdString());
     }
-    // The selector's text after an edit or a pick, and what it selects.
+    // The selector's text after an edit or a pick, and what it selects. A box typed in keeps
+    // what was typed; a pick writes the item's text, which is the element's.
     void alCambiar(Selector s, const QString& texto) {
         m.textos[s] = texto;
         int n = 0;
@@ -129,8 +120,10 @@ private:
         } else {
             n = buscar(texto, s == kSimbolo ? &TElemento::Simbolo : &TElemento::Nombre);
         }
-        if (n != 0)
+        if (n != 0) {
             mostrar(n);
+            m.textos[s] = texto;
+        }
     }
     // Leaving the symbol or name box puts back the text of the element the number box
     // names; a number box that holds no integer is reported and stops there.
@@ -347,6 +340,9 @@ void Sesion::pulsarEn(const TFicha* objetivo, QPoint enTabla, int elemento) {
         return;
     }
     QTest::mouseClick(arriba, Qt::LeftButton, {}, arriba->mapFrom(tabla, enTabla));
+    // The click gives the table the keyboard first: the box left puts its text back before
+    // the new element is shown.
+    aplicarFocos();
     if (!marcador)
         mostrar(elemento);
 }

@@ -117,6 +117,27 @@ TEST_F(Teclado, ArrowKeysMoveTheSelectionAcrossTheTable) {
     EXPECT_TRUE(errores.isEmpty());
 }
 
+TEST_F(Teclado, AClickOnATileGivesTheTableTheKeyboard) {
+    // From a selector and from the properties' page tabs, where Right means something else;
+    // the second click lands on the marker, which covers the tile on show.
+    const struct {
+        const char* antes;
+        const char* ficha;
+        int tras; // the element after Right
+    } casos[] = {{"PNombrePrincipal", "e26", 27},
+                 {"glPageControl1", "e8", 9},
+                 {"PNumeroPrincipal", "Sel", 10}};
+    for (const auto& c : casos) {
+        control<QWidget>(c.antes)->setFocus();
+        ASSERT_FALSE(sel->hasFocus()) << c.antes;
+        pulsar(c.ficha);
+        EXPECT_TRUE(sel->hasFocus()) << c.ficha;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(caption("PNumero").toInt(), c.tras) << c.ficha;
+    }
+    EXPECT_TRUE(errores.isEmpty());
+}
+
 TEST_F(Teclado, TheFocusedTableShowsAMark) {
     pulsar("e26");
     control<QWidget>("PNumeroPrincipal")->setFocus();

@@ -367,16 +367,22 @@ TEST_F(EnEspanol, TheElementsAreNamedInSpanishWithTheirSpanishTexts) {
 TEST_F(EnEspanol, ANameTypedInEitherLanguageFindsTheElement) {
     auto* nombres = control<QComboBox>("PNombrePrincipal");
     ASSERT_NE(nombres, nullptr);
-    const std::pair<const char*, const char*> casos[] = {{"hierro", "Hierro"},
-                                                         {"Iron", "Hierro"},
-                                                         {"NIQUEL", "N\u00edquel"},
-                                                         {"tungsteno", "Wolframio"}};
+    // "Tungsten" names the element before the last key: the box must keep what is typed.
+    const std::pair<const char*, const char*> casos[] = {
+        {"hierro", "Hierro"},      {"Iron", "Hierro"},         {"iron", "Hierro"},
+        {"NIQUEL", "N\u00edquel"}, {"tungsteno", "Wolframio"}, {"Tungsteno", "Wolframio"},
+        {"aluminum", "Aluminio"}};
     for (const auto& [escrito, esperado] : casos) {
-        elegirElemento(1);
+        elegirElemento(74);
+        nombres->setFocus();
         nombres->lineEdit()->selectAll();
         QTest::keyClicks(nombres->lineEdit(), QString::fromUtf8(escrito));
         QCoreApplication::processEvents();
         EXPECT_EQ(caption("PNombre"), QString::fromUtf8(esperado)) << escrito;
+        EXPECT_EQ(nombres->currentText(), QString::fromUtf8(escrito));
+        // Left, the box names the element in the language spoken.
+        control<QWidget>("Combolistar")->setFocus();
+        EXPECT_EQ(nombres->currentText(), QString::fromUtf8(esperado)) << escrito;
     }
 }
 
@@ -430,14 +436,13 @@ TEST_F(EnEspanol, CopyAndTheRankingFileSayWhatTheWindowShows) {
         EXPECT_TRUE(lineas[i + 1].endsWith(',' + lista->item(i)->text())) << i;
 }
 
-// In English a Spanish name finds its element too, while English names keep their own rule:
-// written exactly, or not found.
-TEST_F(ConMadre, InEnglishASpanishNameFindsTheElementAndEnglishNamesKeepTheirRule) {
+// In English a Spanish name finds its element too, and an English name in any case.
+TEST_F(ConMadre, InEnglishASpanishNameFindsTheElementAndEnglishNamesInAnyCase) {
     crearSinErrores();
     auto* nombres = control<QComboBox>("PNombrePrincipal");
     ASSERT_NE(nombres, nullptr);
     const std::pair<const char*, const char*> casos[] = {
-        {"hierro", "Iron"}, {"Iron", "Iron"}, {"wolframio", "Tungsten"}, {"radon", "Hydrogen"}};
+        {"hierro", "Iron"}, {"Iron", "Iron"}, {"wolframio", "Tungsten"}, {"radon", "Radon"}};
     for (const auto& [escrito, esperado] : casos) {
         madre->MostrarElemento(1);
         QCoreApplication::processEvents();

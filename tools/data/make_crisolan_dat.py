@@ -21,6 +21,8 @@ On top of those the tool applies files of ours in tools/data/:
   * overrides.tsv  every value chosen by hand, with its reason,
   * discovery.tsv  year and discoverers,
   * oxides.tsv     acid/base character of the oxides,
+  * oxidation-states.tsv  the main oxidation states (from mendeleev's element database),
+                 among which the ionic radius is chosen,
   * texts/*.txt    description, sources, uses and name origin of each element.
 
 The fetched packages are kept in a cache folder outside the repository
@@ -795,31 +797,61 @@ def resistivity_to_conductivity(raw):
     return ("~" if approx else "") + text
 
 
-def shannon_ionic_radius(pm, common_states, nonmetal):
-    """Shannon ionic radius (Å) for the ion of the element's usual charge, with that charge:
-    '0.78 (2+)'. Non-metals that form anions take their most negative common state; the
-    others their lowest positive one; when Shannon's table has no such ion, the next
-    common state in that order. Coordination VI where the data has it."""
+# Shannon's coordinations in the order a figure is taken in; a figure for another than VI
+# says its coordination after the charge.
+SHANNON_COORDINATIONS = ["VI", "VIII", "IV", "V", "VII", "IX", "X", "XII", "III", "II"]
+
+
+def shannon_ionic_radius(pm, common_states, nonmetal, main_states):
+    """Shannon ionic radius (Å) for the ion of the element's most common charge, with that
+    charge: '0.78 (2+)'. The charge is one of the states the file shows, its main ones
+    (oxidation-states.tsv) first: non-metals that form anions their most negative, the
+    others their lowest positive; when Shannon's table has no such ion, the next state in
+    that order, then the file's other states in the same order. Coordination VI where the
+    data has it, else the first of SHANNON_COORDINATIONS, named: '1.27 (2+, VIII)'."""
     shannon = pm.get("Shannon radii") or {}
     if not shannon or not common_states:
         return None
+
+    def in_order(states):
+        negatives = sorted(s for s in states if s < 0)
+        positives = sorted(s for s in states if s > 0)
+        return negatives + positives if nonmetal else positives + negatives
+
     states = [int(s) for s in common_states]
-    negatives = sorted(s for s in states if s < 0)
-    positives = sorted(s for s in states if s > 0)
-    order = negatives + positives if nonmetal else positives + negatives
+    main = [s for s in states if s in main_states]
+    order = in_order(main) + in_order([s for s in states if s not in main])
     for charge in order:
         entry = shannon.get(str(charge))
         if not entry:
             continue
-        for cn in ["VI", "VIII", "IV", "V", "VII", "IX", "X", "XII", "III", "II"]:
+        for cn in SHANNON_COORDINATIONS:
             if cn in entry:
                 spins = entry[cn]
                 for spin in ["", "High Spin", "Low Spin"]:
                     if spin in spins:
                         r = dec(spins[spin]["ionic_radius"])
                         sign = "+" if charge > 0 else "-"
-                        return f"{fmt(r)} ({abs(charge)}{sign})"
+                        where = "" if cn == "VI" else f", {cn}"
+                        return f"{fmt(r)} ({abs(charge)}{sign}{where})"
     return None
+
+
+MAIN_STATES_FILE = HERE / "oxidation-states.tsv"
+
+
+def load_main_states(path, symbols):
+    """{z: [main oxidation states]} for every element; [] where there are none."""
+    out = {}
+    for z, _, where, (states,) in element_rows(path, 3, symbols):
+        try:
+            out[z] = [] if states == "--" else [int(x) for x in states.split(",")]
+        except ValueError:
+            raise BuildError(f"{where}: {states!r} is not a list of oxidation states")
+    missing = [z for z in range(1, N_ELEMENTS + 1) if z not in out]
+    if missing:
+        raise BuildError(f"{path.name}: no line for elements {missing}")
+    return out
 
 
 def normalise_configuration(raw):
@@ -881,8 +913,9 @@ STRUCTURE_CODES = {
 
 
 class Builder:
-    def __init__(self, bodr, pmg, ptab, exa, overrides, handbook, families):
+    def __init__(self, bodr, pmg, ptab, exa, overrides, handbook, families, main_states):
         self.bodr, self.pmg, self.ptab, self.exa = bodr, pmg, ptab, exa
+        self.main_states = main_states
         self.overrides = overrides
         self.families = families
         self.handbook = handbook
@@ -952,7 +985,8 @@ class Builder:
         cov = self.ptab["covalent"].get(z)
         r["RCovalente"] = fmt(cov) if cov is not None else "--"
         r["Rionico"] = shannon_ionic_radius(
-            p, self.written_states(z, p), z in NONMETALS or z in HALOGENS or z in METALLOIDS) or "--"
+            p, self.written_states(z, p), z in NONMETALS or z in HALOGENS or z in METALLOIDS,
+            self.main_states[z]) or "--"
         r["Volumen"] = self.volume(z, p, e)
         r["CEspecific"] = self.specific_heat(z, e)
         r["CFusion"] = self.heat(z, e.get("fusion_heat_kJ_mol"))
@@ -1406,6 +1440,40 @@ def check_file(path, families):
             if r[c] != "":
                 problems.append(f"{where}: {c} should be empty")
     problems += band_problems_of_file(records, families)
+    problems += ionic_radius_problems(records)
+    return problems
+
+
+IONIC_RADIUS = re.compile(r"^\d+(?:\.\d+)? \((\d)([+-])(?:, (" + "|".join(
+    c for c in SHANNON_COORDINATIONS if c != "VI") + r"))?\)$")
+
+
+def ionic_radius_problems(records):
+    """An ionic radius is that of an ion of a main oxidation state the file's states hold,
+    and names its coordination where it is not VI."""
+    symbols = {z: r["Simbolo"] for z, r in records.items()}
+    try:
+        main_states = load_main_states(MAIN_STATES_FILE, symbols)
+    except BuildError as e:
+        return [str(e)]
+    problems = []
+    for z, r in records.items():
+        if r["Rionico"] == "--":
+            continue
+        where = f"line {z} ({symbols[z]})"
+        m = IONIC_RADIUS.match(r["Rionico"])
+        if not m:
+            problems.append(f"{where}: ionic radius {r['Rionico']!r} is not 'figure (charge)' "
+                            "or 'figure (charge, coordination)'")
+            continue
+        charge = int(m.group(1)) * (-1 if m.group(2) == "-" else 1)
+        states = [] if r["Valencia"] == "--" else [int(x) for x in r["Valencia"].split(",")]
+        if charge not in states:
+            problems.append(f"{where}: ionic radius of the {charge:+d} ion, not a state of "
+                            f"{r['Valencia']!r}")
+        elif charge not in main_states[z] and any(s in main_states[z] for s in states):
+            problems.append(f"{where}: ionic radius of the {charge:+d} ion, not a main state "
+                            f"({', '.join(map(str, main_states[z]))})")
     return problems
 
 
@@ -1474,7 +1542,8 @@ def main(argv=None):
             oxides = load_oxides(HERE / "oxides.tsv", symbols)
             texts = load_texts(HERE / "texts", symbols)
 
-            builder = Builder(bodr, pmg, ptab, exa, overrides, handbook, families)
+            main_states = load_main_states(MAIN_STATES_FILE, symbols)
+            builder = Builder(bodr, pmg, ptab, exa, overrides, handbook, families, main_states)
             plain, records = builder.build()
             for z in range(1, N_ELEMENTS + 1):
                 records[z]["Shells"] = shells_text(records[z]["EstrElect"])
