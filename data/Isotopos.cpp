@@ -59,7 +59,8 @@ public:
             throw EFormatoDatos(
                 Mensaje(CRISOLAN_PLANTILLA("Isotopos", "mass number %1 is impossible for Z = %2"),
                         {std::to_string(n.a), std::to_string(n.z)}));
-        n.masa = real(2, CRISOLAN_PLANTILLA("Isotopos", "atomic mass"));
+        n.masa = numero(sinEstimacion(campos_[2], n.masaEstimada),
+                        CRISOLAN_PLANTILLA("Isotopos", "atomic mass"));
         n.incertidumbre = real(3, CRISOLAN_PLANTILLA("Isotopos", "mass uncertainty"));
         if (!(n.masa > 0) || n.incertidumbre < 0)
             throw EFormatoDatos(
@@ -74,7 +75,7 @@ public:
         }
         vida(n);
         modos(n);
-        n.espin = std::string(campos_[7]);
+        n.espin = std::string(sinEstimacion(campos_[7], n.espinEstimado));
         n.paridad = std::string(campos_[8]);
         if (n.espin.size() > 16 || (!n.paridad.empty() && n.paridad != "+" && n.paridad != "-"))
             throw EFormatoDatos(CRISOLAN_PLANTILLA("Isotopos", "bad spin or parity"));
@@ -94,6 +95,14 @@ private:
     }
 
     double real(std::size_t i, Plantilla que) const { return numero(campos_[i], que); }
+
+    // A field without the "#" that marks an estimate; says whether it had one.
+    static std::string_view sinEstimacion(std::string_view t, bool& estimado) {
+        estimado = !t.empty() && t.back() == '#';
+        if (estimado)
+            t.remove_suffix(1);
+        return t;
+    }
 
     static double numero(std::string_view t, Plantilla que) {
         double valor = 0;
@@ -356,6 +365,18 @@ double masaNuclidoDelPrograma(int z, int a) {
     return n ? n->masa : std::nan("");
 }
 
+double pesoMononuclidicoDelPrograma(int z) {
+    const Nuclido* unico = nullptr;
+    for (const Nuclido* n : isotoposDelPrograma().de(z)) {
+        if (!n->natural)
+            continue;
+        if (unico)
+            return std::nan("");
+        unico = n;
+    }
+    return unico && unico->abundancia == 100 ? unico->masa : std::nan("");
+}
+
 std::string textoSegundos(double segundos, char separador) {
     struct Unidad {
         double segundos;
@@ -427,7 +448,17 @@ std::string nombreNuclido(const Nuclido& nuclido) {
 std::string textoEspin(const Nuclido& nuclido) {
     if (nuclido.espin.empty())
         return {};
-    return nuclido.espin + (nuclido.paridad == "-" ? "\u2212" : nuclido.paridad);
+    // Candidates that differ in parity carry their own signs: "2+,3-".
+    std::string r = nuclido.espin + nuclido.paridad;
+    for (std::size_t i = r.find('-'); i != std::string::npos; i = r.find('-', i))
+        r.replace(i, 1, "\u2212");
+    return nuclido.espinEstimado ? r + '#' : r;
+}
+
+std::string textoMasaNuclido(const Nuclido& nuclido, char separador) {
+    std::string r = numeroCorto(nuclido.masa);
+    std::replace(r.begin(), r.end(), '.', separador);
+    return nuclido.masaEstimada ? r + '#' : r;
 }
 
 Desintegracion grupoDeModo(std::string_view modo) {
@@ -494,14 +525,19 @@ std::vector<const Nuclido*> nuclidosOrdenados(const TablaIsotopos& tabla, int z)
 }
 
 std::string csvIsotopos(const TablaIsotopos& tabla, int z, const char* finLinea) {
+    return csvNuclidos(nuclidosOrdenados(tabla, z), finLinea);
+}
+
+std::string csvNuclidos(const std::vector<const Nuclido*>& nuclidos, const char* finLinea) {
     std::string r = std::string("Nuclide,Z,N,A,Atomic mass (u),Mass uncertainty (u),"
-                                "Natural abundance (%),Half-life (s),Half-life,Decay modes,"
-                                "Spin and parity") +
+                                "Mass estimated,Natural abundance (%),Half-life (s),Half-life,"
+                                "Decay modes,Spin and parity") +
                     finLinea;
-    for (const Nuclido* n : nuclidosOrdenados(tabla, z)) {
+    for (const Nuclido* n : nuclidos) {
         r += nombreNuclido(*n) + ',' + std::to_string(n->z) + ',' + std::to_string(n->n()) + ',' +
              std::to_string(n->a) + ',' + numeroCorto(n->masa) + ',' +
-             numeroCorto(n->incertidumbre) + ',' + (n->natural ? numeroCorto(n->abundancia) : "") +
+             numeroCorto(n->incertidumbre) + ',' + (n->masaEstimada ? "yes" : "") + ',' +
+             (n->natural ? numeroCorto(n->abundancia) : "") +
              ',' + (n->vida == Vida::Medida ? numeroCorto(n->segundos) : "") + ',' +
              campoCsv(textoVidaMedia(*n)) + ',' + campoCsv(textoModos(*n)) + ',' +
              campoCsv(textoEspin(*n)) + finLinea;
