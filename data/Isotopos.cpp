@@ -537,8 +537,8 @@ std::string csvNuclidos(const std::vector<const Nuclido*>& nuclidos, const char*
         r += nombreNuclido(*n) + ',' + std::to_string(n->z) + ',' + std::to_string(n->n()) + ',' +
              std::to_string(n->a) + ',' + numeroCorto(n->masa) + ',' +
              numeroCorto(n->incertidumbre) + ',' + (n->masaEstimada ? "yes" : "") + ',' +
-             (n->natural ? numeroCorto(n->abundancia) : "") +
-             ',' + (n->vida == Vida::Medida ? numeroCorto(n->segundos) : "") + ',' +
+             (n->natural ? numeroCorto(n->abundancia) : "") + ',' +
+             (n->vida == Vida::Medida ? numeroCorto(n->segundos) : "") + ',' +
              campoCsv(textoVidaMedia(*n)) + ',' + campoCsv(textoModos(*n)) + ',' +
              campoCsv(textoEspin(*n)) + finLinea;
     }

@@ -43,16 +43,16 @@ enum class Vida { Estable, Medida, Desconocida };
 struct Nuclido {
     int z = 0;
     int a = 0;
-    double masa = 0;          // atomic mass, u
-    double incertidumbre = 0; // of the mass, u
+    double masa = 0;           // atomic mass, u
+    double incertidumbre = 0;  // of the mass, u
     bool masaEstimada = false; // extrapolated from systematics, not measured
-    bool natural = false;     // has a natural abundance
-    double abundancia = 0;    // atom percent; meaningful when natural
+    bool natural = false;      // has a natural abundance
+    double abundancia = 0;     // atom percent; meaningful when natural
     Vida vida = Vida::Desconocida;
     double segundos = 0; // the half-life; meaningful when vida == Vida::Medida
     std::vector<ModoDesintegracion> modos;
-    std::string espin;   // "3/2", "0", or empty
-    std::string paridad; // "+", "-" or empty
+    std::string espin;          // "3/2", "0", or empty
+    std::string paridad;        // "+", "-" or empty
     bool espinEstimado = false; // spin or parity from systematics
     int n() const { return a - z; }
 };

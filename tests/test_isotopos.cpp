@@ -128,7 +128,10 @@ TEST(IsotoposEnviados, KnownNuclidesReadRight) {
     EXPECT_NEAR(nuclido(92, 238).abundancia, 99.27, 0.005);
     EXPECT_EQ(modoPrincipal(nuclido(92, 238)), Desintegracion::Alfa);
     // Delayed emissions are named after the beta decay they follow; direct ones are not.
-    EXPECT_NE(textoModos(nuclido(3, 11)).find("\u03B2\u2212" "2n 4.1 %"), std::string::npos);
+    EXPECT_NE(textoModos(nuclido(3, 11))
+                  .find("\u03B2\u2212"
+                        "2n 4.1 %"),
+              std::string::npos);
     EXPECT_EQ(textoModos(nuclido(26, 45)),
               "2p 70 %; \u03B2+ 30 %; \u03B2+p 18.9 %; \u03B2+2p 7.8 %");
     EXPECT_EQ(grupoDeModo("24Ne+26Ne"), Desintegracion::Cumulo);
