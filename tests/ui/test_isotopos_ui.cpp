@@ -201,6 +201,16 @@ TEST_F(CartaNuclidosUi, AClickNamesTheElementAndTheWheelZoomsAboutThePointer) {
     EXPECT_EQ(nuclidos.front().at(1).toInt(), 60);
     EXPECT_TRUE(carta->pistaEn(co60).startsWith(
         QStringLiteral("Co-60 (Z 27, N 33): half-life 5.27 y; decays by \u03B2\u2212")));
+    EXPECT_TRUE(
+        carta->pistaEn(co60).endsWith(QStringLiteral("; atomic mass 59.933815536 u; spin 5+")))
+        << carta->pistaEn(co60).toStdString();
+    // An extrapolated mass and a spin from systematics are said to be estimates.
+    const RectanguloCarta c45 = celdaCarta(carta->vista(), 19, 26);
+    const QPoint fe45(static_cast<int>(c45.x + c45.ancho / 2),
+                      static_cast<int>(c45.y + c45.alto / 2));
+    EXPECT_TRUE(carta->pistaEn(fe45).endsWith(
+        QStringLiteral("; atomic mass 45.015467# u; spin 3/2+# (# estimate from systematics)")))
+        << carta->pistaEn(fe45).toStdString();
 
     const double lado = carta->vista().lado;
     QWheelEvent rueda(co60, carta->mapToGlobal(co60), {}, QPoint(0, 240), Qt::NoButton, {},
