@@ -132,6 +132,11 @@ TEST_F(PaginaIsotopos, ColumnsHoldTheirWholeFiguresAndANewElementStartsAtTheTopL
     pagina.mostrarElemento(26);
     ASSERT_GT(vista->horizontalScrollBar()->maximum(), 0);
     cifrasEnteras(vista);
+    // A zoom's larger font widens the figures after they were laid out: the columns follow.
+    QFont grande = vista->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    vista->setFont(grande);
+    cifrasEnteras(vista);
     vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->maximum());
     vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->maximum());
     pagina.mostrarElemento(27);
