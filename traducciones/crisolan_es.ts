@@ -1007,10 +1007,6 @@
         <translation>Nucleidos</translation>
     </message>
     <message>
-        <source>● occurs in nature</source>
-        <translation>● natural</translation>
-    </message>
-    <message>
         <source>The nuclide data could not be read: %1</source>
         <translation>No se pudieron leer los datos de los nucleidos: %1</translation>
     </message>
@@ -1031,20 +1027,14 @@
         <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Ground states only: no isomers (Ta-180m). Abundances: NUBASE2020; where nature varies, mid-range.</source>
-        <translation>Solo estados fundamentales: sin isómeros (Ta-180m). Abundancias: NUBASE2020; si varían en la naturaleza, el centro del intervalo.</translation>
+        <source>● occurs in nature; # estimate. Ground states only: no isomers (Ta-180m). Abundances: NUBASE2020; where nature varies, mid-range.</source>
+        <translation>● natural; # estimación. Solo estados fundamentales: sin isómeros (Ta-180m). Abundancias: NUBASE2020; si varían en la naturaleza, el centro del intervalo.</translation>
     </message>
     <message>
-        <source>Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, the one found in nature, are not listed. For an element whose isotopic make-up varies in nature (lithium, boron ...), the abundances are the middle of IUPAC&apos;s range, not a single best measurement.</source>
-        <translation>Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, como el Ta-180m, el único que se halla en la naturaleza. Para un elemento cuya composición isotópica varía en la naturaleza (litio, boro...), las abundancias son el centro del intervalo de la IUPAC, no una única mejor medida.</translation>
-    </message>
-    <message>
-        <source># estimate</source>
-        <translation># estimación</translation>
-    </message>
-    <message>
-        <source>Estimated from systematics, not measured: AME2020&apos;s extrapolated masses, NUBASE2020&apos;s spins and parities</source>
-        <translation>Estimado por sistemática, no medido: masas extrapoladas de AME2020, espines y paridades de NUBASE2020</translation>
+        <source># Estimated from systematics, not measured: AME2020&apos;s extrapolated masses, NUBASE2020&apos;s spins and parities.
+Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, the one found in nature, are not listed. For an element whose isotopic make-up varies in nature (lithium, boron ...), the abundances are the middle of IUPAC&apos;s range, not a single best measurement.</source>
+        <translation># Estimado por sistemática, no medido: masas extrapoladas de AME2020, espines y paridades de NUBASE2020.
+Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, como el Ta-180m, el único que se halla en la naturaleza. Para un elemento cuya composición isotópica varía en la naturaleza (litio, boro...), las abundancias son el centro del intervalo de la IUPAC, no una única mejor medida.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -38,6 +39,24 @@ QString modosUnidos(const Nuclido& n, char separador) {
         m.replace(QLatin1Char(' '), QChar(0x00A0));
     return modos.join(QStringLiteral("; "));
 }
+
+// A figure that the view's edge cuts, scrolled sideways, shows an ellipsis where it is cut
+// ("53.93…") rather than reading as a shorter number.
+class DelegadoCifras : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcion);
+        const auto* vista = qobject_cast<const QAbstractItemView*>(o.widget);
+        if (vista && indice.column() != TModeloIsotopos::CModos) {
+            o.rect = o.rect.intersected(vista->viewport()->rect());
+            o.textElideMode = Qt::ElideRight;
+        }
+        QStyledItemDelegate::paint(pintor, o, indice);
+    }
+};
 
 } // namespace
 
@@ -182,15 +201,18 @@ void TPaginaIsotopos::construir() {
     vista_->setTextElideMode(Qt::ElideNone);
     vista_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     vista_->viewport()->installEventFilter(this);
+    vista_->setItemDelegate(new DelegadoCifras(vista_));
     vista_->installEventFilter(this);
     vista_->setAccessibleName(tr("Nuclides"));
     titulo_->setWordWrap(true);
     titulo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    nota_ = new QLabel(tr("Ground states only: no isomers (Ta-180m). Abundances: NUBASE2020; "
-                          "where nature varies, mid-range."),
+    nota_ = new QLabel(tr("\u25CF occurs in nature; # estimate. Ground states only: no isomers "
+                          "(Ta-180m). Abundances: NUBASE2020; where nature varies, mid-range."),
                        this);
     nota_->setToolTip(
-        tr("Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, "
+        tr("# Estimated from systematics, not measured: AME2020's extrapolated masses, "
+           "NUBASE2020's spins and parities.\n"
+           "Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, "
            "the one found in nature, are not listed. For an element whose isotopic make-up "
            "varies in nature (lithium, boron ...), the abundances are the middle of IUPAC's "
            "range, not a single best measurement."));
@@ -198,11 +220,6 @@ void TPaginaIsotopos::construir() {
     nota_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(new QLabel(tr("\u25CF occurs in nature"), this));
-    auto* estimacion = new QLabel(tr("# estimate"), this);
-    estimacion->setToolTip(tr("Estimated from systematics, not measured: AME2020's extrapolated "
-                              "masses, NUBASE2020's spins and parities"));
-    botones->addWidget(estimacion);
     botones->addStretch();
     botones->addWidget(copiar_);
     botones->addWidget(exportar_);
