@@ -204,6 +204,24 @@ std::string numeroCorto(double v) {
     return std::string(texto, fin.ptr);
 }
 
+// "2.4e-14" as people write it, "2.4×10⁻¹⁴"; a number without exponent as it is.
+std::string potenciaDeDiez(const std::string& numero) {
+    const std::size_t e = numero.find('e');
+    if (e == std::string::npos)
+        return numero;
+    static const char* const kVolados[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string r = numero.substr(0, e) + "\u00D710";
+    std::size_t i = e + 1;
+    if (i < numero.size() && (numero[i] == '-' || numero[i] == '+'))
+        r += numero[i++] == '-' ? "\u207B" : "";
+    while (i + 1 < numero.size() && numero[i] == '0')
+        ++i;
+    for (; i < numero.size(); ++i)
+        r += kVolados[numero[i] - '0'];
+    return r;
+}
+
 // The mode as people write it: B- as β−, B+ as β+, A as α.
 std::string modoLegible(const std::string& modo) {
     std::string r;
@@ -435,7 +453,7 @@ std::string textoModos(const Nuclido& nuclido, char separador) {
             std::to_chars(texto, texto + sizeof texto, m.intensidad, std::chars_format::general, 6);
         std::string numero(texto, fin.ptr);
         std::replace(numero.begin(), numero.end(), '.', separador);
-        r += numero + " %";
+        r += potenciaDeDiez(numero) + " %";
     }
     return r;
 }

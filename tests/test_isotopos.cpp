@@ -102,7 +102,10 @@ TEST(IsotoposEnviados, DecayIntensitiesAreSaneAndStableNuclidesDoNotDecay) {
     EXPECT_EQ(u238.modos[1].modo, "SF");
     EXPECT_EQ(u238.modos[1].relacion, '=');
     EXPECT_DOUBLE_EQ(u238.modos[1].intensidad, 5.44e-5);
-    EXPECT_NE(textoModos(nuclido(94, 241)).find("SF <2.4e-14 %"), std::string::npos);
+    EXPECT_NE(textoModos(nuclido(94, 241)).find("SF <2.4\u00D710\u207B\u00B9\u2074 %"),
+              std::string::npos);
+    EXPECT_NE(textoModos(nuclido(92, 238), ',').find("SF 5,44\u00D710\u207B\u2075 %"),
+              std::string::npos);
 }
 
 TEST(IsotoposEnviados, KnownNuclidesReadRight) {
