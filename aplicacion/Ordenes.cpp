@@ -148,9 +148,10 @@ int ejecutarOrden(const OrdenConsola& orden, const ContextoOrden& contexto) {
 int ordenMasa(const ContextoOrden& contexto) {
     const auto tabla = leer(contexto);
     TablaMasas masas(*tabla);
-    // The nuclides are read only when the formula names one.
+    // The nuclides are read only when the formula names one or a mononuclidic element.
     fijarArchivoIsotopos(archivoIsotopos(contexto.archivoDatos));
     masas.fijarMasasNuclidos(masaNuclidoDelPrograma);
+    masas.fijarPesosMononuclidicos(pesoMononuclidicoDelPrograma);
     const RespuestaMasa respuesta = respuestaMasa(contexto.valor, masas);
     (respuesta.codigo == 0 ? contexto.salida : contexto.errores) << respuesta.texto;
     return respuesta.codigo;

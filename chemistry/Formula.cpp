@@ -388,6 +388,20 @@ double TablaMasas::masaNuclido(int z, int a) const {
     return masasNuclidos_ ? masasNuclidos_(z, a) : std::nan("");
 }
 
+double TablaMasas::peso(const ElementoFormula& e) const {
+    if (!pesosMononuclidicos_ || e.numeroMasico)
+        return e.peso;
+    double masa = std::nan("");
+    try {
+        masa = pesosMononuclidicos_(e.numero);
+    } catch (const std::exception&) {
+        // Without the nuclide data the abridged weight still gives a molar mass.
+    }
+    // Five figures leave the abridged weight within 1e-4 of the nuclide's mass; a figure
+    // further off comes from some other file and is not trusted over the table.
+    return std::isfinite(masa) && std::fabs(masa / e.peso - 1) < 1e-4 ? masa : e.peso;
+}
+
 std::string simboloFila(const TablaMasas& tabla, std::size_t elemento, int masico) {
     const ElementoFormula& e = tabla[elemento];
     if (masico == 0)
@@ -557,7 +571,7 @@ Composicion calcularComposicion(std::string_view formula, const TablaMasas& tabl
                               {e.simbolo, at(c.posicion)}));
             return r;
         }
-        const double masa = static_cast<double>(c.cuenta) * e.peso;
+        const double masa = static_cast<double>(c.cuenta) * tabla.peso(e);
         r.filas.push_back({c.elemento, 0, c.cuenta, masa, 0});
         r.masaMolar += masa;
         r.sinPesoEstandar = r.sinPesoEstandar || e.numeroMasico;

@@ -57,8 +57,20 @@ public:
     void fijarMasasNuclidos(MasaNuclido masas) { masasNuclidos_ = std::move(masas); }
     double masaNuclido(int z, int a) const;
 
+    // Where the weights of mononuclidic elements (F, Na, Al, ...: one nuclide in nature)
+    // come from: that nuclide's mass, NaN for an element that is not one. The table's weights
+    // are abridged to five figures, so six fluorines would lose a digit of the molar mass.
+    using PesoMononuclidico = std::function<double(int z)>;
+    void fijarPesosMononuclidicos(PesoMononuclidico pesos) {
+        pesosMononuclidicos_ = std::move(pesos);
+    }
+    // The weight a formula's element counts with: the nuclide's mass where it is known and
+    // agrees with the table's abridged weight, else the table's.
+    double peso(const ElementoFormula& e) const;
+
 private:
     MasaNuclido masasNuclidos_;
+    PesoMononuclidico pesosMononuclidicos_;
     std::vector<ElementoFormula> elementos_;
     // Indices of the elements by the first letter of their symbol ('A' to 'Z').
     std::array<std::vector<std::uint8_t>, 26> porInicial_;

@@ -59,7 +59,8 @@ public:
             throw EFormatoDatos(
                 Mensaje(CRISOLAN_PLANTILLA("Isotopos", "mass number %1 is impossible for Z = %2"),
                         {std::to_string(n.a), std::to_string(n.z)}));
-        n.masa = real(2, CRISOLAN_PLANTILLA("Isotopos", "atomic mass"));
+        n.masa = numero(sinEstimacion(campos_[2], n.masaEstimada),
+                        CRISOLAN_PLANTILLA("Isotopos", "atomic mass"));
         n.incertidumbre = real(3, CRISOLAN_PLANTILLA("Isotopos", "mass uncertainty"));
         if (!(n.masa > 0) || n.incertidumbre < 0)
             throw EFormatoDatos(
@@ -74,7 +75,7 @@ public:
         }
         vida(n);
         modos(n);
-        n.espin = std::string(campos_[7]);
+        n.espin = std::string(sinEstimacion(campos_[7], n.espinEstimado));
         n.paridad = std::string(campos_[8]);
         if (n.espin.size() > 16 || (!n.paridad.empty() && n.paridad != "+" && n.paridad != "-"))
             throw EFormatoDatos(CRISOLAN_PLANTILLA("Isotopos", "bad spin or parity"));
@@ -94,6 +95,14 @@ private:
     }
 
     double real(std::size_t i, Plantilla que) const { return numero(campos_[i], que); }
+
+    // A field without the "#" that marks an estimate; says whether it had one.
+    static std::string_view sinEstimacion(std::string_view t, bool& estimado) {
+        estimado = !t.empty() && t.back() == '#';
+        if (estimado)
+            t.remove_suffix(1);
+        return t;
+    }
 
     static double numero(std::string_view t, Plantilla que) {
         double valor = 0;
@@ -193,6 +202,24 @@ std::string numeroCorto(double v) {
     char texto[64];
     const auto fin = std::to_chars(texto, texto + sizeof texto, v);
     return std::string(texto, fin.ptr);
+}
+
+// "2.4e-14" as people write it, "2.4×10⁻¹⁴"; a number without exponent as it is.
+std::string potenciaDeDiez(const std::string& numero) {
+    const std::size_t e = numero.find('e');
+    if (e == std::string::npos)
+        return numero;
+    static const char* const kVolados[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string r = numero.substr(0, e) + "\u00D710";
+    std::size_t i = e + 1;
+    if (i < numero.size() && (numero[i] == '-' || numero[i] == '+'))
+        r += numero[i++] == '-' ? "\u207B" : "";
+    while (i + 1 < numero.size() && numero[i] == '0')
+        ++i;
+    for (; i < numero.size(); ++i)
+        r += kVolados[numero[i] - '0'];
+    return r;
 }
 
 // The mode as people write it: B- as β−, B+ as β+, A as α.
@@ -356,6 +383,18 @@ double masaNuclidoDelPrograma(int z, int a) {
     return n ? n->masa : std::nan("");
 }
 
+double pesoMononuclidicoDelPrograma(int z) {
+    const Nuclido* unico = nullptr;
+    for (const Nuclido* n : isotoposDelPrograma().de(z)) {
+        if (!n->natural)
+            continue;
+        if (unico)
+            return std::nan("");
+        unico = n;
+    }
+    return unico && unico->abundancia == 100 ? unico->masa : std::nan("");
+}
+
 std::string textoSegundos(double segundos, char separador) {
     struct Unidad {
         double segundos;
@@ -414,7 +453,7 @@ std::string textoModos(const Nuclido& nuclido, char separador) {
             std::to_chars(texto, texto + sizeof texto, m.intensidad, std::chars_format::general, 6);
         std::string numero(texto, fin.ptr);
         std::replace(numero.begin(), numero.end(), '.', separador);
-        r += numero + " %";
+        r += potenciaDeDiez(numero) + " %";
     }
     return r;
 }
@@ -427,7 +466,17 @@ std::string nombreNuclido(const Nuclido& nuclido) {
 std::string textoEspin(const Nuclido& nuclido) {
     if (nuclido.espin.empty())
         return {};
-    return nuclido.espin + (nuclido.paridad == "-" ? "\u2212" : nuclido.paridad);
+    // Candidates that differ in parity carry their own signs: "2+,3-".
+    std::string r = nuclido.espin + nuclido.paridad;
+    for (std::size_t i = r.find('-'); i != std::string::npos; i = r.find('-', i))
+        r.replace(i, 1, "\u2212");
+    return nuclido.espinEstimado ? r + '#' : r;
+}
+
+std::string textoMasaNuclido(const Nuclido& nuclido, char separador) {
+    std::string r = numeroCorto(nuclido.masa);
+    std::replace(r.begin(), r.end(), '.', separador);
+    return nuclido.masaEstimada ? r + '#' : r;
 }
 
 Desintegracion grupoDeModo(std::string_view modo) {
@@ -494,15 +543,20 @@ std::vector<const Nuclido*> nuclidosOrdenados(const TablaIsotopos& tabla, int z)
 }
 
 std::string csvIsotopos(const TablaIsotopos& tabla, int z, const char* finLinea) {
+    return csvNuclidos(nuclidosOrdenados(tabla, z), finLinea);
+}
+
+std::string csvNuclidos(const std::vector<const Nuclido*>& nuclidos, const char* finLinea) {
     std::string r = std::string("Nuclide,Z,N,A,Atomic mass (u),Mass uncertainty (u),"
-                                "Natural abundance (%),Half-life (s),Half-life,Decay modes,"
-                                "Spin and parity") +
+                                "Mass estimated,Natural abundance (%),Half-life (s),Half-life,"
+                                "Decay modes,Spin and parity") +
                     finLinea;
-    for (const Nuclido* n : nuclidosOrdenados(tabla, z)) {
+    for (const Nuclido* n : nuclidos) {
         r += nombreNuclido(*n) + ',' + std::to_string(n->z) + ',' + std::to_string(n->n()) + ',' +
              std::to_string(n->a) + ',' + numeroCorto(n->masa) + ',' +
-             numeroCorto(n->incertidumbre) + ',' + (n->natural ? numeroCorto(n->abundancia) : "") +
-             ',' + (n->vida == Vida::Medida ? numeroCorto(n->segundos) : "") + ',' +
+             numeroCorto(n->incertidumbre) + ',' + (n->masaEstimada ? "yes" : "") + ',' +
+             (n->natural ? numeroCorto(n->abundancia) : "") + ',' +
+             (n->vida == Vida::Medida ? numeroCorto(n->segundos) : "") + ',' +
              campoCsv(textoVidaMedia(*n)) + ',' + campoCsv(textoModos(*n)) + ',' +
              campoCsv(textoEspin(*n)) + finLinea;
     }

@@ -43,15 +43,17 @@ enum class Vida { Estable, Medida, Desconocida };
 struct Nuclido {
     int z = 0;
     int a = 0;
-    double masa = 0;          // atomic mass, u
-    double incertidumbre = 0; // of the mass, u
-    bool natural = false;     // has a natural abundance
-    double abundancia = 0;    // atom percent; meaningful when natural
+    double masa = 0;           // atomic mass, u
+    double incertidumbre = 0;  // of the mass, u
+    bool masaEstimada = false; // extrapolated from systematics, not measured
+    bool natural = false;      // has a natural abundance
+    double abundancia = 0;     // atom percent; meaningful when natural
     Vida vida = Vida::Desconocida;
     double segundos = 0; // the half-life; meaningful when vida == Vida::Medida
     std::vector<ModoDesintegracion> modos;
-    std::string espin;   // "3/2", "0", or empty
-    std::string paridad; // "+", "-" or empty
+    std::string espin;          // "3/2", "0", or empty
+    std::string paridad;        // "+", "-" or empty
+    bool espinEstimado = false; // spin or parity from systematics
     int n() const { return a - z; }
 };
 
@@ -88,6 +90,9 @@ const TablaIsotopos& isotoposDelPrograma();
 // The atomic mass of a nuclide of the program's table, NaN when there is no such nuclide;
 // for the molar mass calculator (TablaMasas::fijarMasasNuclidos).
 double masaNuclidoDelPrograma(int z, int a);
+// The mass of element z's only natural nuclide when that one makes up all of it (F-19, Na-23),
+// NaN otherwise; for TablaMasas::fijarPesosMononuclidicos.
+double pesoMononuclidicoDelPrograma(int z);
 
 // The half-life in human units with three significant digits: "5.27 y", "1.4 ms",
 // "12.3 y", "4.46 Gy", from yoctoseconds to yottayears; `separador` is the decimal separator.
@@ -99,8 +104,10 @@ std::string textoVidaMedia(const Nuclido& nuclido, char separador = '.');
 std::string textoModos(const Nuclido& nuclido, char separador = '.');
 // "Fe-56".
 std::string nombreNuclido(const Nuclido& nuclido);
-// The spin with its parity: "3/2−", "0+", "".
+// The spin with its parity, "#" after an estimate: "3/2−", "0+", "5/2+#", "".
 std::string textoEspin(const Nuclido& nuclido);
+// The atomic mass with its digits, "#" after an estimate: "1.007825031898", "45.015467#".
+std::string textoMasaNuclido(const Nuclido& nuclido, char separador = '.');
 
 // The group of a decay mode as the file writes it.
 Desintegracion grupoDeModo(std::string_view modo);
@@ -112,7 +119,10 @@ const char* nombreDesintegracion(Desintegracion d);
 
 // An element's nuclides as CSV (RFC 4180, UTF-8, decimal points), a header line first,
 // naturally occurring ones first and then by mass number, each line ended by `finLinea`.
+// Estimates are marked: "yes" in the mass's column for it, "#" after the spin.
 std::string csvIsotopos(const TablaIsotopos& tabla, int z, const char* finLinea = "\r\n");
+// The same for the nuclides given, in the order given.
+std::string csvNuclidos(const std::vector<const Nuclido*>& nuclidos, const char* finLinea);
 // The element's nuclides in that order.
 std::vector<const Nuclido*> nuclidosOrdenados(const TablaIsotopos& tabla, int z);
 

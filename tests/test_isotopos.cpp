@@ -5,6 +5,7 @@
 #include "Fixtures.h"
 
 #include "chemistry/Formula.h"
+#include "chemistry/TextoFormula.h"
 #include "data/CartaNuclidos.h"
 #include "data/Conversiones.h"
 #include "data/Isotopos.h"
@@ -38,7 +39,7 @@ const char* const kFixture =
     "# a comment\n"
     "1\t1\t1.007825\t1e-11\t99.9855\tstable\t\t1/2\t+\n"
     "1\t3\t3.01604928\t8e-11\t\t388781329.3\tB-=100\t1/2\t+\n"
-    "6\t21\t21.049\t0.00064\t\t\tn?\t1/2\t+\r\n"
+    "6\t21\t21.049#\t0.00064\t\t\tn?\t1/2#\t+\r\n"
     "92\t238\t238.0507869\t1.6e-06\t99.2742\t1.408385611e+17\tA=100;SF;2B-~"
     "2.2;B+<0.1\t0\t\n";
 
@@ -95,11 +96,16 @@ TEST(IsotoposEnviados, DecayIntensitiesAreSaneAndStableNuclidesDoNotDecay) {
         }
     }
     EXPECT_GT(estables, 240);
-    // The intensity the source wrote without its power of ten (5.44e-5 %) is left out.
+    // Small intensities keep their power of ten: U-238's fission, Pu-241's upper limit.
     const Nuclido& u238 = nuclido(92, 238);
     ASSERT_GE(u238.modos.size(), 2u);
     EXPECT_EQ(u238.modos[1].modo, "SF");
-    EXPECT_EQ(u238.modos[1].relacion, 0);
+    EXPECT_EQ(u238.modos[1].relacion, '=');
+    EXPECT_DOUBLE_EQ(u238.modos[1].intensidad, 5.44e-5);
+    EXPECT_NE(textoModos(nuclido(94, 241)).find("SF <2.4\u00D710\u207B\u00B9\u2074 %"),
+              std::string::npos);
+    EXPECT_NE(textoModos(nuclido(92, 238), ',').find("SF 5,44\u00D710\u207B\u2075 %"),
+              std::string::npos);
 }
 
 TEST(IsotoposEnviados, KnownNuclidesReadRight) {
@@ -124,6 +130,19 @@ TEST(IsotoposEnviados, KnownNuclidesReadRight) {
     }
     EXPECT_NEAR(nuclido(92, 238).abundancia, 99.27, 0.005);
     EXPECT_EQ(modoPrincipal(nuclido(92, 238)), Desintegracion::Alfa);
+    // Delayed emissions are named after the beta decay they follow; direct ones are not.
+    EXPECT_NE(textoModos(nuclido(3, 11))
+                  .find("\u03B2\u2212"
+                        "2n 4.1 %"),
+              std::string::npos);
+    EXPECT_EQ(textoModos(nuclido(26, 45)),
+              "2p 70 %; \u03B2+ 30 %; \u03B2+p 18.9 %; \u03B2+2p 7.8 %");
+    EXPECT_EQ(grupoDeModo("24Ne+26Ne"), Desintegracion::Cumulo);
+    EXPECT_EQ(textoEspin(nuclido(38, 93)), "5/2+");
+    EXPECT_EQ(textoEspin(nuclido(77, 192)), "4+");
+    EXPECT_EQ(nuclido(52, 123).vida, Vida::Estable);
+    EXPECT_EQ(textoMasaNuclido(nuclido(26, 45)), "45.015467#");
+    EXPECT_EQ(textoEspin(nuclido(26, 45)), "3/2+#");
     for (const Nuclido* n : enviada().de(43))
         EXPECT_NE(n->vida, Vida::Estable) << nombreNuclido(*n);
     EXPECT_EQ(nuclido(26, 56).vida, Vida::Estable);
@@ -142,6 +161,8 @@ TEST(LectorIsotopos, ReadsEveryFieldOfAFixture) {
     EXPECT_DOUBLE_EQ(h1.abundancia, 99.9855);
     EXPECT_EQ(h1.vida, Vida::Estable);
     EXPECT_EQ(textoEspin(h1), "1/2+");
+    EXPECT_FALSE(h1.masaEstimada || h1.espinEstimado);
+    EXPECT_EQ(textoMasaNuclido(h1, ','), "1,007825");
 
     const Nuclido& c21 = *t.buscar(6, 21);
     EXPECT_EQ(c21.vida, Vida::Desconocida);
@@ -149,6 +170,18 @@ TEST(LectorIsotopos, ReadsEveryFieldOfAFixture) {
     ASSERT_EQ(c21.modos.size(), 1u);
     EXPECT_FALSE(c21.modos[0].observado);
     EXPECT_EQ(c21.n(), 15);
+    // Estimates keep their mark, and the number reads without it.
+    EXPECT_TRUE(c21.masaEstimada && c21.espinEstimado);
+    EXPECT_DOUBLE_EQ(c21.masa, 21.049);
+    EXPECT_EQ(textoMasaNuclido(c21), "21.049#");
+    EXPECT_EQ(textoEspin(c21), "1/2+#");
+    // Candidate spins: a parity they share follows them; differing ones stay on each.
+    const TablaIsotopos candidatos =
+        leerIsotoposDeTexto("13\t35\t34.99976\t7.9e-06\t\t0.0383\tB-=100\t5/2,3/2\t+\n"
+                            "15\t40\t39.99126\t9e-06\t\t0.15\tB-=100\t2+,3-\t\n",
+                            "candidatos.dat");
+    EXPECT_EQ(textoEspin(*candidatos.buscar(13, 35)), "5/2,3/2+");
+    EXPECT_EQ(textoEspin(*candidatos.buscar(15, 40)), "2+,3\u2212");
 
     const Nuclido& u = *t.buscar(92, 238);
     EXPECT_FALSE(u.paridad.size());
@@ -243,11 +276,18 @@ TEST(CsvIsotopos, NaturalNuclidesFirstThenByMassNumberWithDecimalPoints) {
     for (std::size_t i = 0, fin; (fin = csv.find('\n', i)) != std::string::npos; i = fin + 1)
         lineas.push_back(csv.substr(i, fin - i));
     ASSERT_EQ(lineas.size(), 1 + enviada().de(26).size());
-    EXPECT_EQ(lineas[0], "Nuclide,Z,N,A,Atomic mass (u),Mass uncertainty (u),Natural abundance "
-                         "(%),Half-life (s),Half-life,Decay modes,Spin and parity");
+    EXPECT_EQ(lineas[0], "Nuclide,Z,N,A,Atomic mass (u),Mass uncertainty (u),Mass estimated,"
+                         "Natural abundance (%),Half-life (s),Half-life,Decay modes,"
+                         "Spin and parity");
     EXPECT_EQ(lineas[1].rfind("Fe-54,26,28,54,53.939", 0), 0u) << lineas[1];
     EXPECT_EQ(lineas[2].rfind("Fe-56,26,30,56,55.934", 0), 0u) << lineas[2];
-    EXPECT_NE(lineas[2].find(",91.754,,stable,,0+"), std::string::npos) << lineas[2];
+    EXPECT_NE(lineas[2].find(",,91.754,,stable,,0+"), std::string::npos) << lineas[2];
+    // Fe-45's mass is extrapolated and its spin from systematics.
+    const auto fe45 = std::find_if(lineas.begin(), lineas.end(),
+                                   [](const std::string& l) { return l.rfind("Fe-45,", 0) == 0; });
+    ASSERT_NE(fe45, lineas.end());
+    EXPECT_NE(fe45->find(",45.015467,0.000304,yes,"), std::string::npos) << *fe45;
+    EXPECT_NE(fe45->find(",3/2+#"), std::string::npos) << *fe45;
     EXPECT_EQ(lineas[4].rfind("Fe-58,", 0), 0u);
     EXPECT_EQ(lineas[5].rfind("Fe-45,", 0), 0u);
     const auto fe60 = std::find_if(lineas.begin(), lineas.end(),
@@ -355,6 +395,7 @@ TEST(FormulaIsotopos, SingleNuclidesUseTheirOwnAtomicMass) {
         const Nuclido* n = enviada().buscar(z, a);
         return n ? n->masa : std::nan("");
     });
+    masas.fijarPesosMononuclidicos([](int z) { return z == 9 ? nuclido(9, 19).masa : NAN; });
     const double o = 15.999, c13 = nuclido(6, 13).masa, d = nuclido(1, 2).masa;
     const struct {
         const char* formula;
@@ -367,7 +408,7 @@ TEST(FormulaIsotopos, SingleNuclidesUseTheirOwnAtomicMass) {
         {"HDO", 1.008 + d + o, {"H", "D", "O"}},
         {"T2", 2 * nuclido(1, 3).masa, {"T"}},
         {"[13C]H4", c13 + 4 * 1.008, {"13C", "H"}},
-        {"[235U]F6", nuclido(92, 235).masa + 6 * 18.998, {"235U", "F"}},
+        {"[235U]F6", nuclido(92, 235).masa + 6 * nuclido(9, 19).masa, {"235U", "F"}},
         {"C[13C]H3", 12.011 + c13 + 3 * 1.008, {"C", "13C", "H"}},
         {"K4[Fe(CN)6]", 4 * 39.098 + 55.845 + 6 * (12.011 + 14.007), {"K", "Fe", "C", "N"}},
         {"Ti", 47.867, {"Ti"}},
@@ -400,6 +441,15 @@ TEST(FormulaIsotopos, SingleNuclidesUseTheirOwnAtomicMass) {
         EXPECT_EQ(c.error.posicion, e.posicion) << e.formula;
         EXPECT_EQ(c.error.mensaje, e.mensaje) << e.formula;
     }
+    // Six fluorines carry the digits of F-19's mass, not those of the abridged 18.998.
+    EXPECT_NE(respuestaMasa("[235U]F6", masas).texto.find("Molar mass: 349.034 g/mol"),
+              std::string::npos);
+    // A mononuclidic weight that cannot be read, or that disagrees with the table's, leaves
+    // the table's.
+    masas.fijarPesosMononuclidicos([](int z) { return z == 9 ? 19.5 : NAN; });
+    EXPECT_NEAR(calcularComposicion("F2", masas).masaMolar, 2 * 18.998, 1e-9);
+    masas.fijarPesosMononuclidicos([](int) -> double { throw EFormatoDatos("f, line 2: bad"); });
+    EXPECT_NEAR(calcularComposicion("F2", masas).masaMolar, 2 * 18.998, 1e-9);
     // Without nuclide data a nuclide is unknown, and unreadable data is said so.
     const TablaMasas sinDatos(*lista);
     EXPECT_EQ(calcularComposicion("D2O", sinDatos).error.mensaje, "unknown nuclide 'D' at 1");

@@ -81,13 +81,16 @@ tiene salida " Nickel"
 corre 0 --mass "CuSO4*5H2O"
 tiene salida "249.6"
 tiene salida "Cu"
+# Fluorine counts with F-19's mass: 6 x 18.998 would give 349.032.
+corre 0 --mass "[235U]F6"
+tiene salida "Molar mass: 349.034 g/mol"
 corre 1 --mass "Ca(OH2"
 tiene errores "unmatched '(' at 3"
 tiene errores "  ^"
 [ -s salida ] && { echo "FAIL: output on a failed --mass"; fallos=$((fallos + 1)); }
 
 corre 0 --isotopes Fe
-tiene salida "Nuclide,Z,N,A,Atomic mass (u),Mass uncertainty (u),Natural abundance (%),Half-life (s),Half-life,Decay modes,Spin and parity"
+tiene salida "Nuclide,Z,N,A,Atomic mass (u),Mass uncertainty (u),Mass estimated,Natural abundance (%),Half-life (s),Half-life,Decay modes,Spin and parity"
 tiene salida "Fe-56,26,30,56,55.934935537,"
 tiene salida ",2.62 My,"
 lineas salida 33

@@ -460,6 +460,18 @@
         <source>Z (protons) ↑</source>
         <translation>Z (protones) ↑</translation>
     </message>
+    <message>
+        <source>; atomic mass %1 u</source>
+        <translation>; masa atómica %1 u</translation>
+    </message>
+    <message>
+        <source>; spin %1</source>
+        <translation>; espín %1</translation>
+    </message>
+    <message>
+        <source> (# estimate from systematics)</source>
+        <translation> (# estimación por sistemática)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TColoresTabla</name>
@@ -998,6 +1010,14 @@
         <source>Spin/parity</source>
         <translation>Espín/paridad</translation>
     </message>
+    <message>
+        <source>Estimated from systematics (AME2020), not measured</source>
+        <translation>Estimada por sistemática (AME2020), no medida</translation>
+    </message>
+    <message>
+        <source>From systematics (NUBASE2020), not measured</source>
+        <translation>Por sistemática (NUBASE2020), no medido</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TPaginaIsotopos</name>
@@ -1012,10 +1032,6 @@
     <message>
         <source>Nuclides</source>
         <translation>Nucleidos</translation>
-    </message>
-    <message>
-        <source>● occurs in nature</source>
-        <translation>● natural</translation>
     </message>
     <message>
         <source>The nuclide data could not be read: %1</source>
@@ -1036,6 +1052,16 @@
     <message>
         <source>CSV file (*.csv);;All files (*)</source>
         <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>● occurs in nature; # estimate. Ground states only: no isomers (Ta-180m). Abundances: NUBASE2020; where nature varies, mid-range.</source>
+        <translation>● natural; # estimación. Solo estados fundamentales: sin isómeros (Ta-180m). Abundancias: NUBASE2020; si varían en la naturaleza, el centro del intervalo.</translation>
+    </message>
+    <message>
+        <source># Estimated from systematics, not measured: AME2020&apos;s extrapolated masses, NUBASE2020&apos;s spins and parities.
+Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, the one found in nature, are not listed. For an element whose isotopic make-up varies in nature (lithium, boron ...), the abundances are the middle of IUPAC&apos;s range, not a single best measurement.</source>
+        <translation># Estimado por sistemática, no medido: masas extrapoladas de AME2020, espines y paridades de NUBASE2020.
+Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, como el Ta-180m, el único que se halla en la naturaleza. Para un elemento cuya composición isotópica varía en la naturaleza (litio, boro...), las abundancias son el centro del intervalo de la IUPAC, no una única mejor medida.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1381,10 @@
     <message>
         <source>PNG image (*.png);;SVG image (*.svg)</source>
         <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Decay modes as NUBASE2020 names them: β+ is β+ and electron capture together (EC and e+ are its parts when given apart); β−n, β−2n, β+p, β+2p: particles emitted after a β decay; n, 2n, p, 2p: emitted directly; 2β−: double β decay; 24Ne+26Ne: either cluster. ?: possible, not observed. # estimate from systematics.</source>
+        <translation>Modos de desintegración con los nombres de NUBASE2020: β+ es β+ y captura electrónica juntas (EC y e+ son sus partes cuando se dan por separado); β−n, β−2n, β+p, β+2p: partículas emitidas tras una desintegración β; n, 2n, p, 2p: emitidas directamente; 2β−: desintegración β doble; 24Ne+26Ne: uno u otro cúmulo. ?: posible, no observado. # estimación por sistemática.</translation>
     </message>
 </context>
 <context>

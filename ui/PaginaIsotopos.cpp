@@ -9,11 +9,15 @@
 #include "data/Disposicion.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -26,6 +30,33 @@ namespace {
 QString utf8(const std::string& texto) {
     return QString::fromStdString(texto);
 }
+
+// The decay modes with each mode's parts held together, so that a line breaks only between
+// modes and never between a number and its unit.
+QString modosUnidos(const Nuclido& n, char separador) {
+    QStringList modos = utf8(textoModos(n, separador)).split(QStringLiteral("; "));
+    for (QString& m : modos)
+        m.replace(QLatin1Char(' '), QChar(0x00A0));
+    return modos.join(QStringLiteral("; "));
+}
+
+// A figure that the view's edge cuts, scrolled sideways, shows an ellipsis where it is cut
+// ("53.93…") rather than reading as a shorter number.
+class DelegadoCifras : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcion);
+        const auto* vista = qobject_cast<const QAbstractItemView*>(o.widget);
+        if (vista && indice.column() != TModeloIsotopos::CModos) {
+            o.rect = o.rect.intersected(vista->viewport()->rect());
+            o.textElideMode = Qt::ElideRight;
+        }
+        QStyledItemDelegate::paint(pintor, o, indice);
+    }
+};
 
 } // namespace
 
@@ -64,13 +95,14 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         case CMasico:
             return n->a;
         case CMasa:
-            return utf8(FloatToStr(n->masa));
+            return utf8(textoMasaNuclido(*n, separador));
         case CAbundancia:
             return n->natural ? utf8(FloatToStr(n->abundancia)) : QString();
         case CVidaMedia:
             return traducirDatoUtf8(textoVidaMedia(*n, separador));
         case CModos:
-            return utf8(textoModos(*n, separador));
+            return rol == Qt::DisplayRole ? modosUnidos(*n, separador)
+                                          : utf8(textoModos(*n, separador));
         case CEspin:
             return utf8(textoEspin(*n));
         default:
@@ -100,15 +132,28 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         negrita.setBold(true);
         return negrita;
     }
-    if (rol == Qt::ToolTipRole && n->natural)
-        return tr("Occurs in nature");
+    if (rol == Qt::ToolTipRole) {
+        if (indice.column() == CMasa && n->masaEstimada)
+            return tr("Estimated from systematics (AME2020), not measured");
+        if (indice.column() == CEspin && n->espinEstimado)
+            return tr("From systematics (NUBASE2020), not measured");
+        if (n->natural)
+            return tr("Occurs in nature");
+    }
     if (rol == Qt::TextAlignmentRole && indice.column() >= CMasico && indice.column() <= CVidaMedia)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
 QVariant TModeloIsotopos::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
-    if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)
+    // The header breaks a title before its unit and after a slash, to leave the page's width
+    // to the figures; the copy and screen readers take it on one line.
+    if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole)
+        return headerData(seccion, orientacion, Qt::AccessibleTextRole)
+            .toString()
+            .replace(QStringLiteral(" ("), QStringLiteral("\n("))
+            .replace(QLatin1Char('/'), QStringLiteral("/\n"));
+    if (orientacion != Qt::Horizontal || rol != Qt::AccessibleTextRole)
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
     static const char* const kTitulos[kColumnas] = {
         QT_TR_NOOP("Nuclide"),       QT_TR_NOOP("A"),         QT_TR_NOOP("Atomic mass (u)"),
@@ -151,13 +196,30 @@ void TPaginaIsotopos::construir() {
     vista_->verticalHeader()->hide();
     vista_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     vista_->horizontalHeader()->setStretchLastSection(false);
-    vista_->horizontalHeader()->setSectionResizeMode(TModeloIsotopos::CModos, QHeaderView::Stretch);
+    vista_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    vista_->setWordWrap(true);
+    vista_->setTextElideMode(Qt::ElideNone);
+    vista_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    vista_->viewport()->installEventFilter(this);
+    vista_->setItemDelegate(new DelegadoCifras(vista_));
+    vista_->installEventFilter(this);
     vista_->setAccessibleName(tr("Nuclides"));
     titulo_->setWordWrap(true);
     titulo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nota_ = new QLabel(tr("\u25CF occurs in nature; # estimate. Ground states only: no isomers "
+                          "(Ta-180m). Abundances: NUBASE2020; where nature varies, mid-range."),
+                       this);
+    nota_->setToolTip(
+        tr("# Estimated from systematics, not measured: AME2020's extrapolated masses, "
+           "NUBASE2020's spins and parities.\n"
+           "Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, "
+           "the one found in nature, are not listed. For an element whose isotopic make-up "
+           "varies in nature (lithium, boron ...), the abundances are the middle of IUPAC's "
+           "range, not a single best measurement."));
+    nota_->setWordWrap(true);
+    nota_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(new QLabel(tr("\u25CF occurs in nature"), this));
     botones->addStretch();
     botones->addWidget(copiar_);
     botones->addWidget(exportar_);
@@ -165,6 +227,7 @@ void TPaginaIsotopos::construir() {
     capas->setContentsMargins(4, 4, 4, 4);
     capas->addWidget(titulo_);
     capas->addWidget(vista_, 1);
+    capas->addWidget(nota_);
     capas->addLayout(botones);
 
     connect(copiar_, &QPushButton::clicked, this, [this] { protegido([this] { copiar(); }); });
@@ -205,8 +268,10 @@ void TPaginaIsotopos::mostrarElemento(int z) {
                          .arg(nuclidos.size())
                          .arg(naturales));
     modelo_->mostrar(std::move(nuclidos));
-    vista_->resizeColumnsToContents();
-    vista_->horizontalHeader()->setSectionResizeMode(TModeloIsotopos::CModos, QHeaderView::Stretch);
+    ajustarColumnas();
+    // Another element's table starts at its first row and its Nuclide column.
+    vista_->scrollToTop();
+    vista_->horizontalScrollBar()->setValue(vista_->horizontalScrollBar()->minimum());
     copiar_->setEnabled(modelo_->rowCount() > 0);
     exportar_->setEnabled(modelo_->rowCount() > 0);
 }
@@ -224,11 +289,55 @@ void TPaginaIsotopos::seleccionarNuclido(int z, int a) {
         }
 }
 
+bool TPaginaIsotopos::eventFilter(QObject* objeto, QEvent* evento) {
+    // The room the modes have changes with the view's, scroll bars coming and going included,
+    // and the figures' widths with the zoom's font.
+    if (vista_ && ((objeto == vista_->viewport() && evento->type() == QEvent::Resize) ||
+                   (objeto == vista_ && evento->type() == QEvent::FontChange)))
+        ajustarColumnas();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TPaginaIsotopos::ajustarColumnas() {
+    QHeaderView* cabecera = vista_->horizontalHeader();
+    int otras = 0;
+    for (int c = 0; c < TModeloIsotopos::kColumnas; ++c)
+        if (c != TModeloIsotopos::CModos) {
+            vista_->resizeColumnToContents(c);
+            otras += cabecera->sectionSize(c);
+        }
+    const QFontMetrics medidas = vista_->fontMetrics();
+    // The text's margins in a cell, as the item delegate pads them, and the grid line.
+    const int margen =
+        2 * (vista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista_) + 1) + 1;
+    int entero = cabecera->sectionSizeHint(TModeloIsotopos::CModos);
+    int modo = entero;
+    for (int f = 0; f < orden_->rowCount(); ++f) {
+        const QString texto = orden_->index(f, TModeloIsotopos::CModos).data().toString();
+        entero = std::max(entero, medidas.horizontalAdvance(texto) + margen);
+        for (const QString& m : texto.split(QStringLiteral("; ")))
+            modo = std::max(modo, medidas.horizontalAdvance(m + QLatin1Char(';')) + margen);
+    }
+    // On a page too narrow for the rest, which scrolls sideways anyway, the modes may take a
+    // whole view's width rather than wrap into tall rows.
+    const int vista = vista_->viewport()->width();
+    const int libre = vista - otras >= modo ? vista - otras : vista;
+    cabecera->resizeSection(TModeloIsotopos::CModos, std::max(modo, std::min(entero, libre)));
+    vista_->resizeRowsToContents();
+}
+
+std::vector<const Nuclido*> TPaginaIsotopos::nuclidosVistos() const {
+    std::vector<const Nuclido*> r;
+    for (int f = 0; f < orden_->rowCount(); ++f)
+        r.push_back(modelo_->nuclido(orden_->mapToSource(orden_->index(f, 0)).row()));
+    return r;
+}
+
 QString TPaginaIsotopos::textoTabulado() const {
     QStringList lineas;
     QStringList celdas;
     for (int c = 0; c < orden_->columnCount(); ++c)
-        celdas << orden_->headerData(c, Qt::Horizontal).toString();
+        celdas << orden_->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString();
     lineas << celdas.join(QLatin1Char('\t'));
     for (int f = 0; f < orden_->rowCount(); ++f) {
         celdas.clear();
@@ -258,7 +367,9 @@ void TPaginaIsotopos::exportarCsv() {
     if (archivo.isEmpty())
         return;
     QString error;
-    if (!escribirArchivo(archivo, QByteArray::fromStdString(csvIsotopos(*tabla_, z_)), error))
+    // The rows in the order the page shows them, as Copy takes them.
+    const std::string csv = csvNuclidos(nuclidosVistos(), "\r\n");
+    if (!escribirArchivo(archivo, QByteArray::fromStdString(csv), error))
         informarError(textoDeError(error));
 }
 

@@ -56,9 +56,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void construir();
+    // Each column as wide as its texts; the decay modes take what the page has left, broken
+    // between modes, never narrower than their longest single mode.
+    void ajustarColumnas();
+    // The nuclides in the order the view shows them.
+    std::vector<const Nuclido*> nuclidosVistos() const;
     void copiar();
     void exportarCsv();
 
@@ -67,6 +73,7 @@ private:
     TModeloIsotopos* modelo_;
     QSortFilterProxyModel* orden_;
     QLabel* titulo_ = nullptr;
+    QLabel* nota_ = nullptr;
     QTableView* vista_ = nullptr; // none until the controls are made
     QPushButton* copiar_ = nullptr;
     QPushButton* exportar_ = nullptr;

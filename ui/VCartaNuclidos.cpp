@@ -130,6 +130,12 @@ QString TCartaNuclidos::pistaEn(QPoint punto) const {
     const std::string modos = textoModos(*n, separadorDecimal());
     if (!modos.empty())
         pista += tr("; decays by %1").arg(QString::fromStdString(modos));
+    pista += tr("; atomic mass %1 u")
+                 .arg(QString::fromStdString(textoMasaNuclido(*n, separadorDecimal())));
+    if (!n->espin.empty())
+        pista += tr("; spin %1").arg(QString::fromStdString(textoEspin(*n)));
+    if (n->masaEstimada || n->espinEstimado)
+        pista += tr(" (# estimate from systematics)");
     return pista;
 }
 
@@ -445,7 +451,30 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     centro->setContentsMargins(0, 0, 0, 0);
     centro->setSpacing(0);
     centro->addWidget(carta_, 1);
-    centro->addWidget(leyenda_);
+    // The legend says how the hint's decay modes are named, NUBASE's way, which reads
+    // otherwise as if delayed emissions were direct ones.
+    auto* nombres = new QLabel(
+        tr("Decay modes as NUBASE2020 names them: \u03B2+ is \u03B2+ and electron capture "
+           "together (EC and e+ are its parts when given apart); \u03B2\u2212n, "
+           "\u03B2\u2212"
+           "2n, \u03B2+p, \u03B2+2p: particles emitted after a \u03B2 decay; "
+           "n, 2n, p, 2p: emitted directly; 2\u03B2\u2212: double \u03B2 decay; 24Ne+26Ne: "
+           "either cluster. ?: possible, not observed. # estimate from systematics."));
+    nombres->setObjectName(QStringLiteral("NombresModos"));
+    nombres->setWordWrap(true);
+    nombres->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    nombres->setMaximumWidth(nombres->fontMetrics().averageCharWidth() * 30);
+    nombres->setAutoFillBackground(true);
+    QPalette blanco = nombres->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    nombres->setPalette(blanco);
+    nombres->setContentsMargins(8, 4, 4, 4);
+    auto* columna = new QVBoxLayout;
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(leyenda_);
+    columna->addWidget(nombres, 1);
+    centro->addLayout(columna);
 
     pista_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pista_->setMinimumHeight(fontMetrics().height() + 4);

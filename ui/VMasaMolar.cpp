@@ -152,6 +152,7 @@ void TMasaMolar::formulaCambiada(const QString& texto) {
     masas_.emplace(tabla_);
     // The nuclide file is read only when a formula names a nuclide ("D2O", "[13C]O2").
     masas_->fijarMasasNuclidos(masaNuclidoDelPrograma);
+    masas_->fijarPesosMononuclidicos(pesoMononuclidicoDelPrograma);
     resultado_ = calcularComposicion(texto_, *masas_);
     composicion_->setRowCount(0);
     copiar_->setEnabled(resultado_.valida);

@@ -5,14 +5,18 @@
 #include "ui/PaginaIsotopos.h"
 #include "ui/VCartaNuclidos.h"
 
+#include "data/Conversiones.h"
 #include "data/Isotopos.h"
+#include "ui/Exportar.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +37,27 @@ protected:
 
 QString celda(const QTableView* vista, int fila, int columna) {
     return vista->model()->index(fila, columna).data().toString();
+}
+
+// The width of a text in a cell's font (natural nuclides' rows are bold).
+int anchoEnCelda(const QTableView* vista, int fila, int columna, const QString& texto) {
+    const QVariant fuente = vista->model()->index(fila, columna).data(Qt::FontRole);
+    const QFont f = fuente.isValid() ? fuente.value<QFont>().resolve(vista->font()) : vista->font();
+    return QFontMetrics(f).horizontalAdvance(texto);
+}
+
+// No text of a column wider than the column; for the decay modes, no single mode.
+void cifrasEnteras(const QTableView* vista) {
+    const QHeaderView* cabecera = vista->horizontalHeader();
+    for (int f = 0; f < vista->model()->rowCount(); ++f)
+        for (int c = 0; c < TModeloIsotopos::kColumnas; ++c) {
+            const QStringList partes = c == TModeloIsotopos::CModos
+                                           ? celda(vista, f, c).split(QStringLiteral("; "))
+                                           : QStringList{celda(vista, f, c)};
+            for (const QString& p : partes)
+                EXPECT_LT(anchoEnCelda(vista, f, c, p), cabecera->sectionSize(c))
+                    << "row " << f << ": " << p.toStdString();
+        }
 }
 
 } // namespace
@@ -57,7 +82,8 @@ TEST_F(PaginaIsotopos, NaturalNuclidesFirstAndMarkedThenSortable) {
     const_cast<QTableView*>(vista)->sortByColumn(TModeloIsotopos::CVidaMedia, Qt::DescendingOrder);
     EXPECT_EQ(celda(vista, 4, TModeloIsotopos::CNuclido), QStringLiteral("Fe-60"));
     EXPECT_EQ(celda(vista, 4, TModeloIsotopos::CVidaMedia), QStringLiteral("2.62 My"));
-    EXPECT_EQ(celda(vista, 4, TModeloIsotopos::CModos), QStringLiteral("\u03B2\u2212 100 %"));
+    EXPECT_EQ(celda(vista, 4, TModeloIsotopos::CModos),
+              QStringLiteral("\u03B2\u2212\u00A0100\u00A0%"));
     // By mass number, numerically.
     const_cast<QTableView*>(vista)->sortByColumn(TModeloIsotopos::CMasico, Qt::AscendingOrder);
     EXPECT_EQ(celda(vista, 0, TModeloIsotopos::CMasico), QStringLiteral("45"));
@@ -74,6 +100,79 @@ TEST_F(PaginaIsotopos, NaturalNuclidesFirstAndMarkedThenSortable) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Co-59, natural\t59\t")));
     QTest::mouseClick(pagina.findChild<QPushButton*>(), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), texto);
+}
+
+TEST_F(PaginaIsotopos, ColumnsHoldTheirWholeFiguresAndANewElementStartsAtTheTopLeft) {
+    fijarSeparadorDecimal(',');
+    TPaginaIsotopos pagina;
+    pagina.resize(900, 400);
+    pagina.show();
+    pagina.mostrarElemento(26);
+    QApplication::processEvents();
+    QTableView* vista = pagina.vista();
+    // Every figure whole, and on a page wide enough no sideways scrolling.
+    EXPECT_EQ(celda(vista, 0, TModeloIsotopos::CMasa), QStringLiteral("53,939608189"));
+    cifrasEnteras(vista);
+    EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(vista->horizontalHeader()->length(), vista->viewport()->width());
+    // Estimates are marked and said so.
+    const int fe45 = 4;
+    ASSERT_EQ(celda(vista, fe45, TModeloIsotopos::CNuclido), QStringLiteral("Fe-45"));
+    EXPECT_EQ(celda(vista, fe45, TModeloIsotopos::CMasa), QStringLiteral("45,015467#"));
+    EXPECT_EQ(celda(vista, fe45, TModeloIsotopos::CEspin), QStringLiteral("3/2+#"));
+    EXPECT_FALSE(vista->model()
+                     ->index(fe45, TModeloIsotopos::CMasa)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .isEmpty());
+
+    // On a narrow page the table scrolls; another element starts at its first row and column.
+    pagina.resize(320, 300);
+    QApplication::processEvents();
+    pagina.mostrarElemento(26);
+    ASSERT_GT(vista->horizontalScrollBar()->maximum(), 0);
+    cifrasEnteras(vista);
+    // A zoom's larger font widens the figures after they were laid out: the columns follow.
+    QFont grande = vista->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    vista->setFont(grande);
+    cifrasEnteras(vista);
+    vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->maximum());
+    vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->maximum());
+    pagina.mostrarElemento(27);
+    EXPECT_EQ(vista->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(vista->verticalScrollBar()->value(), 0);
+    fijarSeparadorDecimal('.');
+}
+
+TEST_F(PaginaIsotopos, ExportedCsvFollowsTheOrderCopyTakes) {
+    QString guardado;
+    fijarSelectorArchivo([](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        return QStringLiteral("hierro.csv");
+    });
+    TPaginaIsotopos pagina;
+    pagina.mostrarElemento(26);
+    pagina.vista()->sortByColumn(TModeloIsotopos::CVidaMedia, Qt::DescendingOrder);
+    QPushButton* exportar = nullptr;
+    for (QPushButton* b : pagina.findChildren<QPushButton*>())
+        if (b->text().contains(QStringLiteral("CSV")))
+            exportar = b;
+    ASSERT_NE(exportar, nullptr);
+    QTest::mouseClick(exportar, Qt::LeftButton);
+    fijarSelectorArchivo({});
+    QFile archivo(QStringLiteral("hierro.csv"));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    QStringList csv;
+    for (const QByteArray& linea : archivo.readAll().split('\n'))
+        if (!linea.trimmed().isEmpty())
+            csv << QString::fromUtf8(linea).section(QLatin1Char(','), 0, 0);
+    QStringList copia;
+    for (const QString& linea : pagina.textoTabulado().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        copia << linea.section(QLatin1Char('\t'), 0, 0).section(QLatin1Char(','), 0, 0);
+    ASSERT_EQ(csv.size(), copia.size());
+    // The header lines differ only in wording; the nuclides come in one order.
+    EXPECT_EQ(csv.mid(1), copia.mid(1));
+    EXPECT_EQ(csv.value(5), QStringLiteral("Fe-60")); // after the four stable ones
 }
 
 TEST_F(PaginaIsotopos, ADamagedFileLeavesThePageSayingSo) {
@@ -107,6 +206,16 @@ TEST_F(CartaNuclidosUi, AClickNamesTheElementAndTheWheelZoomsAboutThePointer) {
     EXPECT_EQ(nuclidos.front().at(1).toInt(), 60);
     EXPECT_TRUE(carta->pistaEn(co60).startsWith(
         QStringLiteral("Co-60 (Z 27, N 33): half-life 5.27 y; decays by \u03B2\u2212")));
+    EXPECT_TRUE(
+        carta->pistaEn(co60).endsWith(QStringLiteral("; atomic mass 59.933815536 u; spin 5+")))
+        << carta->pistaEn(co60).toStdString();
+    // An extrapolated mass and a spin from systematics are said to be estimates.
+    const RectanguloCarta c45 = celdaCarta(carta->vista(), 19, 26);
+    const QPoint fe45(static_cast<int>(c45.x + c45.ancho / 2),
+                      static_cast<int>(c45.y + c45.alto / 2));
+    EXPECT_TRUE(carta->pistaEn(fe45).endsWith(
+        QStringLiteral("; atomic mass 45.015467# u; spin 3/2+# (# estimate from systematics)")))
+        << carta->pistaEn(fe45).toStdString();
 
     const double lado = carta->vista().lado;
     QWheelEvent rueda(co60, carta->mapToGlobal(co60), {}, QPoint(0, 240), Qt::NoButton, {},

@@ -2,71 +2,94 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/crisolan-isotopes.dat, the nuclide data file, from tools/data/isotopes/.
 
-tools/data/isotopes/ holds the part of the mendeleev project's database (MIT licence, see
-LICENSE and README.md there) that the file is made from: nuclides.tsv (one nuclide a
-line) and decaymodes.tsv (one decay mode a line). `--export DB` refreshes both from an
-elements.db; nothing else reads the database.
+tools/data/isotopes/ holds the two evaluations the file is made from, unchanged (see
+README.md there for their citation and licence):
+
+  nubase_4.mas20.txt  NUBASE2020: half-lives, spins and parities, decay modes and their
+                      intensities, isotopic abundances (its `IS=` field);
+  mass_1.mas20.txt    AME2020: atomic masses and their uncertainties.
+
+Only ground states are written; isomers (Ta-180m among them) are left out.
 
 The written file, UTF-8 with LF line ends, has comment lines starting with '#' and then one
 nuclide a line, in ascending Z and then A, nine fields separated by TABs:
 
-  Z  A  atomic mass (u)  its uncertainty (u)  natural abundance (atom %)
-  half-life in seconds, "stable", or empty when unknown
-  decay modes, ';'-separated: MODE, then "=", "~", "<" or ">" and the intensity in %;
-      MODE alone when observed with unknown intensity; MODE? when allowed, not observed
-  spin  parity
+  Z  A
+  atomic mass (u), followed by "#" when AME2020 gives an estimate (extrapolated from
+      systematics) rather than a measured mass
+  its uncertainty (u)
+  natural abundance (atom %), NUBASE2020's `IS=`; empty when not found in nature
+  half-life in seconds, "stable", or empty when unknown; empty too where NUBASE gives only
+      a limit, an approximation ("~") or an estimate from systematics ("#"), or "p-unst"
+  decay modes, ';'-separated, in NUBASE's order and with NUBASE's names: MODE, then "=",
+      "~", "<" or ">" and the intensity in %; MODE alone when observed with unknown
+      intensity; MODE? when allowed, not observed
+  spin, followed by "#" when NUBASE2020 gives it (or its parity) from systematics; several
+      candidates separated by ","; NUBASE's parentheses (tentative) are not kept
+  parity: "+", "-", or empty when unknown or when the candidates differ in it (then each
+      candidate in the spin field carries its own sign: "2+,3-")
 
-A field the source leaves empty stays empty. The year is NUBASE's, 365.2422 days.
+The mode names are NUBASE's: B- and B+ are beta decays, where B+ means beta+ and electron
+capture together and e+ and EC their shares when given apart; B-n, B-2n, B+p, B+2p, B-A,
+B+SF ... are beta-delayed emissions, shares of the beta decay; n, 2n, p, 2p, A, SF the direct
+ones; 2B-, 2B+ double beta; 14C, 24Ne, 24Ne+26Ne ... cluster emission (24Ne+26Ne: either).
+An intensity NUBASE estimates from systematics ("#") is written with "~". A stable nuclide's
+modes are written as not observed (Te-123's EC: NUBASE gives only a lower limit for its
+half-life). The year is NUBASE's, 365.2422 days.
 
-Options: --check checks the shipped file (it must equal what the sources give, and pass
-the checks below) without writing anything; --output FILE writes elsewhere.
+Options: --check checks the shipped file (or the one --output names) without writing
+anything: it must equal what the sources give and pass the checks below; --output FILE
+writes elsewhere.
 
 Checks, each stopping the tool with the cases named:
   * 3,557 nuclides, every element from 1 to 118 present, no nuclide twice;
+  * each nuclide as NUBASE2020 and AME2020 give it: mass and its estimate mark, abundance,
+    stable or not, spin and parity and their estimate mark, and every decay mode with its
+    relation and intensity;
   * the abundances of every element add up to 100 % within the source's rounding;
   * the abundance-weighted mass of every element agrees with its standard atomic weight in
     data/crisolan.dat within 0.05 % (lithium: within IUPAC's interval, see below);
-  * every decay intensity lies between 0 and 100 %, the ways of decay of a nuclide add up to
-    no more than 100 % (branches such as B-n apart), stable nuclides have no observed decay;
-  * known nuclides read right: C-14, Co-60, U-238, no stable technetium.
+  * every decay intensity lies between 0 and 100 %, the measured ways of decay of a nuclide
+    add up to no more than 100 % (the beta-delayed branches apart), stable nuclides have no
+    observed decay;
+  * known nuclides read right (C-14, Co-60, U-238, Pu-241, Li-11, Fe-45, K-40, Th-232,
+    Sr-93, Ir-192, Te-123 ...), no stable technetium.
 """
 
 import argparse
 import math
-import sqlite3
+import re
 import sys
+from decimal import Decimal
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 SOURCE = HERE / "isotopes"
+NUBASE = SOURCE / "nubase_4.mas20.txt"
+AME = SOURCE / "mass_1.mas20.txt"
 OUTPUT = ROOT / "data" / "crisolan-isotopes.dat"
 ELEMENTS = ROOT / "data" / "crisolan.dat"
 
-NUCLIDE_COLUMNS = ["atomic_number", "mass_number", "mass", "mass_uncertainty", "abundance",
-                   "is_radioactive", "half_life", "half_life_unit", "spin", "parity"]
-DECAY_COLUMNS = ["atomic_number", "mass_number", "mode", "relation", "intensity",
-                 "is_allowed_not_observed", "is_observed_intensity_unknown"]
-
 YEAR = 365.2422 * 86400.0
 UNITS = {
-    "ysec": 1e-24, "zsec": 1e-21, "asec": 1e-18, "fsec": 1e-15, "psec": 1e-12, "nsec": 1e-9,
-    "usec": 1e-6, "msec": 1e-3, "sec": 1.0, "minute": 60.0, "hour": 3600.0, "day": 86400.0,
-    "year": YEAR, "kyear": 1e3 * YEAR, "Myear": 1e6 * YEAR, "Gyear": 1e9 * YEAR,
-    "Tyear": 1e12 * YEAR, "Pyear": 1e15 * YEAR, "Eyear": 1e18 * YEAR, "Zyear": 1e21 * YEAR,
-    "Yyear": 1e24 * YEAR,
+    "ys": 1e-24, "zs": 1e-21, "as": 1e-18, "fs": 1e-15, "ps": 1e-12, "ns": 1e-9,
+    "us": 1e-6, "ms": 1e-3, "s": 1.0, "m": 60.0, "h": 3600.0, "d": 86400.0,
+    "y": YEAR, "ky": 1e3 * YEAR, "My": 1e6 * YEAR, "Gy": 1e9 * YEAR, "Ty": 1e12 * YEAR,
+    "Py": 1e15 * YEAR, "Ey": 1e18 * YEAR, "Zy": 1e21 * YEAR, "Yy": 1e24 * YEAR,
 }
 
 NUCLIDES = 3557
 ELEMENT_COUNT = 118
 # Percentage points by which an element's abundances may miss 100: the source rounds each
 # abundance (sulfur adds up to 99.9938), and tantalum's 0.012 % of Ta-180 belongs to its
-# long-lived isomer, which the source's table of ground states leaves out.
+# long-lived isomer, which the file leaves out.
 ABUNDANCE_SLACK = 0.02
 WEIGHT_TOLERANCE = 0.05  # percent
 # Elements whose standard atomic weight IUPAC gives as an interval because their natural
-# composition varies; the table's single figure is the conventional value. The source's
-# composition for lithium (Li-6 4.85 %) gives 6.967, inside [6.938, 6.997].
+# composition varies; the table's single figure is the conventional value. NUBASE's
+# composition for lithium (Li-6 4.85 %, the middle of IUPAC's range) gives 6.967, inside
+# [6.938, 6.997].
 WEIGHT_INTERVALS = {3: (6.938, 6.997)}
 
 
@@ -82,139 +105,175 @@ def number_text(value):
     return text[:-2] if text.endswith(".0") else text
 
 
-def export(db, folder):
-    """Writes nuclides.tsv and decaymodes.tsv from a mendeleev elements.db."""
-    con = sqlite3.connect(f"file:{db}?mode=ro", uri=True)
+# ---------------------------------------------------------------------------------------
+# Reading the evaluations
 
-    def write(name, columns, query):
-        lines = ["\t".join(columns)]
-        for row in con.execute(query):
-            lines.append("\t".join("" if v is None else
-                                   (repr(v) if isinstance(v, float) else str(v)) for v in row))
-        (folder / name).write_text("\n".join(lines) + "\n", encoding="utf-8")
-
-    write("nuclides.tsv", NUCLIDE_COLUMNS,
-          f"select {', '.join(NUCLIDE_COLUMNS)} from isotopes "
-          "order by atomic_number, mass_number")
-    write("decaymodes.tsv", DECAY_COLUMNS,
-          "select i.atomic_number, i.mass_number, d.mode, d.relation, d.intensity, "
-          "d.is_allowed_not_observed, d.is_observed_intensity_unknown "
-          "from isotopedecaymodes d join isotopes i on i.id = d.isotope_id "
-          "order by i.atomic_number, i.mass_number, d.id")
-
-
-def read_tsv(path, columns):
-    lines = path.read_text(encoding="utf-8").split("\n")
-    if lines[0].split("\t") != columns:
-        fail([f"{path}: the header is not {columns}"])
-    rows = []
-    for k, line in enumerate(lines[1:], start=2):
-        if not line:
+def nubase_ground_states():
+    """(Z, A) -> the fixed columns of NUBASE2020's ground-state line, as texts."""
+    states = {}
+    for k, line in enumerate(NUBASE.read_text(encoding="ascii").split("\n"), start=1):
+        if not line.strip() or line.startswith("#"):
             continue
-        fields = line.split("\t")
-        if len(fields) != len(columns):
-            fail([f"{path}:{k}: {len(fields)} fields, expected {len(columns)}"])
-        rows.append(dict(zip(columns, fields)))
-    return rows
+        if line[7] != "0":
+            continue  # an isomer, a level or a resonance
+        a, z = int(line[0:3]), int(line[4:7])
+        if z == 0:
+            continue  # the neutron
+        if (z, a) in states:
+            fail([f"{NUBASE.name}:{k}: Z={z} A={a} twice"])
+        states[(z, a)] = {
+            "mass excess": line[18:31],
+            "half-life": line[69:78].strip(),
+            "unit": line[78:80].strip(),
+            "jpi": line[88:102],
+            "modes": line[119:209].strip(),
+            "line": k,
+        }
+    return states
 
 
-def decay_text(d):
-    """One decay mode as the file writes it."""
-    mode = d["mode"]
-    if d["is_allowed_not_observed"] == "1":
-        return mode + "?"
-    if not d["intensity"]:
-        return mode
-    relation = d["relation"].strip() or "="
-    return mode + relation + number_text(d["intensity"])
+def ame_masses():
+    """(Z, A) -> (mass text in u, uncertainty in u, estimated?) from AME2020."""
+    masses = {}
+    lines = AME.read_text(encoding="ascii").split("\n")
+    start = next(i for i, line in enumerate(lines) if line.startswith("1N-Z")) + 2
+    for k, line in enumerate(lines[start:], start=start + 1):
+        if not line.strip():
+            continue
+        z, a = int(line[9:14]), int(line[14:19])
+        whole, part = line[106:109].strip(), line[110:123].strip()
+        unc = line[123:135].strip()
+        # The table writes an estimate with nothing after its decimal point.
+        estimated = part.endswith(".")
+        if estimated != unc.endswith("."):
+            fail([f"{AME.name}:{k}: mass and uncertainty disagree on being estimates"])
+        integer, _, fraction = part.partition(".")
+        digits = (integer.rjust(6, "0") + fraction).rstrip("0")
+        mass = whole + ("." + digits if digits else "")
+        masses[(z, a)] = (mass, number_text(Decimal(unc).scaleb(-6)), estimated)
+    return masses
 
 
-# Modes that are branches of another mode rather than ways of decay of their own; their
-# intensities are shares of the whole decay, already counted in their parent's.
-BRANCHES = {"B-n", "B-p", "B-A", "B-SF", "B-d", "B-t", "B+p", "B+A", "B+SF", "B+pA", "EC+B+",
-            "e+"}
-# Written without the parent's sign in the source: B-2n as 2n, B+2p as 2p, and EC and e+
-# as the two shares of B+.
-BRANCHES_OF = {"B-": {"2n", "3n", "4n"}, "B+": {"2p", "3p", "EC"}}
-# Percentage points by which the ways of decay of one nuclide may add up beyond 100.
-DECAY_SLACK = 1.0
+def mode_list(field):
+    """NUBASE's decay field as (mode, relation, intensity text or None, observed) and the
+    isotopic abundance, or None."""
+    modes, abundance = [], None
+    # One line writes two modes in one item: "B+p ? 2p ?".
+    field = re.sub(r"\?\s+(?=[0-9A-Za-z])", "?;", field)
+    for item in field.split(";"):
+        item = item.strip()
+        if not item:
+            continue
+        name = re.match(r"[A-Za-z0-9+\-]+", item).group(0)
+        rest = item[len(name):].strip()
+        if rest in ("", "=?", "= ?") or rest.startswith("=?"):
+            entry = (name, "", None, True)
+        elif rest == "?":
+            entry = (name, "", None, False)
+        else:
+            m = re.match(r"([=~<>])\s*([0-9.]+(?:[eE][-+]?[0-9]+)?)(#?)", rest)
+            if not m:
+                fail([f"{NUBASE.name}: cannot read the decay mode '{item}'"])
+            relation = "~" if m.group(3) else m.group(1)
+            entry = (name, relation, number_text(float(m.group(2))), True)
+        if name == "IS":
+            abundance = entry[2]
+        elif name != "IT":
+            modes.append(entry)
+    return modes, abundance
 
 
-def primary(modes):
-    """The modes of one nuclide that are ways of decay of their own, not branches."""
-    names = {d["mode"] for d in modes}
-    sub = set(BRANCHES)
-    for parent, children in BRANCHES_OF.items():
-        if parent in names:
-            sub |= children
-    return [d for d in modes if d["mode"] not in sub]
+def spin_parity(jpi):
+    """NUBASE's Jpi column as (spin, parity, from systematics?)."""
+    text = jpi.split("T=")[0].strip()
+    estimated = "#" in text
+    text = re.sub(r"[()*#\s]", "", text)
+    if not text:
+        return "", "", False
+    candidates = text.split(",")
+    signs = {c[-1] for c in candidates if c[-1] in "+-"}
+    if len(signs) > 1:
+        return ",".join(candidates), "", estimated
+    bare = ",".join(c.rstrip("+-") for c in candidates)
+    return bare, signs.pop() if signs else "", estimated
 
 
-def measured(d):
-    return bool(d["intensity"]) and d["relation"] in ("=", "~")
+def decay_text(modes):
+    items = []
+    for mode, relation, intensity, observed in modes:
+        if not observed:
+            items.append(mode + "?")
+        elif intensity is None:
+            items.append(mode)
+        else:
+            items.append(mode + relation + intensity)
+    return ";".join(items)
 
 
-def drop_lost_exponents(modes):
-    """The source writes some small intensities without their power of ten (U-238's
-    spontaneous fission, 5.44e-5 % in NUBASE, reads 5.44): the ways of decay then add up
-    beyond 100 %. The main way keeps its intensity; the others of 1 % or more, the mantissas
-    such a loss leaves, are kept as observed with unknown intensity. Returns how many."""
-    ways = [d for d in primary(modes) if measured(d)]
-    if sum(float(d["intensity"]) for d in ways) <= 100 + DECAY_SLACK:
-        return 0
-    main = max(ways, key=lambda d: float(d["intensity"]))
-    dropped = 0
-    for d in ways:
-        if d is not main and float(d["intensity"]) >= 1:
-            d["intensity"], d["relation"] = "", "="
-            d["is_observed_intensity_unknown"] = "1"
-            dropped += 1
-    return dropped
+def nuclides():
+    """(Z, A) -> what the file says of the nuclide, straight from the evaluations."""
+    states, masses = nubase_ground_states(), ame_masses()
+    if set(masses) - {(0, 1)} != set(states):
+        fail([f"NUBASE2020 and AME2020 hold different nuclides: "
+              f"{sorted(set(states) ^ (set(masses) - {(0, 1)}))[:10]}"])
+    result = {}
+    for (z, a), s in states.items():
+        mass, unc, estimated = masses[(z, a)]
+        if estimated != ("#" in s["mass excess"]):
+            fail([f"Z={z} A={a}: AME2020 and NUBASE2020 disagree on the mass being an estimate"])
+        modes, abundance = mode_list(s["modes"])
+        stable = s["half-life"] == "stbl"
+        if stable:
+            modes = [(m, "", None, False) for m, _, _, _ in modes]
+        if stable:
+            half_life = "stable"
+        elif re.fullmatch(r"[0-9.]+", s["half-life"]):
+            half_life = "%.10g" % (float(s["half-life"]) * UNITS[s["unit"]])
+        else:
+            # Unknown, "p-unst", a limit, an approximation or an estimate from systematics:
+            # the file has no way to say so, and a bare figure would read as a measurement.
+            half_life = ""
+        spin, parity, spin_estimated = spin_parity(s["jpi"])
+        result[(z, a)] = {
+            "mass": mass, "mass estimated": estimated, "uncertainty": unc,
+            "abundance": abundance or "", "half-life": half_life, "modes": modes,
+            "spin": spin, "parity": parity, "spin estimated": spin_estimated,
+        }
+    return result
 
 
 def build():
     """The nuclides as the file holds them: a list of field lists."""
-    nuclides = read_tsv(SOURCE / "nuclides.tsv", NUCLIDE_COLUMNS)
-    modes = {}
-    for d in read_tsv(SOURCE / "decaymodes.tsv", DECAY_COLUMNS):
-        modes.setdefault((int(d["atomic_number"]), int(d["mass_number"])), []).append(d)
-    build.dropped = sum(drop_lost_exponents(m) for m in modes.values())
     rows = []
-    for n in nuclides:
-        z, a = int(n["atomic_number"]), int(n["mass_number"])
-        if n["half_life"]:
-            half_life = "%.10g" % (float(n["half_life"]) * UNITS[n["half_life_unit"]])
-        elif n["is_radioactive"] == "0" and n["abundance"] and not any(
-                d["is_allowed_not_observed"] != "1" for d in modes.get((z, a), [])):
-            # Found in nature, not radioactive and seen to decay in no way: stable. A nuclide
-            # that is not marked radioactive but not found in nature has simply no measured
-            # half-life; nor has Te-123, which the source gives as natural and decaying by EC
-            # with no half-life (NUBASE gives only a lower limit).
-            half_life = "stable"
-        else:
-            half_life = ""
-        rows.append([str(z), str(a), n["mass"], n["mass_uncertainty"],
-                     number_text(n["abundance"]) if n["abundance"] else "", half_life,
-                     ";".join(decay_text(d) for d in modes.get((z, a), [])),
-                     n["spin"], n["parity"]])
-    rows.sort(key=lambda r: (int(r[0]), int(r[1])))
+    for (z, a), n in sorted(nuclides().items()):
+        rows.append([str(z), str(a), n["mass"] + ("#" if n["mass estimated"] else ""),
+                     n["uncertainty"], n["abundance"], n["half-life"], decay_text(n["modes"]),
+                     n["spin"] + ("#" if n["spin estimated"] and n["spin"] else ""),
+                     n["parity"]])
     return rows
 
 
 def file_text(rows):
     header = [
-        "# crisolan-isotopes.dat: every known nuclide, one a line, written by",
-        "# tools/data/make_isotopes.py from NUBASE2020 (F.G. Kondev et al., Chinese Physics C 45,",
-        "# 030001, 2021) and the IUPAC isotopic abundances, as collected in the mendeleev",
-        "# project's database (MIT licence: Copyright (c) 2015 Lukasz Mentel; see",
-        "# tools/data/isotopes/LICENSE). Fields, TAB-separated: Z, A, atomic mass (u), its",
-        "# uncertainty, abundance (%), half-life (s, \"stable\" or empty), decay modes, spin, parity.",
-        "#",
-        "# The source's licence:",
-    ] + [("# " + line).rstrip() for line in
-         (SOURCE / "LICENSE").read_text(encoding="utf-8").strip().split("\n")]
+        "# crisolan-isotopes.dat: every known nuclide in its ground state, one a line, written",
+        "# by tools/data/make_isotopes.py from",
+        "#   NUBASE2020: F.G. Kondev, M. Wang, W.J. Huang, S. Naimi and G. Audi, \"The NUBASE2020",
+        "#   evaluation of nuclear physics properties\", Chinese Physics C 45, 030001 (2021)",
+        "#   (half-lives, decay modes and intensities, spins and parities, abundances);",
+        "#   AME2020: W.J. Huang, M. Wang, F.G. Kondev, G. Audi and S. Naimi, \"The AME2020 atomic",
+        "#   mass evaluation (I)\", Chinese Physics C 45, 030002 (2021), and M. Wang et al.,",
+        "#   (II), 030003 (2021) (atomic masses).",
+        "# Both are open access under the Creative Commons Attribution 3.0 licence; this file",
+        "# changes their figures only as tools/data/make_isotopes.py describes (units, names).",
+        "# Fields, TAB-separated: Z, A, atomic mass (u; \"#\": estimate), its uncertainty,",
+        "# abundance (%), half-life (s, \"stable\" or empty), decay modes, spin (\"#\": from",
+        "# systematics), parity. Isomers are not listed.",
+    ]
     return "\n".join(header + ["\t".join(r) for r in rows]) + "\n"
 
+
+# ---------------------------------------------------------------------------------------
+# Checking a written file
 
 def parse_file(text):
     """The nuclide lines of a written file as field lists."""
@@ -237,13 +296,121 @@ def decays(field):
         if item.endswith("?"):
             result.append((item[:-1], "", None, False))
             continue
-        for i, c in enumerate(item):
-            if c in "=~<>" and i > 0:
-                result.append((item[:i], c, float(item[i + 1:]), True))
-                break
+        m = re.fullmatch(r"(.+?)([=~<>])(.+)", item)
+        if m:
+            result.append((m.group(1), m.group(2), float(m.group(3)), True))
         else:
             result.append((item, "", None, True))
     return result
+
+
+# Modes that are shares of another way of decay rather than ways of their own: the
+# beta-delayed emissions, and the parts of B+ or of EC given apart.
+BRANCHES = {"B-n", "B-2n", "B-3n", "B-4n", "B-p", "B-d", "B-t", "B-A", "B-SF", "B+p", "B+2p",
+            "B+3p", "B+A", "B+pA", "B+SF", "EC+B+", "e+"}
+BRANCHES_OF = {"B+": {"EC"}}
+# Percentage points by which the measured ways of decay of one nuclide may add up beyond 100:
+# NUBASE2020's own figures do for Ho-151 (88 + 22, each within 3) and Hf-157 (94 + 14, each
+# within 4).
+DECAY_SLACK = 10.0
+
+
+def primary(modes):
+    """The modes of one nuclide that are ways of decay of their own, not branches."""
+    names = {d[0] for d in modes}
+    sub = set(BRANCHES)
+    for parent, children in BRANCHES_OF.items():
+        if parent in names:
+            sub |= children
+    return [d for d in modes if d[0] not in sub]
+
+
+def check_against_sources(rows, expected):
+    """Every field of every line against NUBASE2020 and AME2020 themselves."""
+    problems = []
+    for r in rows:
+        z, a = int(r[0]), int(r[1])
+        name = f"Z={z} A={a}"
+        n = expected.get((z, a))
+        if n is None:
+            problems.append(f"{name}: not in NUBASE2020")
+            continue
+        mass_estimated = r[2].endswith("#")
+        if float(r[2].rstrip("#")) != float(n["mass"]) or mass_estimated != n["mass estimated"]:
+            problems.append(f"{name}: mass {r[2]}, AME2020 {n['mass']}"
+                            + (" (estimate)" if n["mass estimated"] else ""))
+        if (r[4] and float(r[4])) != (n["abundance"] and float(n["abundance"])):
+            problems.append(f"{name}: abundance {r[4] or 'none'}, NUBASE2020 "
+                            f"{n['abundance'] or 'none'}")
+        if (r[5] == "stable") != (n["half-life"] == "stable"):
+            problems.append(f"{name}: half-life {r[5] or 'unknown'}, NUBASE2020 {n['half-life']}")
+        spin_estimated = r[7].endswith("#")
+        if (r[7].rstrip("#"), r[8], spin_estimated and bool(r[7].rstrip("#"))) != (
+                n["spin"], n["parity"], n["spin estimated"] and bool(n["spin"])):
+            problems.append(f"{name}: spin {r[7]}{r[8]}, NUBASE2020 {n['spin']}{n['parity']}"
+                            + (" from systematics" if n["spin estimated"] else ""))
+        want = [(m, rel, float(i) if i is not None else None, obs)
+                for m, rel, i, obs in n["modes"]]
+        if decays(r[6]) != want:
+            problems.append(f"{name}: decay modes {r[6]!r}, NUBASE2020 "
+                            f"{decay_text(n['modes'])!r}")
+    return problems
+
+
+def check_known(rows):
+    """Nuclides whose right reading is known apart from the evaluations' columns; each was
+    once written wrong (lost powers of ten, delayed modes read as direct, cut cluster names,
+    lost parities)."""
+    problems = []
+    by_name = {(int(r[0]), int(r[1])): r for r in rows}
+
+    def expect(z, a, modes=(), spin=None, half_life=None):
+        r = by_name.get((z, a))
+        if r is None:
+            problems.append(f"Z={z} A={a} is missing")
+            return
+        found = {(m, rel, i) for m, rel, i, _ in decays(r[6])}
+        for mode in modes:
+            if mode not in found:
+                problems.append(f"Z={z} A={a}: no {mode[0]}{mode[1]}{mode[2]} in {r[6]!r}")
+        if spin is not None and r[7] + r[8] != spin:
+            problems.append(f"Z={z} A={a}: spin {r[7]}{r[8]}, expected {spin}")
+        if half_life == "stable" and r[5] != "stable":
+            problems.append(f"Z={z} A={a}: half-life {r[5]!r}, expected stable")
+        elif isinstance(half_life, float):
+            y = float(r[5] or "nan") / YEAR
+            if not math.isclose(y, half_life, rel_tol=5e-4):
+                problems.append(f"Z={z} A={a}: {y} y, expected {half_life} y")
+
+    expect(6, 14, [("B-", "=", 100)], half_life=5700.0)
+    expect(27, 60, [("B-", "=", 100)], half_life=5.2714)
+    # NUBASE2020 gives 4.463 Gy; older evaluations gave 4.468 Gy.
+    expect(92, 238, [("A", "=", 100), ("SF", "=", 5.44e-5)], half_life=4.463e9)
+    expect(94, 241, [("SF", "<", 2.4e-14), ("A", "=", 0.00245)])
+    expect(92, 233, [("SF", "<", 6e-11)])
+    expect(90, 230, [("SF", "<", 4e-12)])
+    expect(25, 54, [("EC", "=", 100), ("B-", "=", 9.3e-5)])
+    expect(67, 151, [("A", "=", 22)])
+    expect(3, 11, [("B-n", "=", 86.3), ("B-2n", "=", 4.1), ("B-3n", "=", 1.9)])
+    expect(26, 45, [("2p", "=", 70), ("B+2p", "=", 7.8)])
+    expect(18, 31, [("B+2p", "=", 9.0), ("2p", "<", 0.0006)])
+    expect(90, 232, [("24Ne+26Ne", "<", 2.78e-10)])
+    expect(92, 234, [("24Ne+26Ne", "=", 9e-12), ("28Mg", "=", 1.4e-11)])
+    expect(94, 238, [("28Mg+30Mg", "~", 6e-15)])
+    expect(19, 40, [("B-", "=", 89.28), ("B+", "=", 10.72)])
+    expect(85, 194, [("B+", "~", 8.3)])
+    expect(38, 93, spin="5/2+")
+    expect(77, 192, spin="4+")
+    expect(52, 123, half_life="stable")
+    li6 = by_name.get((3, 6))
+    if li6 is None or li6[4] != "4.85":
+        problems.append("Li-6: abundance is not NUBASE2020's 4.85 %")
+    ar31 = by_name.get((18, 31))
+    if ar31 is None or not ar31[2].endswith("#"):
+        problems.append("Ar-31: its extrapolated mass is not marked as an estimate")
+    if any(r[5] == "stable" for r in rows if r[0] == "43"):
+        problems.append("technetium has a stable isotope")
+    return problems
 
 
 def check(rows):
@@ -251,6 +418,9 @@ def check(rows):
     seen = set()
     by_z = {}
     for r in rows:
+        if len(r) != 9:
+            problems.append(f"{r[:2]}: {len(r)} fields")
+            return problems
         z, a = int(r[0]), int(r[1])
         if (z, a) in seen:
             problems.append(f"Z={z} A={a} is there twice")
@@ -263,8 +433,8 @@ def check(rows):
         problems.append(f"elements without nuclides or beyond {ELEMENT_COUNT}: {missing}")
 
     weights = standard_weights()
-    for z, nuclides in sorted(by_z.items()):
-        natural = [(float(r[2]), float(r[4])) for r in nuclides if r[4]]
+    for z, members in sorted(by_z.items()):
+        natural = [(float(r[2].rstrip("#")), float(r[4])) for r in members if r[4]]
         if not natural:
             continue
         total = sum(p for _, p in natural)
@@ -284,12 +454,11 @@ def check(rows):
 
     for r in rows:
         name = f"Z={r[0]} A={r[1]}"
-        ways = [{"mode": m, "relation": rel, "intensity": i}
-                for m, rel, i, _ in decays(r[6]) if i is not None]
-        total = sum(d["intensity"] for d in primary(ways) if d["relation"] in "=~")
+        modes = decays(r[6])
+        total = sum(i for _, rel, i, _ in primary(modes) if rel == "=")
         if total > 100 + DECAY_SLACK:
             problems.append(f"{name}: its ways of decay add up to {total} %")
-        for mode, relation, intensity, observed in decays(r[6]):
+        for mode, relation, intensity, observed in modes:
             if intensity is not None and not 0 <= intensity <= 100:
                 problems.append(f"{name}: {mode} intensity {intensity} %")
             if r[5] == "stable" and observed:
@@ -297,53 +466,34 @@ def check(rows):
         if r[5] not in ("", "stable") and not float(r[5]) > 0:
             problems.append(f"{name}: half-life {r[5]}")
 
-    def expect(z, a, years, mode, abundance=None):
-        r = next((r for r in rows if (int(r[0]), int(r[1])) == (z, a)), None)
-        if r is None:
-            problems.append(f"Z={z} A={a} is missing")
-            return
-        y = float(r[5]) / YEAR
-        main = decays(r[6])[0][0] if r[6] else ""
-        if not math.isclose(y, years, rel_tol=5e-4) or main != mode:
-            problems.append(f"Z={z} A={a}: {y} y {main}, expected {years} y {mode}")
-        if abundance is not None and round(float(r[4] or "nan"), 2) != abundance:
-            problems.append(f"Z={z} A={a}: abundance {r[4]}, expected {abundance}")
-
-    expect(6, 14, 5700, "B-")
-    expect(27, 60, 5.2714, "B-")
-    # NUBASE2020 gives 4.463 Gy; older evaluations gave 4.468 Gy.
-    expect(92, 238, 4.463e9, "A", 99.27)
-    if any(r[5] == "stable" for r in by_z.get(43, [])):
-        problems.append("technetium has a stable isotope")
+    problems += check_known(rows)
+    problems += check_against_sources(rows, nuclides())
     return problems
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true",
-                        help="check the shipped file against the sources; write nothing")
+                        help="check the shipped file (or --output's) against the sources; "
+                             "write nothing")
     parser.add_argument("--output", type=Path, default=OUTPUT)
-    parser.add_argument("--export", type=Path, metavar="DB",
-                        help="refresh tools/data/isotopes/*.tsv from a mendeleev elements.db")
     args = parser.parse_args()
-    if args.export:
-        export(args.export, SOURCE)
     text = file_text(build())
     if args.check:
-        shipped = OUTPUT.read_text(encoding="utf-8")
+        shipped = args.output.read_text(encoding="utf-8")
         problems = check(parse_file(shipped))
         if shipped != text:
-            problems.append(f"{OUTPUT} differs from what tools/data/isotopes/ gives: rebuild it")
+            problems.append(f"{args.output} differs from what tools/data/isotopes/ gives: "
+                            "rebuild it")
         if problems:
             fail(problems)
-        print(f"make_isotopes: {OUTPUT.name} checked")
+        print(f"make_isotopes: {args.output.name} checked")
         return
     problems = check(parse_file(text))
     if problems:
         fail(problems)
     args.output.write_text(text, encoding="utf-8")
-    print(f"make_isotopes: wrote {args.output}; {build.dropped} intensities left out as "
-          "lacking their power of ten")
+    print(f"make_isotopes: wrote {args.output}")
 
 
 if __name__ == "__main__":
