@@ -211,6 +211,11 @@ void TMadre::CombolistarChange() {
     // The combo is a pick list; with no item chosen there is nothing to rank.
     if (buscador_->indiceItem() < 0)
         return;
+    // Save chart as follows the chart, even when ranking fails half-way.
+    const struct AlFinal {
+        TMadre* madre;
+        ~AlFinal() { madre->habilitarOrdenes(); }
+    } alFinal{this};
     // First, so that a value the finder cannot take leaves the tiles coloured all the same.
     if (colores_)
         colores_->buscadorCambiado();

@@ -278,6 +278,9 @@ void TMadre::habilitarOrdenes() {
     for (const char* nombre : kConElemento)
         if (auto* a = findChild<QAction*>(QString::fromLatin1(nombre)))
             a->setEnabled(numeroMostrado() != 0);
+    // "No graph", or a chart a failed choice emptied, is nothing to save.
+    if (auto* a = findChild<QAction*>(QStringLiteral("SaveChartAs1")))
+        a->setEnabled(buscador_ && buscador_->conGrafico());
 }
 
 // ---------------------------------------------------------------------------------------
