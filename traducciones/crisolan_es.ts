@@ -932,6 +932,14 @@
         <source>e.g. CuSO4·5H2O</source>
         <translation>p. ej. CuSO4·5H2O</translation>
     </message>
+    <message>
+        <source>Place of the mistake</source>
+        <translation>Lugar del error</translation>
+    </message>
+    <message>
+        <source>A number before a formula multiplies it: did you mean %1?</source>
+        <translation>Un número delante de una fórmula la multiplica: ¿quería decir %1?</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TModeloIsotopos</name>
