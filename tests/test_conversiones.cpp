@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixtures.h"
 
+#include "aplicacion/Temperatura.h"
 #include "data/Conversiones.h"
 #include "data/NumeroEscrito.h"
 
+#include <cmath>
 #include <initializer_list>
 
 using namespace crisolan;
@@ -150,4 +152,61 @@ TEST(NumeroEscrito, ReadsWhatWasTypedWholeOrSaysWhyNot) {
         EXPECT_DOUBLE_EQ(n.valor, c.valor) << c.texto;
         EXPECT_EQ(n.fueraDeRango, c.fuera) << c.texto;
     }
+}
+
+TEST(Temperatura, ANumberTypedWithItsUnitIsTakenInKelvin) {
+    const struct {
+        const char* texto;
+        EstadoNumero estado;
+        double kelvin;
+    } casos[] = {
+        {"300", EstadoNumero::Completo, 300},
+        {"300 K", EstadoNumero::Completo, 300},
+        {"300k", EstadoNumero::Completo, 300},
+        {"25 \u00b0C", EstadoNumero::Completo, 298.15},
+        {"25\u00baC", EstadoNumero::Completo, 298.15},
+        {"25 c", EstadoNumero::Completo, 298.15},
+        {"25,5 C", EstadoNumero::Completo, 298.65},
+        {"77 \u00b0F", EstadoNumero::Completo, 298.15},
+        {"-40 F", EstadoNumero::Completo, 233.15},
+        {"1e3 K", EstadoNumero::Completo, 1000},
+        // Brought into the range after the conversion.
+        {"-300 \u00b0C", EstadoNumero::Completo, 0},
+        {"9000 C", EstadoNumero::Completo, 6000},
+        // Typing goes on: a sign, a degree sign that waits for its letter, a unit alone.
+        {"25 \u00b0", EstadoNumero::Incompleto, 0},
+        {"-", EstadoNumero::Incompleto, 0},
+        {"\u00b0C", EstadoNumero::Incompleto, 0},
+        {"", EstadoNumero::Incompleto, 0},
+        // No temperature, however it goes on.
+        {"25 X", EstadoNumero::Invalido, 0},
+        {"25 CC", EstadoNumero::Invalido, 0},
+        {"C 25", EstadoNumero::Invalido, 0},
+    };
+    for (const auto& c : casos) {
+        const NumeroEscrito t = leerTemperatura(c.texto, 0, 6000);
+        EXPECT_EQ(t.estado, c.estado) << c.texto;
+        if (c.estado == EstadoNumero::Completo) {
+            EXPECT_NEAR(t.valor, c.kelvin, 1e-9) << c.texto;
+        }
+    }
+    EXPECT_TRUE(leerTemperatura("-300 C", 0, 6000).fueraDeRango);
+    EXPECT_FALSE(leerTemperatura("25 C", 0, 6000).fueraDeRango);
+}
+
+TEST(Temperatura, TheSliderScaleIsLogarithmicAndMapsBothWays) {
+    constexpr int kPasos = 1000;
+    EXPECT_EQ(kelvinDePaso(0, kPasos, 6000), 0);
+    EXPECT_NEAR(kelvinDePaso(kPasos, kPasos, 6000), 6000, 1e-9);
+    for (int p = 0; p <= kPasos; p += 37)
+        EXPECT_EQ(pasoDeKelvin(kelvinDePaso(p, kPasos, 6000), kPasos, 6000), p) << p;
+    // Room temperature lies past the middle, and a step there is about a kelvin or two.
+    const int ambiente = pasoDeKelvin(298.15, kPasos, 6000);
+    EXPECT_GT(ambiente, kPasos / 2);
+    EXPECT_LT(ambiente, kPasos * 3 / 4);
+    EXPECT_LT(kelvinDePaso(ambiente + 1, kPasos, 6000) - 298.15, 4);
+    // Out of range and no number at all stay on the scale.
+    EXPECT_EQ(pasoDeKelvin(-5, kPasos, 6000), 0);
+    EXPECT_EQ(pasoDeKelvin(1e9, kPasos, 6000), kPasos);
+    EXPECT_EQ(pasoDeKelvin(std::nan(""), kPasos, 6000), 0);
 }

@@ -469,12 +469,39 @@
         <translation>Temperatura en kelvin</translation>
     </message>
     <message>
-        <source>Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)</source>
-        <translation>Temperatura en kelvin (flechas: 1 K; Re Pág y Av Pág: 10 K)</translation>
-    </message>
-    <message>
         <source>Temperature slider</source>
         <translation>Control deslizante de la temperatura</translation>
+    </message>
+    <message>
+        <source>water freezes</source>
+        <translation>el agua se congela</translation>
+    </message>
+    <message>
+        <source>water boils</source>
+        <translation>el agua hierve</translation>
+    </message>
+    <message>
+        <source>%1 boils</source>
+        <translation>%1: ebullición</translation>
+    </message>
+    <message>
+        <source>%1 melts</source>
+        <translation>%1: fusión</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin, or typed in %1 or %2 (&quot;25 %1&quot;); arrow keys: 1 K, Page Up and Down: 10 K</source>
+        <translation>Temperatura en kelvin, o escrita en %1 o %2 («25 %1»); flechas: 1 K; Re Pág y Av Pág: 10 K</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TDeslizadorTemperatura</name>
+    <message>
+        <source>%1 K: %2</source>
+        <translation>%1 K: %2</translation>
+    </message>
+    <message>
+        <source>Temperature; the ticks mark:</source>
+        <translation>Temperatura; las marcas señalan:</translation>
     </message>
 </context>
 <context>

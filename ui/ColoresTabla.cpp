@@ -3,12 +3,14 @@
 
 #include "AjustesUsuario.h"
 #include "CampoNumero.h"
+#include "DeslizadorTemperatura.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "LeyendaColores.h"
 #include "TablaFichas.h"
 #include "Texto.h"
 #include "ZoomVentana.h"
+#include "aplicacion/Temperatura.h"
 #include "chemistry/Clasificacion.h"
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
@@ -46,6 +48,14 @@ const Opcion kOpciones[] = {
     {"ColoresEstado", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "State at t&emperature"),
      "Ctrl+5", "state"},
 };
+
+// A temperature rounded to three significant figures and to hundredths.
+double tresCifras(double kelvin) {
+    if (!(kelvin > 0))
+        return 0;
+    const double escala = std::pow(10.0, std::floor(std::log10(kelvin)) - 2);
+    return std::round(std::round(kelvin / escala) * escala * 100) / 100;
+}
 
 QColor qcolor(ColorRGB c) {
     return {c.r, c.g, c.b};
@@ -114,7 +124,10 @@ void TColoresTabla::crearTemperatura() {
     fila->setSpacing(4);
     // "T", the usual symbol: the strip has little room left; the field names itself in full.
     auto* rotulo = new QLabel(tr("&T"), panelTemperatura_);
-    temperatura_ = new TCampoNumero(panelTemperatura_);
+    auto* campo = new TCampoNumero(panelTemperatura_);
+    // "25 °C" and "77 °F" are understood as well, and shown in kelvin once typed.
+    campo->fijarLector(&leerTemperatura);
+    temperatura_ = campo;
     temperatura_->setObjectName("Temperatura");
     temperatura_->setRange(0, kKelvinMaximo);
     temperatura_->setDecimals(2);
@@ -123,17 +136,18 @@ void TColoresTabla::crearTemperatura() {
     temperatura_->setValue(kelvin_);
     temperatura_->setKeyboardTracking(false);
     temperatura_->setAccessibleName(tr("Temperature in kelvin"));
-    temperatura_->setToolTip(tr("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)"));
+    temperatura_->setToolTip(tr("Temperature in kelvin, or typed in %1 or %2 (\"25 %1\"); "
+                                "arrow keys: 1 K, Page Up and Down: 10 K")
+                                 .arg(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")));
     rotulo->setBuddy(temperatura_);
     celsius_ = new TRotuloFijo(QStringLiteral("(-0000.00 \u00b0C)"), panelTemperatura_);
     celsius_->setObjectName("TemperaturaCelsius");
-    deslizador_ = new QSlider(Qt::Horizontal, panelTemperatura_);
+    deslizador_ = new TDeslizadorTemperatura(kKelvinMaximo, panelTemperatura_);
     deslizador_->setObjectName("DeslizadorTemperatura");
-    deslizador_->setRange(0, static_cast<int>(kKelvinMaximo));
-    deslizador_->setSingleStep(1);
-    deslizador_->setPageStep(50);
-    deslizador_->setValue(static_cast<int>(std::lround(kelvin_)));
-    deslizador_->setMinimumWidth(40);
+    deslizador_->fijarKelvin(kelvin_);
+    deslizador_->fijarMarcas(marcasTemperatura());
+    // Long enough that a pixel of it is a small step where the states of a class change.
+    deslizador_->setMinimumWidth(110);
     deslizador_->setAccessibleName(tr("Temperature slider"));
     fila->addWidget(rotulo);
     fila->addWidget(temperatura_);
@@ -141,10 +155,14 @@ void TColoresTabla::crearTemperatura() {
     fila->addWidget(deslizador_);
     connect(temperatura_, &QDoubleSpinBox::valueChanged, this,
             [this](double k) { protegido([&] { fijarKelvin(k); }); });
-    connect(deslizador_, &QSlider::valueChanged, this, [this](int k) {
-        // The slider moves by whole kelvin; a value typed between two of them stays.
-        if (std::lround(kelvin_) != k)
-            protegido([&] { fijarKelvin(k); });
+    connect(deslizador_, &QSlider::valueChanged, this, [this](int paso) {
+        // Three figures, as a drag can tell them; a value typed between two steps stays
+        // until the knob moves, and the knob stays where it was put.
+        if (pasoDeKelvin(kelvin_, TDeslizadorTemperatura::kPasos, kKelvinMaximo) == paso)
+            return;
+        protegido([&] { fijarKelvin(tresCifras(deslizador_->kelvin())); });
+        const QSignalBlocker bloqueo(deslizador_);
+        deslizador_->setValue(paso);
     });
     mostrarCelsius();
     // In the tool strip's row, before the stretch at its end: it takes the room the buttons
@@ -154,6 +172,30 @@ void TColoresTabla::crearTemperatura() {
     if (TZoomVentana* zoom = zoomDe(barra->window()))
         zoom->adoptar(panelTemperatura_);
     panelTemperatura_->hide();
+}
+
+std::vector<TDeslizadorTemperatura::Marca> TColoresTabla::marcasTemperatura() const {
+    // Water's two points, and the changes of state of the elements a class meets first: the
+    // liquid nitrogen of the laboratory, the one liquid metal, iron and tungsten.
+    std::vector<TDeslizadorTemperatura::Marca> marcas = {{kCeroCelsius, tr("water freezes")},
+                                                         {kCeroCelsius + 100, tr("water boils")}};
+    const struct {
+        int numero;
+        bool ebullicion;
+    } kElementos[] = {{7, true}, {80, false}, {26, false}, {74, false}};
+    for (const auto& e : kElementos) {
+        const TElemento& r = (*piezas_.porNumero)[e.numero];
+        const PuntosCambio p = puntosDeCambio(r);
+        if (e.ebullicion ? !p.hayEbullicion : !p.hayFusion)
+            continue;
+        const QString nombre = nombreElemento(r);
+        marcas.push_back(
+            e.ebullicion ? TDeslizadorTemperatura::Marca{p.ebullicionK, tr("%1 boils").arg(nombre)}
+                         : TDeslizadorTemperatura::Marca{p.fusionK, tr("%1 melts").arg(nombre)});
+    }
+    std::sort(marcas.begin(), marcas.end(),
+              [](const auto& a, const auto& b) { return a.kelvin < b.kelvin; });
+    return marcas;
 }
 
 TColoresTabla::~TColoresTabla() {
@@ -204,7 +246,7 @@ void TColoresTabla::fijarKelvin(double kelvin) {
     if (temperatura_) {
         const QSignalBlocker b1(temperatura_), b2(deslizador_);
         temperatura_->setValue(kelvin);
-        deslizador_->setValue(static_cast<int>(std::lround(kelvin)));
+        deslizador_->fijarKelvin(kelvin);
         mostrarCelsius();
     }
     if (iniciado_ && modo_ == ModoColor::Estado)
