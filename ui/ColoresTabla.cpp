@@ -146,8 +146,7 @@ void TColoresTabla::crearTemperatura() {
     deslizador_->setObjectName("DeslizadorTemperatura");
     deslizador_->fijarKelvin(kelvin_);
     deslizador_->fijarMarcas(marcasTemperatura());
-    // Long enough that a pixel of it is a small step where the states of a class change.
-    deslizador_->setMinimumWidth(110);
+    deslizador_->setMinimumWidth(40);
     deslizador_->setAccessibleName(tr("Temperature slider"));
     fila->addWidget(rotulo);
     fila->addWidget(temperatura_);
@@ -169,6 +168,9 @@ void TColoresTabla::crearTemperatura() {
     // and the link leave, the slider whatever the field and its labels do not need.
     auto* filaBarra = qobject_cast<QBoxLayout*>(barra->layout());
     filaBarra->insertWidget(filaBarra->count() - 1, panelTemperatura_, 1);
+    // The stretch at the end only fills what the strip leaves: shared with it by stretch
+    // factors, the slider got half the room and stayed at its shortest.
+    filaBarra->setStretch(filaBarra->count() - 1, 0);
     if (TZoomVentana* zoom = zoomDe(barra->window()))
         zoom->adoptar(panelTemperatura_);
     panelTemperatura_->hide();

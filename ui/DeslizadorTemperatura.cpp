@@ -40,6 +40,12 @@ void TDeslizadorTemperatura::fijarMarcas(std::vector<Marca> marcas) {
     update();
 }
 
+QSize TDeslizadorTemperatura::sizeHint() const {
+    const QSize propia = QSlider::sizeHint();
+    return {std::max(propia.width(), fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16),
+            propia.height()};
+}
+
 int TDeslizadorTemperatura::xDeKelvin(double kelvin) const {
     QStyleOptionSlider opcion;
     initStyleOption(&opcion);

@@ -30,6 +30,10 @@ public:
     // Where a tick stands across the slider, in its pixels.
     int xDeKelvin(double kelvin) const;
 
+    // Long where the row has room, in proportion to the font, which follows the zoom; as
+    // short as any slider where it has none.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
