@@ -295,6 +295,46 @@
         <source>per mol %1</source>
         <translation>por mol %1</translation>
     </message>
+    <message>
+        <source>y</source>
+        <comment>unit of time: year</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>My</source>
+        <comment>unit of time: million years</comment>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Gy</source>
+        <comment>unit of time: thousand million years</comment>
+        <translation>Ga</translation>
+    </message>
+    <message>
+        <source>Ty</source>
+        <comment>unit of time: 10^12 years</comment>
+        <translation>Ta</translation>
+    </message>
+    <message>
+        <source>Py</source>
+        <comment>unit of time: 10^15 years</comment>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Ey</source>
+        <comment>unit of time: 10^18 years</comment>
+        <translation>Ea</translation>
+    </message>
+    <message>
+        <source>Zy</source>
+        <comment>unit of time: 10^21 years</comment>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>Yy</source>
+        <comment>unit of time: 10^24 years</comment>
+        <translation>Ya</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TAcercaDe</name>
@@ -411,7 +451,7 @@
     </message>
     <message>
         <source>: half-life unknown</source>
-        <translation>: periodo de semidesintegración desconocido</translation>
+        <translation>: semivida desconocida</translation>
     </message>
     <message>
         <source>: stable</source>
@@ -419,7 +459,7 @@
     </message>
     <message>
         <source>: half-life %1</source>
-        <translation>: periodo de semidesintegración %1</translation>
+        <translation>: semivida %1</translation>
     </message>
     <message>
         <source>; decays by %1</source>

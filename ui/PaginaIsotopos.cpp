@@ -68,7 +68,7 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         case CAbundancia:
             return n->natural ? utf8(FloatToStr(n->abundancia)) : QString();
         case CVidaMedia:
-            return traducirDatoUtf8(textoVidaMedia(*n, separador));
+            return traducirVidaMedia(textoVidaMedia(*n, separador));
         case CModos:
             return utf8(textoModos(*n, separador));
         case CEspin:

@@ -124,12 +124,12 @@ QString TCartaNuclidos::pistaEn(QPoint punto) const {
     if (!n)
         return QString();
     // As the core words it, in the language spoken.
-    const QString vida = QString::fromStdString(textoVidaMedia(*n, separadorDecimal()));
+    const std::string vida = textoVidaMedia(*n, separadorDecimal());
     QString pista =
         tr("%1 (Z %2, N %3)").arg(QString::fromStdString(nombreNuclido(*n))).arg(n->z).arg(n->n());
-    pista += vida.isEmpty()                    ? tr(": half-life unknown")
-             : vida == QLatin1String("stable") ? tr(": stable")
-                                               : tr(": half-life %1").arg(vida);
+    pista += vida.empty()       ? tr(": half-life unknown")
+             : vida == "stable" ? tr(": stable")
+                                : tr(": half-life %1").arg(traducirVidaMedia(vida));
     const std::string modos = textoModos(*n, separadorDecimal());
     if (!modos.empty())
         pista += tr("; decays by %1").arg(QString::fromStdString(modos));
@@ -174,7 +174,7 @@ void TCartaNuclidos::pintarCeldas(QPainter& pintor, const RangoCarta& rango) con
             QString texto = QString::fromStdString(nombreNuclido(nuclido));
             if (vista_.lado >= kLadoConVida)
                 texto += QLatin1Char('\n') +
-                         traducirDatoUtf8(textoVidaMedia(nuclido, separadorDecimal()));
+                         traducirVidaMedia(textoVidaMedia(nuclido, separadorDecimal()));
             pintor.setPen(colorTextoSobre(fondo));
             pintor.drawText(celda, Qt::AlignCenter, texto);
         }
@@ -380,7 +380,7 @@ void TLeyendaCarta::fijarColoreado(ColoreadoCarta coloreado) {
     entradas_ = leyendaCarta(coloreado);
     QStringList textos;
     for (const EntradaLeyendaCarta& e : entradas_)
-        textos << traducirDatoUtf8(e.texto);
+        textos << traducirVidaMedia(e.texto);
     setAccessibleDescription(textos.join(QStringLiteral(", ")));
     updateGeometry();
     update();
@@ -389,7 +389,7 @@ void TLeyendaCarta::fijarColoreado(ColoreadoCarta coloreado) {
 QSize TLeyendaCarta::sizeHint() const {
     int ancho = 0;
     for (const EntradaLeyendaCarta& e : entradas_)
-        ancho = std::max(ancho, fontMetrics().horizontalAdvance(traducirDatoUtf8(e.texto)));
+        ancho = std::max(ancho, fontMetrics().horizontalAdvance(traducirVidaMedia(e.texto)));
     return {ancho + 40, static_cast<int>(entradas_.size()) * (fontMetrics().height() + 6) + 8};
 }
 
@@ -405,7 +405,7 @@ void TLeyendaCarta::paintEvent(QPaintEvent*) {
         pintor.drawRect(muestra.adjusted(0, 0, -1, -1));
         pintor.setPen(Qt::black);
         pintor.drawText(QRect(muestra.right() + 8, y, width() - muestra.right() - 10, alto),
-                        Qt::AlignLeft | Qt::AlignVCenter, traducirDatoUtf8(e.texto));
+                        Qt::AlignLeft | Qt::AlignVCenter, traducirVidaMedia(e.texto));
         y += alto;
     }
 }
@@ -466,6 +466,23 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     connect(acercar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(1.25); });
     connect(alejar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(0.8); });
     connect(todo, &QToolButton::clicked, carta_, &TCartaNuclidos::verTodo);
+    // The zoom keys work wherever the focus is in the window, as the buttons' hints say,
+    // with or without Ctrl, the keypad's too.
+    const auto teclas = [this](std::initializer_list<QKeySequence> secuencias,
+                               QToolButton* destino) {
+        for (const QKeySequence& s : secuencias) {
+            auto* atajo = new QShortcut(s, this);
+            connect(atajo, &QShortcut::activated, destino, &QToolButton::click);
+        }
+    };
+    teclas({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal),
+            QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
+            QKeySequence(Qt::Key_Equal)},
+           acercar);
+    teclas({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus),
+            QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+           alejar);
+    teclas({QKeySequence(Qt::CTRL | Qt::Key_0)}, todo);
     connect(exportar, &QPushButton::clicked, this,
             [this] { protegido([this] { this->exportar(); }); });
     connect(carta_, &TCartaNuclidos::pistaCambiada, pista_, &QLabel::setText);

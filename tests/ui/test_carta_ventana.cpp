@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 using namespace crisolan;
 using fixtures::ConPaneles;
@@ -79,4 +81,37 @@ TEST_F(CartaVentana, TheChartOpensFromTheMenuAndItsClicksShowElementAndNuclide) 
     EXPECT_TRUE(
         vista->model()->index(vista->currentIndex().row(), 0).data().toString().contains("60"));
     carta->close();
+}
+
+TEST_F(CartaVentana, TheZoomKeysWorkWhereverTheFocusIsInTheChartsWindow) {
+    control<QAction>("ChartOfNuclides1")->trigger();
+    auto* ventana = madre->findChild<TVentanaCarta*>();
+    ASSERT_NE(ventana, nullptr);
+    ventana->show();
+    QApplication::setActiveWindow(ventana);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), ventana);
+    TCartaNuclidos* carta = ventana->carta();
+    // The focus on the colouring choice, away from the chart itself.
+    auto* coloreado = ventana->findChild<QComboBox*>();
+    ASSERT_NE(coloreado, nullptr);
+    coloreado->setFocus();
+    const double lado = carta->vista().lado;
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        double factor;
+    } casos[] = {{Qt::Key_Plus, Qt::NoModifier, 1.25},
+                 {Qt::Key_Minus, Qt::NoModifier, 1},
+                 {Qt::Key_Plus, Qt::ControlModifier, 1.25},
+                 {Qt::Key_Equal, Qt::ControlModifier, 1.25 * 1.25},
+                 {Qt::Key_Minus, Qt::ControlModifier, 1.25},
+                 {Qt::Key_Plus, Qt::KeypadModifier, 1.25 * 1.25},
+                 {Qt::Key_0, Qt::ControlModifier, 1}};
+    for (const auto& c : casos) {
+        QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+        EXPECT_NEAR(carta->vista().lado, lado * c.factor, 1e-9)
+            << QKeySequence(c.tecla | c.modificadores).toString().toStdString();
+    }
+    EXPECT_EQ(coloreado->currentIndex(), 0);
 }
