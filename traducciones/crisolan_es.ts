@@ -438,10 +438,6 @@
         <translation>Carta de nucleidos</translation>
     </message>
     <message>
-        <source>Neutrons across, protons up. Arrow keys pan, Ctrl+plus and Ctrl+minus zoom, Ctrl+0 shows the whole chart.</source>
-        <translation>Neutrones en horizontal, protones en vertical. Las flechas desplazan la carta, Ctrl+más y Ctrl+menos la amplían y la reducen, Ctrl+0 la muestra entera.</translation>
-    </message>
-    <message>
         <source>The nuclide data could not be read: %1</source>
         <translation>No se pudieron leer los datos de los nucleidos: %1</translation>
     </message>
@@ -472,6 +468,10 @@
     <message>
         <source>Z (protons) ↑</source>
         <translation>Z (protones) ↑</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up. Arrow keys pan, plus and minus zoom (with Ctrl or without), Ctrl+0 shows the whole chart.</source>
+        <translation>Neutrones en horizontal, protones en vertical. Las flechas desplazan la carta, más y menos (con Ctrl o sin él) la amplían y la reducen, Ctrl+0 la muestra entera.</translation>
     </message>
 </context>
 <context>

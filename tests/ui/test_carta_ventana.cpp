@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -114,4 +115,50 @@ TEST_F(CartaVentana, TheZoomKeysWorkWhereverTheFocusIsInTheChartsWindow) {
             << QKeySequence(c.tecla | c.modificadores).toString().toStdString();
     }
     EXPECT_EQ(coloreado->currentIndex(), 0);
+}
+
+TEST_F(CartaVentana, TheScalesNameRowsAndColumnsBesideTheCellsAndNoTextCoversAnother) {
+    TVentanaCarta ventana;
+    ventana.resize(1100, 760);
+    ventana.show();
+    QApplication::processEvents();
+    TCartaNuclidos* carta = ventana.carta();
+    const auto comprobar = [carta](const char* vista) {
+        SCOPED_TRACE(vista);
+        const auto rotulos = carta->rotulosEjes();
+        const QRect zona = carta->zonaCeldas();
+        for (std::size_t i = 0; i < rotulos.size(); ++i) {
+            const QRect& a = rotulos[i].caja;
+            EXPECT_FALSE(a.intersects(zona)) << rotulos[i].texto.toStdString();
+            EXPECT_TRUE(carta->rect().contains(a)) << rotulos[i].texto.toStdString();
+            for (std::size_t j = i + 1; j < rotulos.size(); ++j)
+                EXPECT_FALSE(a.intersects(rotulos[j].caja))
+                    << rotulos[i].texto.toStdString() << " and " << rotulos[j].texto.toStdString();
+        }
+        // No cell is drawn where the scales are.
+        EXPECT_EQ(carta->nuclidoEn(QPoint(2, zona.center().y())), nullptr);
+        EXPECT_EQ(carta->nuclidoEn(QPoint(zona.center().x(), carta->height() - 2)), nullptr);
+        QStringList textos;
+        for (const auto& r : rotulos)
+            textos << r.texto;
+        return textos;
+    };
+    const QStringList todo = comprobar("whole chart");
+    for (const char* magico : {"Z=2", "Z=8", "Z=28", "Z=50", "Z=82", "N=2", "N=8", "N=50", "N=126"})
+        EXPECT_TRUE(todo.contains(magico)) << magico << ": " << todo.join(' ').toStdString();
+    // Closer, every row is named by its element.
+    for (int i = 0; i < 6; ++i)
+        carta->ampliarCentro(1.25);
+    const QStringList cerca = comprobar("zoomed in");
+    EXPECT_GE(cerca.filter(QRegularExpression("^[A-Z][a-z]? \\d+$")).size(), 10)
+        << cerca.join(' ').toStdString();
+    // Panned to the light nuclides: the first rows and columns keep their names.
+    VistaCarta v = carta->vista();
+    const QRect zona = carta->zonaCeldas();
+    v.x0 = zona.left();
+    v.y0 = zona.bottom() + 1 - (kZMaximoCarta + 1) * v.lado;
+    carta->fijarVista(v);
+    const QStringList ligeros = comprobar("light nuclides");
+    for (const char* texto : {"H 1", "Z=2", "Li 3", "Z=8", "N=2", "4"})
+        EXPECT_TRUE(ligeros.contains(texto)) << texto << ": " << ligeros.join(' ').toStdString();
 }
