@@ -4,9 +4,13 @@
 #include "aplicacion/Temperatura.h"
 #include "data/Conversiones.h"
 #include "data/NumeroEscrito.h"
+#include "data/Tipografia.h"
+#include "data/Utf8.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
+#include <utility>
 
 using namespace crisolan;
 
@@ -209,4 +213,23 @@ TEST(Temperatura, TheSliderScaleIsLogarithmicAndMapsBothWays) {
     EXPECT_EQ(pasoDeKelvin(-5, kPasos, 6000), 0);
     EXPECT_EQ(pasoDeKelvin(1e9, kPasos, 6000), kPasos);
     EXPECT_EQ(pasoDeKelvin(std::nan(""), kPasos, 6000), 0);
+}
+
+TEST(Tipografia, AFigureKeepsItsUnitOnItsLine) {
+    const std::pair<std::u16string_view, std::u16string_view> casos[] = {
+        {u"melts at 1538 \u00b0C.", u"melts at 1538\u00a0\u00b0C."},
+        {u"7.87 g/cm3 and 4.5 billion years", u"7.87\u00a0g/cm3 and 4.5\u00a0billion years"},
+        {u"hace 1600 a\u00f1os, a 25 %", u"hace 1600\u00a0a\u00f1os, a 25\u00a0%"},
+        {u"at 2 K", u"at 2\u00a0K"},
+        // A word that only begins like a unit, a figure before an ordinary word, a unit
+        // after no figure: the space stays.
+        {u"in 1925 by Noddack", u"in 1925 by Noddack"},
+        {u"2 molecules", u"2 molecules"},
+        {u"some K atoms", u"some K atoms"},
+        {u"12 m", u"12\u00a0m"},
+        {u"", u""},
+        {u"5 ", u"5 "},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_TRUE(unirCifrasYUnidades(texto) == esperado) << utf16AUtf8(texto);
 }
