@@ -6,7 +6,9 @@
 #include "data/Utf8.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <exception>
 
 namespace crisolan {
 
@@ -70,25 +72,65 @@ std::string textoPorcentaje(double porcentaje) {
 // caret under the place.
 std::string textoError(std::string_view formula, const ErrorFormula& error) {
     std::string texto = "crisolan: " + traducido(error.mensajeTraducible) + '\n';
-    if (error.posicion > 0) {
-        // The caret stands under the character at fault as the line shows it: a tab, which
-        // would move it off, as a space, a control character escaped.
-        std::string linea;
-        std::size_t columna = 0;
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < formula.size();) {
-            const auto [c, bytes] = caracterUtf8(formula, i);
-            const std::string visto = c == '\t' ? " " : escaparControles(formula.substr(i, bytes));
-            if (++n < error.posicion)
-                columna += columnas(visto);
-            linea += visto;
-            i += bytes;
-        }
-        texto += linea + '\n' + std::string(columna, ' ') + "^\n";
-    }
+    texto += marcaError(formula, error.posicion);
     if (!error.pista.empty())
         texto += traducido(error.pistaTraducible) + '\n';
     return texto;
+}
+
+std::string marcaError(std::string_view formula, std::size_t posicion) {
+    if (posicion == 0)
+        return {};
+    // The caret stands under the character at fault as the line shows it: a tab, which
+    // would move it off, as a space, a control character escaped.
+    std::string linea;
+    std::size_t columna = 0;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < formula.size();) {
+        const auto [c, bytes] = caracterUtf8(formula, i);
+        const std::string visto = c == '\t' ? " " : escaparControles(formula.substr(i, bytes));
+        if (++n < posicion)
+            columna += columnas(visto);
+        linea += visto;
+        i += bytes;
+    }
+    return linea + '\n' + std::string(columna, ' ') + "^\n";
+}
+
+std::string nuclidoQuizas(std::string_view formula, const TablaMasas& tabla) {
+    std::size_t i = formula.find_first_not_of(" \t");
+    const std::size_t inicio = i;
+    while (i < formula.size() && formula[i] >= '0' && formula[i] <= '9')
+        ++i;
+    const std::size_t cifras = i - inicio;
+    if (inicio == std::string_view::npos || cifras == 0 || cifras > 3 || formula[inicio] == '0' ||
+        i == formula.size() || formula[i] < 'A' || formula[i] > 'Z')
+        return {};
+    // The symbol as the reader takes it: a capital and the small letter after it, if any.
+    std::size_t fin = i + 1;
+    if (fin < formula.size() && formula[fin] >= 'a' && formula[fin] <= 'z')
+        ++fin;
+    const int elemento = tabla.buscar(formula.substr(i, fin - i));
+    if (elemento < 0)
+        return {};
+    const int z = tabla[static_cast<std::size_t>(elemento)].numero;
+    int a = 0;
+    for (std::size_t k = inicio; k < i; ++k)
+        a = a * 10 + (formula[k] - '0');
+    if (z <= 1 || a < z)
+        return {};
+    double masa = std::nan("");
+    try {
+        masa = tabla.masaNuclido(z, a);
+    } catch (const std::exception&) {
+        // Without the nuclide data there is nothing to suggest; the result stands as read.
+        return {};
+    }
+    if (!std::isfinite(masa))
+        return {};
+    return std::string(formula.substr(0, inicio)) + '[' +
+           std::string(formula.substr(inicio, fin - inicio)) + ']' +
+           std::string(formula.substr(fin));
 }
 
 std::string textoComposicion(std::string_view formula, const Composicion& c,

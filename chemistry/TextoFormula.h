@@ -26,6 +26,17 @@ inline constexpr const char* kNotaSinPesoEstandar =
 // on a line of its own.
 std::string textoError(std::string_view formula, const ErrorFormula& error);
 
+// The formula on a line, tabs as blanks, and a caret under its character at `posicion`
+// (1-based) on the next, each line ended; "" for position 0 (the formula as a whole).
+std::string marcaError(std::string_view formula, std::size_t posicion);
+
+// A formula that begins with a number written against a symbol reads as that many formula
+// units: "13CO2" is 13 CO2. Where that number is the mass number of a nuclide of the element
+// (the table's nuclide masses know it), the user likely meant the nuclide: the formula
+// written so ("[13C]O2"); "" otherwise. Hydrogen is left out: its nuclides have symbols of
+// their own (D, T), and "2H2O" is two waters.
+std::string nuclidoQuizas(std::string_view formula, const TablaMasas& tabla);
+
 // A valid result as a table aligned in columns for a terminal.
 std::string textoComposicion(std::string_view formula, const Composicion& c,
                              const TablaMasas& tabla);

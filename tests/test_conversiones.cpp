@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixtures.h"
 
+#include "aplicacion/Temperatura.h"
 #include "data/Conversiones.h"
 #include "data/NumeroEscrito.h"
+#include "data/Tipografia.h"
+#include "data/Utf8.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <string_view>
+#include <utility>
 
 using namespace crisolan;
 
@@ -150,4 +156,80 @@ TEST(NumeroEscrito, ReadsWhatWasTypedWholeOrSaysWhyNot) {
         EXPECT_DOUBLE_EQ(n.valor, c.valor) << c.texto;
         EXPECT_EQ(n.fueraDeRango, c.fuera) << c.texto;
     }
+}
+
+TEST(Temperatura, ANumberTypedWithItsUnitIsTakenInKelvin) {
+    const struct {
+        const char* texto;
+        EstadoNumero estado;
+        double kelvin;
+    } casos[] = {
+        {"300", EstadoNumero::Completo, 300},
+        {"300 K", EstadoNumero::Completo, 300},
+        {"300k", EstadoNumero::Completo, 300},
+        {"25 \u00b0C", EstadoNumero::Completo, 298.15},
+        {"25\u00baC", EstadoNumero::Completo, 298.15},
+        {"25 c", EstadoNumero::Completo, 298.15},
+        {"25,5 C", EstadoNumero::Completo, 298.65},
+        {"77 \u00b0F", EstadoNumero::Completo, 298.15},
+        {"-40 F", EstadoNumero::Completo, 233.15},
+        {"1e3 K", EstadoNumero::Completo, 1000},
+        // Brought into the range after the conversion.
+        {"-300 \u00b0C", EstadoNumero::Completo, 0},
+        {"9000 C", EstadoNumero::Completo, 6000},
+        // Typing goes on: a sign, a degree sign that waits for its letter, a unit alone.
+        {"25 \u00b0", EstadoNumero::Incompleto, 0},
+        {"-", EstadoNumero::Incompleto, 0},
+        {"\u00b0C", EstadoNumero::Incompleto, 0},
+        {"", EstadoNumero::Incompleto, 0},
+        // No temperature, however it goes on.
+        {"25 X", EstadoNumero::Invalido, 0},
+        {"25 CC", EstadoNumero::Invalido, 0},
+        {"C 25", EstadoNumero::Invalido, 0},
+    };
+    for (const auto& c : casos) {
+        const NumeroEscrito t = leerTemperatura(c.texto, 0, 6000);
+        EXPECT_EQ(t.estado, c.estado) << c.texto;
+        if (c.estado == EstadoNumero::Completo) {
+            EXPECT_NEAR(t.valor, c.kelvin, 1e-9) << c.texto;
+        }
+    }
+    EXPECT_TRUE(leerTemperatura("-300 C", 0, 6000).fueraDeRango);
+    EXPECT_FALSE(leerTemperatura("25 C", 0, 6000).fueraDeRango);
+}
+
+TEST(Temperatura, TheSliderScaleIsLogarithmicAndMapsBothWays) {
+    constexpr int kPasos = 1000;
+    EXPECT_EQ(kelvinDePaso(0, kPasos, 6000), 0);
+    EXPECT_NEAR(kelvinDePaso(kPasos, kPasos, 6000), 6000, 1e-9);
+    for (int p = 0; p <= kPasos; p += 37)
+        EXPECT_EQ(pasoDeKelvin(kelvinDePaso(p, kPasos, 6000), kPasos, 6000), p) << p;
+    // Room temperature lies past the middle, and a step there is about a kelvin or two.
+    const int ambiente = pasoDeKelvin(298.15, kPasos, 6000);
+    EXPECT_GT(ambiente, kPasos / 2);
+    EXPECT_LT(ambiente, kPasos * 3 / 4);
+    EXPECT_LT(kelvinDePaso(ambiente + 1, kPasos, 6000) - 298.15, 4);
+    // Out of range and no number at all stay on the scale.
+    EXPECT_EQ(pasoDeKelvin(-5, kPasos, 6000), 0);
+    EXPECT_EQ(pasoDeKelvin(1e9, kPasos, 6000), kPasos);
+    EXPECT_EQ(pasoDeKelvin(std::nan(""), kPasos, 6000), 0);
+}
+
+TEST(Tipografia, AFigureKeepsItsUnitOnItsLine) {
+    const std::pair<std::u16string_view, std::u16string_view> casos[] = {
+        {u"melts at 1538 \u00b0C.", u"melts at 1538\u00a0\u00b0C."},
+        {u"7.87 g/cm3 and 4.5 billion years", u"7.87\u00a0g/cm3 and 4.5\u00a0billion years"},
+        {u"hace 1600 a\u00f1os, a 25 %", u"hace 1600\u00a0a\u00f1os, a 25\u00a0%"},
+        {u"at 2 K", u"at 2\u00a0K"},
+        // A word that only begins like a unit, a figure before an ordinary word, a unit
+        // after no figure: the space stays.
+        {u"in 1925 by Noddack", u"in 1925 by Noddack"},
+        {u"2 molecules", u"2 molecules"},
+        {u"some K atoms", u"some K atoms"},
+        {u"12 m", u"12\u00a0m"},
+        {u"", u""},
+        {u"5 ", u"5 "},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_TRUE(unirCifrasYUnidades(texto) == esperado) << utf16AUtf8(texto);
 }

@@ -4,6 +4,8 @@
 #include "chemistry/Formula.h"
 #include "chemistry/TextoFormula.h"
 
+#include <cmath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -281,4 +283,43 @@ TEST(TextoPortapapeles, TabSeparatedRowsWithTheNote) {
                                                    "O\t2\t31.998\t24.61\n"
                                                    "Note\tcontains elements without a "
                                                    "standard atomic weight\n");
+}
+
+TEST(NuclidoQuizas, ALeadingMassNumberAgainstItsSymbolSuggestsTheNuclide) {
+    TablaMasas tabla(tablaReal());
+    // A few nuclides the stand-in data knows; every other one is unknown.
+    tabla.fijarMasasNuclidos([](int z, int a) {
+        const std::pair<int, int> conocidos[] = {{1, 2}, {2, 4}, {6, 12}, {6, 13}, {92, 235}};
+        for (const auto& c : conocidos)
+            if (c == std::pair(z, a))
+                return double(a);
+        return std::nan("");
+    });
+    const std::pair<const char*, const char*> casos[] = {
+        {"13CO2", "[13C]O2"},
+        {" 235UF6", " [235U]F6"},
+        {"4He", "[4He]"},
+        {"12C6H12O6", "[12C]6H12O6"},
+        // Plain multipliers stay unremarked: no such nuclide, hydrogen, or not at the start.
+        {"2H2O", ""},
+        {"3O2", ""},
+        {"14CO2", ""},
+        {"CuSO4\u00b713CO2", ""},
+        {"13 CO2", ""},
+        {"013CO2", ""},
+        {"13", ""},
+        {"13Xx", ""},
+        {"", ""},
+    };
+    for (const auto& [formula, pista] : casos)
+        EXPECT_EQ(nuclidoQuizas(formula, tabla), pista) << formula;
+    // Nuclide data that cannot be read leaves no suggestion, and no error either.
+    tabla.fijarMasasNuclidos([](int, int) -> double { throw std::runtime_error("unreadable"); });
+    EXPECT_EQ(nuclidoQuizas("13CO2", tabla), "");
+}
+
+TEST(MarcaError, TheCaretStandsUnderTheCharacterCountedInCharacters) {
+    EXPECT_EQ(marcaError("Ca(OH2", 3), "Ca(OH2\n  ^\n");
+    EXPECT_EQ(marcaError("Cu\u00b7\tXx", 5), "Cu\u00b7 Xx\n    ^\n");
+    EXPECT_EQ(marcaError("H2O", 0), "");
 }

@@ -446,11 +446,11 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>half-life</source>
-        <translation>periodo de semidesintegración</translation>
+        <translation>semivida</translation>
     </message>
     <message>
         <source>half-life %1 is not positive</source>
-        <translation>el periodo de semidesintegración %1 no es positivo</translation>
+        <translation>la semivida %1 no es positiva</translation>
     </message>
     <message>
         <source>decay intensity</source>

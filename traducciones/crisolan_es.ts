@@ -322,6 +322,46 @@
         <source>per mol %1</source>
         <translation>por mol %1</translation>
     </message>
+    <message>
+        <source>y</source>
+        <comment>unit of time: year</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>My</source>
+        <comment>unit of time: million years</comment>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Gy</source>
+        <comment>unit of time: thousand million years</comment>
+        <translation>Ga</translation>
+    </message>
+    <message>
+        <source>Ty</source>
+        <comment>unit of time: 10^12 years</comment>
+        <translation>Ta</translation>
+    </message>
+    <message>
+        <source>Py</source>
+        <comment>unit of time: 10^15 years</comment>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Ey</source>
+        <comment>unit of time: 10^18 years</comment>
+        <translation>Ea</translation>
+    </message>
+    <message>
+        <source>Zy</source>
+        <comment>unit of time: 10^21 years</comment>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>Yy</source>
+        <comment>unit of time: 10^24 years</comment>
+        <translation>Ya</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TAcercaDe</name>
@@ -425,10 +465,6 @@
         <translation>Carta de nucleidos</translation>
     </message>
     <message>
-        <source>Neutrons across, protons up. Arrow keys pan, Ctrl+plus and Ctrl+minus zoom, Ctrl+0 shows the whole chart.</source>
-        <translation>Neutrones en horizontal, protones en vertical. Las flechas desplazan la carta, Ctrl+más y Ctrl+menos la amplían y la reducen, Ctrl+0 la muestra entera.</translation>
-    </message>
-    <message>
         <source>The nuclide data could not be read: %1</source>
         <translation>No se pudieron leer los datos de los nucleidos: %1</translation>
     </message>
@@ -438,7 +474,7 @@
     </message>
     <message>
         <source>: half-life unknown</source>
-        <translation>: periodo de semidesintegración desconocido</translation>
+        <translation>: semivida desconocida</translation>
     </message>
     <message>
         <source>: stable</source>
@@ -446,7 +482,7 @@
     </message>
     <message>
         <source>: half-life %1</source>
-        <translation>: periodo de semidesintegración %1</translation>
+        <translation>: semivida %1</translation>
     </message>
     <message>
         <source>; decays by %1</source>
@@ -471,6 +507,10 @@
     <message>
         <source> (# estimate from systematics)</source>
         <translation> (# estimación por sistemática)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up. Arrow keys pan, plus and minus zoom (with Ctrl or without), Ctrl+0 shows the whole chart.</source>
+        <translation>Neutrones en horizontal, protones en vertical. Las flechas desplazan la carta, más y menos (con Ctrl o sin él) la amplían y la reducen, Ctrl+0 la muestra entera.</translation>
     </message>
 </context>
 <context>
@@ -508,12 +548,39 @@
         <translation>Temperatura en kelvin</translation>
     </message>
     <message>
-        <source>Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)</source>
-        <translation>Temperatura en kelvin (flechas: 1 K; Re Pág y Av Pág: 10 K)</translation>
-    </message>
-    <message>
         <source>Temperature slider</source>
         <translation>Control deslizante de la temperatura</translation>
+    </message>
+    <message>
+        <source>water freezes</source>
+        <translation>el agua se congela</translation>
+    </message>
+    <message>
+        <source>water boils</source>
+        <translation>el agua hierve</translation>
+    </message>
+    <message>
+        <source>%1 boils</source>
+        <translation>%1: ebullición</translation>
+    </message>
+    <message>
+        <source>%1 melts</source>
+        <translation>%1: fusión</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin, or typed in %1 or %2 (&quot;25 %1&quot;); arrow keys: 1 K, Page Up and Down: 10 K</source>
+        <translation>Temperatura en kelvin, o escrita en %1 o %2 («25 %1»); flechas: 1 K; Re Pág y Av Pág: 10 K</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TDeslizadorTemperatura</name>
+    <message>
+        <source>%1 K: %2</source>
+        <translation>%1 K: %2</translation>
+    </message>
+    <message>
+        <source>Temperature; the ticks mark:</source>
+        <translation>Temperatura; las marcas señalan:</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1037,14 @@
     <message>
         <source>e.g. CuSO4·5H2O</source>
         <translation>p. ej. CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Place of the mistake</source>
+        <translation>Lugar del error</translation>
+    </message>
+    <message>
+        <source>A number before a formula multiplies it: did you mean %1?</source>
+        <translation>Un número delante de una fórmula la multiplica: ¿quería decir %1?</translation>
     </message>
 </context>
 <context>

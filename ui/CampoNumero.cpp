@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CampoNumero.h"
 
-#include "data/NumeroEscrito.h"
-
 namespace crisolan {
 
 TCampoNumero::TCampoNumero(QWidget* padre) : QDoubleSpinBox(padre) {}
@@ -23,12 +21,12 @@ QString TCampoNumero::numero(const QString& texto) const {
 QValidator::State TCampoNumero::validate(QString& texto, int&) const {
     // Nothing typed is refused on the way: a text that is no number yet stays as typed, and
     // the field takes its value back when editing ends.
-    const NumeroEscrito n = leerNumeroEscrito(numero(texto).toStdString(), minimum(), maximum());
+    const NumeroEscrito n = lector_(numero(texto).toStdString(), minimum(), maximum());
     return n.estado == EstadoNumero::Completo ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 double TCampoNumero::valueFromText(const QString& texto) const {
-    const NumeroEscrito n = leerNumeroEscrito(numero(texto).toStdString(), minimum(), maximum());
+    const NumeroEscrito n = lector_(numero(texto).toStdString(), minimum(), maximum());
     return n.estado == EstadoNumero::Completo ? n.valor : value();
 }
 

@@ -6,7 +6,10 @@
 // when editing ends. What is no number at all is refused: the field shows its value again.
 #pragma once
 
+#include "data/NumeroEscrito.h"
+
 #include <QDoubleSpinBox>
+#include <string_view>
 
 namespace crisolan {
 
@@ -15,12 +18,19 @@ class TCampoNumero : public QDoubleSpinBox {
 public:
     explicit TCampoNumero(QWidget* padre = nullptr);
 
+    // What reads the number from the text typed, without the field's prefix and suffix;
+    // leerNumeroEscrito unless told otherwise (a field that also takes units).
+    using Lector = NumeroEscrito (*)(std::string_view texto, double minimo, double maximo);
+    void fijarLector(Lector lector) { lector_ = lector; }
+
     QValidator::State validate(QString& texto, int& posicion) const override;
     double valueFromText(const QString& texto) const override;
 
 private:
     // The text without the field's prefix and suffix.
     QString numero(const QString& texto) const;
+
+    Lector lector_ = &leerNumeroEscrito;
 };
 
 } // namespace crisolan

@@ -4,12 +4,14 @@
 #include "AjustesUsuario.h"
 #include "CampoNumero.h"
 #include "Colores.h"
+#include "DeslizadorTemperatura.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "LeyendaColores.h"
 #include "TablaFichas.h"
 #include "Texto.h"
 #include "ZoomVentana.h"
+#include "aplicacion/Temperatura.h"
 #include "chemistry/Clasificacion.h"
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
@@ -47,6 +49,14 @@ const Opcion kOpciones[] = {
     {"ColoresEstado", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "State at t&emperature"),
      "Ctrl+5", "state"},
 };
+
+// A temperature rounded to three significant figures and to hundredths.
+double tresCifras(double kelvin) {
+    if (!(kelvin > 0))
+        return 0;
+    const double escala = std::pow(10.0, std::floor(std::log10(kelvin)) - 2);
+    return std::round(std::round(kelvin / escala) * escala * 100) / 100;
+}
 
 // A label as wide as the widest text it is given to show, in whatever font it has: the strip
 // does not move as its figures change, and follows the zoom's fonts.
@@ -111,7 +121,10 @@ void TColoresTabla::crearTemperatura() {
     fila->setSpacing(4);
     // "T", the usual symbol: the strip has little room left; the field names itself in full.
     auto* rotulo = new QLabel(tr("&T"), panelTemperatura_);
-    temperatura_ = new TCampoNumero(panelTemperatura_);
+    auto* campo = new TCampoNumero(panelTemperatura_);
+    // "25 °C" and "77 °F" are understood as well, and shown in kelvin once typed.
+    campo->fijarLector(&leerTemperatura);
+    temperatura_ = campo;
     temperatura_->setObjectName("Temperatura");
     temperatura_->setRange(0, kKelvinMaximo);
     temperatura_->setDecimals(2);
@@ -120,16 +133,16 @@ void TColoresTabla::crearTemperatura() {
     temperatura_->setValue(kelvin_);
     temperatura_->setKeyboardTracking(false);
     temperatura_->setAccessibleName(tr("Temperature in kelvin"));
-    temperatura_->setToolTip(tr("Temperature in kelvin (arrow keys: 1 K, Page Up and Down: 10 K)"));
+    temperatura_->setToolTip(tr("Temperature in kelvin, or typed in %1 or %2 (\"25 %1\"); "
+                                "arrow keys: 1 K, Page Up and Down: 10 K")
+                                 .arg(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")));
     rotulo->setBuddy(temperatura_);
     celsius_ = new TRotuloFijo(QStringLiteral("(-0000.00 \u00b0C)"), panelTemperatura_);
     celsius_->setObjectName("TemperaturaCelsius");
-    deslizador_ = new QSlider(Qt::Horizontal, panelTemperatura_);
+    deslizador_ = new TDeslizadorTemperatura(kKelvinMaximo, panelTemperatura_);
     deslizador_->setObjectName("DeslizadorTemperatura");
-    deslizador_->setRange(0, static_cast<int>(kKelvinMaximo));
-    deslizador_->setSingleStep(1);
-    deslizador_->setPageStep(50);
-    deslizador_->setValue(static_cast<int>(std::lround(kelvin_)));
+    deslizador_->fijarKelvin(kelvin_);
+    deslizador_->fijarMarcas(marcasTemperatura());
     deslizador_->setMinimumWidth(40);
     deslizador_->setAccessibleName(tr("Temperature slider"));
     fila->addWidget(rotulo);
@@ -138,19 +151,50 @@ void TColoresTabla::crearTemperatura() {
     fila->addWidget(deslizador_);
     connect(temperatura_, &QDoubleSpinBox::valueChanged, this,
             [this](double k) { protegido([&] { fijarKelvin(k); }); });
-    connect(deslizador_, &QSlider::valueChanged, this, [this](int k) {
-        // The slider moves by whole kelvin; a value typed between two of them stays.
-        if (std::lround(kelvin_) != k)
-            protegido([&] { fijarKelvin(k); });
+    connect(deslizador_, &QSlider::valueChanged, this, [this](int paso) {
+        // Three figures, as a drag can tell them; a value typed between two steps stays
+        // until the knob moves, and the knob stays where it was put.
+        if (pasoDeKelvin(kelvin_, TDeslizadorTemperatura::kPasos, kKelvinMaximo) == paso)
+            return;
+        protegido([&] { fijarKelvin(tresCifras(deslizador_->kelvin())); });
+        const QSignalBlocker bloqueo(deslizador_);
+        deslizador_->setValue(paso);
     });
     mostrarCelsius();
     // In the tool strip's row, before the stretch at its end: it takes the room the buttons
     // and the link leave, the slider whatever the field and its labels do not need.
     auto* filaBarra = qobject_cast<QBoxLayout*>(barra->layout());
     filaBarra->insertWidget(filaBarra->count() - 1, panelTemperatura_, 1);
+    // The stretch at the end only fills what the strip leaves: shared with it by stretch
+    // factors, the slider got half the room and stayed at its shortest.
+    filaBarra->setStretch(filaBarra->count() - 1, 0);
     if (TZoomVentana* zoom = zoomDe(barra->window()))
         zoom->adoptar(panelTemperatura_);
     panelTemperatura_->hide();
+}
+
+std::vector<TDeslizadorTemperatura::Marca> TColoresTabla::marcasTemperatura() const {
+    // Water's two points, and the changes of state of the elements a class meets first: the
+    // liquid nitrogen of the laboratory, the one liquid metal, iron and tungsten.
+    std::vector<TDeslizadorTemperatura::Marca> marcas = {{kCeroCelsius, tr("water freezes")},
+                                                         {kCeroCelsius + 100, tr("water boils")}};
+    const struct {
+        int numero;
+        bool ebullicion;
+    } kElementos[] = {{7, true}, {80, false}, {26, false}, {74, false}};
+    for (const auto& e : kElementos) {
+        const TElemento& r = (*piezas_.porNumero)[e.numero];
+        const PuntosCambio p = puntosDeCambio(r);
+        if (e.ebullicion ? !p.hayEbullicion : !p.hayFusion)
+            continue;
+        const QString nombre = nombreElemento(r);
+        marcas.push_back(
+            e.ebullicion ? TDeslizadorTemperatura::Marca{p.ebullicionK, tr("%1 boils").arg(nombre)}
+                         : TDeslizadorTemperatura::Marca{p.fusionK, tr("%1 melts").arg(nombre)});
+    }
+    std::sort(marcas.begin(), marcas.end(),
+              [](const auto& a, const auto& b) { return a.kelvin < b.kelvin; });
+    return marcas;
 }
 
 TColoresTabla::~TColoresTabla() {
@@ -208,7 +252,7 @@ void TColoresTabla::fijarKelvin(double kelvin) {
     if (temperatura_) {
         const QSignalBlocker b1(temperatura_), b2(deslizador_);
         temperatura_->setValue(kelvin);
-        deslizador_->setValue(static_cast<int>(std::lround(kelvin)));
+        deslizador_->fijarKelvin(kelvin);
         mostrarCelsius();
     }
     if (iniciado_ && modo_ == ModoColor::Estado)

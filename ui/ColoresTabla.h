@@ -7,19 +7,20 @@
 
 #include "aplicacion/Coloreado.h"
 #include "data/UnitLista.h"
+#include "ui/DeslizadorTemperatura.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QMenu;
-class QSlider;
 
 namespace crisolan {
 
@@ -75,6 +76,8 @@ private:
     void guardarOriginales();
     void restaurarOriginales();
     void mostrarCelsius();
+    // The temperatures the slider marks, from the loaded table where they are elements'.
+    std::vector<TDeslizadorTemperatura::Marca> marcasTemperatura() const;
 
     Piezas piezas_;
     ModoColor modo_ = ModoColor::Plata;
@@ -93,7 +96,7 @@ private:
     std::array<QAction*, 5> acciones_{};
     QWidget* panelTemperatura_ = nullptr;
     QDoubleSpinBox* temperatura_ = nullptr;
-    QSlider* deslizador_ = nullptr;
+    TDeslizadorTemperatura* deslizador_ = nullptr;
     QLabel* celsius_ = nullptr;
     TLeyendaColores* leyendaArriba_ = nullptr;
     TLeyendaColores* leyendaAbajo_ = nullptr;

@@ -36,12 +36,40 @@ TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget*
         marcador_->attachAxis(eje);
         eje->setTitleFont(eje->labelsFont());
     }
+    pluma_ = serie_->pen();
+    serie_->setPen(Qt::NoPen);
+}
+
+void TGraficoBuscador::trazarTramos() {
+    for (QLineSeries* tramo : tramos_) {
+        chart()->removeSeries(tramo);
+        delete tramo;
+    }
+    tramos_.clear();
+    for (qsizetype i = 0; i < puntos_.size();) {
+        qsizetype fin = i + 1;
+        while (fin < puntos_.size() && puntos_[fin].x() - puntos_[fin - 1].x() <= 1)
+            ++fin;
+        auto* tramo = new QLineSeries;
+        tramo->setObjectName("Tramo");
+        tramo->setPen(pluma_);
+        // A value alone between two missing ones has no line: it shows as a dot.
+        tramo->setPointsVisible(fin - i == 1);
+        tramo->setMarkerSize(std::max(3.0, pluma_.widthF() * 3));
+        tramo->replace(puntos_.mid(i, fin - i));
+        chart()->addSeries(tramo);
+        for (QAbstractAxis* eje : serie_->attachedAxes())
+            tramo->attachAxis(eje);
+        tramos_.push_back(tramo);
+        i = fin;
+    }
 }
 
 void TGraficoBuscador::fijarPuntos(const QList<QPointF>& puntos, const QStringList& textos) {
     puntos_ = puntos;
     textos_ = textos;
     serie_->replace(puntos);
+    trazarTramos();
     pista_.clear();
     QToolTip::hideText();
 }

@@ -5,8 +5,10 @@
 
 #include <QChartView>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QStringList>
+#include <vector>
 
 class QLineSeries;
 class QScatterSeries;
@@ -20,7 +22,8 @@ public:
     TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget* padre);
 
     // The plotted points in atomic-number order, x being the atomic number, and the text that
-    // tells each; an empty list leaves nothing to point at.
+    // tells each; an empty list leaves nothing to point at. The line joins only neighbours in
+    // the table.
     void fijarPuntos(const QList<QPointF>& puntos, const QStringList& textos);
 
     // The chart's title, and the unit of the plotted values as the value axis's title, so
@@ -33,11 +36,14 @@ public:
     // The point within reach of `posicion` (viewport pixels), nearest first; -1 when none is.
     int puntoEn(const QPointF& posicion) const;
     int numeroDePunto(int indice) const;
+    int numeroPuntos() const { return static_cast<int>(puntos_.size()); }
     QPointF posicionDePunto(int indice) const; // in viewport pixels
 
     // The text shown for the point under the mouse; empty when the mouse is over none.
     const QString& pista() const { return pista_; }
     QScatterSeries* marcador() const { return marcador_; }
+    // The runs of the line as drawn.
+    const std::vector<QLineSeries*>& tramos() const { return tramos_; }
 
 signals:
     void puntoPulsado(int numero);
@@ -49,11 +55,18 @@ protected:
     bool viewportEvent(QEvent* evento) override;
 
 private:
+    // Draws the line in runs of consecutive atomic numbers: a missing value leaves a gap
+    // instead of a line from its neighbour before to the one after. serie_ keeps every point
+    // and draws none of the line itself.
+    void trazarTramos();
+
     QLineSeries* serie_;
     QScatterSeries* marcador_;
+    std::vector<QLineSeries*> tramos_;
     QList<QPointF> puntos_;
     QStringList textos_;
     QString pista_;
+    QPen pluma_;
 };
 
 } // namespace crisolan

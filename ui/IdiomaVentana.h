@@ -42,6 +42,10 @@ int numeroDeNombre(const TipoLista& porNumero, const QString& texto);
 QString traducirDato(const std::string& texto);
 // The same for a UTF-8 text (the nuclides' tables).
 QString traducirDatoUtf8(const std::string& texto);
+// A half-life as the core writes it ("5.27 y", "\u2265 1 Gy", "stable") in the language
+// spoken: Spanish writes the year "a" (annus), so 1 My is 1 Ma. Any other text of the
+// nuclides' tables as traducirDatoUtf8 gives it.
+QString traducirVidaMedia(const std::string& texto);
 
 // A value of the data file as the properties panel shows it: a word ("Ancient") or the
 // remark after a figure ("(sublimes)", "(at 28 atm)") in the language spoken.

@@ -99,7 +99,7 @@ QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
         case CAbundancia:
             return n->natural ? utf8(FloatToStr(n->abundancia)) : QString();
         case CVidaMedia:
-            return traducirDatoUtf8(textoVidaMedia(*n, separador));
+            return traducirVidaMedia(textoVidaMedia(*n, separador));
         case CModos:
             return rol == Qt::DisplayRole ? modosUnidos(*n, separador)
                                           : utf8(textoModos(*n, separador));

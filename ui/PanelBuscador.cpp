@@ -23,21 +23,30 @@
 #include <QStyledItemDelegate>
 #include <QThread>
 #include <QValueAxis>
+#include <functional>
 #include <map>
 
 namespace crisolan {
 
 namespace {
 
+// What an entry holds besides its text: its element's symbol, drawn at the right of the row.
+constexpr int kRolSimbolo = Qt::UserRole;
+
 // White entries; the selected one shaded from white to blue, top to bottom; the one under
-// the mouse lit; long entries wrapped onto further lines.
+// the mouse lit; long entries wrapped onto further lines; the element's symbol at the right.
+// The rows end where the unit caption begins, so the caption never hides part of the
+// selection bar.
 class TDibujanteLista : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // `libre` gives the viewport's width left of the unit caption.
+    TDibujanteLista(std::function<int()> libre, QObject* padre)
+        : QStyledItemDelegate(padre), libre_(std::move(libre)) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcion,
                const QModelIndex& indice) const override {
-        const QRect r = opcion.rect;
+        QRect r = opcion.rect;
+        r.setRight(std::min(r.right(), libre_() - 1));
         p->save();
         if (opcion.state & QStyle::State_Selected) {
             QLinearGradient degradado(r.topLeft(), r.bottomLeft());
@@ -49,20 +58,37 @@ public:
         } else {
             p->fillRect(r, Qt::white);
         }
-        p->setPen(Qt::black);
         p->setFont(opcion.font);
-        p->drawText(r.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                    indice.data().toString());
+        const QString simbolo = indice.data(kRolSimbolo).toString();
+        const int anchoSimbolo = anchoDe(opcion.font, simbolo);
+        if (!simbolo.isEmpty()) {
+            p->setPen(colores::kApagado);
+            p->drawText(r.adjusted(3, 1, -3, -1), Qt::AlignRight | Qt::AlignTop, simbolo);
+        }
+        p->setPen(Qt::black);
+        p->drawText(r.adjusted(3, 1, -3 - anchoSimbolo, -1),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, indice.data().toString());
         p->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         const QFontMetrics fm(opcion.font);
-        const int ancho = std::max(20, opcion.rect.width() > 0 ? opcion.rect.width() - 6 : 120);
-        const QRect r =
-            fm.boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, indice.data().toString());
+        const int fila = std::min(opcion.rect.width() > 0 ? opcion.rect.width() : 126, libre_());
+        const int ancho = std::max(20, fila - 6);
+        const int anchoTexto =
+            std::max(10, ancho - anchoDe(opcion.font, indice.data(kRolSimbolo).toString()));
+        const QRect r = fm.boundingRect(QRect(0, 0, anchoTexto, 10000), Qt::TextWordWrap,
+                                        indice.data().toString());
         return {ancho + 6, r.height() + 2};
     }
+
+private:
+    // The symbol's room, with a gap before it; none without a symbol.
+    static int anchoDe(const QFont& letra, const QString& simbolo) {
+        return simbolo.isEmpty() ? 0 : QFontMetrics(letra).horizontalAdvance(simbolo) + 4;
+    }
+
+    std::function<int()> libre_;
 };
 
 // The ranked list. Taking the keyboard focus makes no entry current: only the user's pick
@@ -168,7 +194,15 @@ void TPanelBuscador::crearLista() {
     ListaEnOrden->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListaEnOrden->setMouseTracking(true);
     ListaEnOrden->viewport()->setAttribute(Qt::WA_Hover);
-    ListaEnOrden->setItemDelegate(new TDibujanteLista(ListaEnOrden));
+    ListaEnOrden->setItemDelegate(new TDibujanteLista(
+        [this] {
+            const int ancho = ListaEnOrden->viewport()->width();
+            if (!PUnidades || !PUnidades->isVisibleTo(this))
+                return ancho;
+            return std::clamp(PUnidades->x() - ListaEnOrden->viewport()->mapTo(this, QPoint()).x(),
+                              0, ancho);
+        },
+        ListaEnOrden));
     conectarProtegido(this, ListaEnOrden, &QListWidget::currentRowChanged,
                       &TPanelBuscador::ListaEnOrdenChange);
 }
@@ -256,11 +290,8 @@ void TPanelBuscador::listar() {
     // Emptying and filling the list is no pick by the user.
     const QSignalBlocker bloqueo(ListaEnOrden);
     ListaEnOrden->clear();
-    QStringList entradas;
-    entradas.reserve(static_cast<qsizetype>(ranking.size()));
     for (const EntradaRanking& entrada : ranking)
-        entradas << desdeAnsi(entrada.texto);
-    ListaEnOrden->addItems(entradas);
+        ListaEnOrden->addItem(entradaLista(item, entrada));
     if (item.titulo)
         dibujar(item);
     else
@@ -315,6 +346,25 @@ std::vector<EntradaRanking> TPanelBuscador::ordenarPorNombre() {
     return entradas;
 }
 
+QListWidgetItem* TPanelBuscador::entradaLista(const ItemBuscador& item,
+                                              const EntradaRanking& entrada) const {
+    const TElemento& r = orden_[entrada.posicion];
+    const QString texto = desdeAnsi(entrada.texto);
+    const QString nombre = nombreElemento(r);
+    auto* fila = new QListWidgetItem(texto);
+    fila->setToolTip(nombre);
+    // A list of names or symbols already tells the element; the other lists name it beside
+    // their value, on the screen by its symbol and for screen readers by its name.
+    if (item.lista == ReglaLista::Nombre) {
+        fila->setData(Qt::AccessibleTextRole, texto);
+        return fila;
+    }
+    fila->setData(Qt::AccessibleTextRole, texto + QStringLiteral(", ") + nombre.toLower());
+    if (item.lista != ReglaLista::Simbolo)
+        fila->setData(kRolSimbolo, desdeAnsi(Trim(r.Simbolo)));
+    return fila;
+}
+
 QString TPanelBuscador::pistaPunto(const ItemBuscador& item, const TElemento& r) const {
     const QString texto = QString::fromStdString(textoPunto(item, r));
     if (!hablaEspanol())
@@ -327,6 +377,10 @@ QString TPanelBuscador::pistaPunto(const ItemBuscador& item, const TElemento& r)
                .arg(r.Numero)
                .arg(desdeAnsi(Trim(r.Simbolo)), nombreElemento(r)) +
            texto.mid(valor);
+}
+
+bool TPanelBuscador::conGrafico() const {
+    return !nografico->isVisibleTo(this) && Chart2->numeroPuntos() > 0;
 }
 
 void TPanelBuscador::marcar(int n) {

@@ -15,6 +15,7 @@
 class QComboBox;
 class QLineSeries;
 class QListWidget;
+class QListWidgetItem;
 class QValueAxis;
 
 namespace crisolan {
@@ -50,6 +51,8 @@ public:
 
     QComboBox* selector() const { return Combolistar; }
     TGraficoBuscador* grafico() const { return Chart2; }
+    // Whether the chart shows a plot: not "No graph", and not emptied by a failed choice.
+    bool conGrafico() const;
     // The panel's Tab stops, in order.
     std::vector<QWidget*> ordenTeclado() const;
 
@@ -68,6 +71,8 @@ private:
     // Spanish names: the records re-sorted by name as the language spoken sorts, and the
     // list's entries in that order.
     std::vector<EntradaRanking> ordenarPorNombre();
+    // A ranked entry: its text, with its element's symbol, name and what screen readers say.
+    QListWidgetItem* entradaLista(const ItemBuscador& item, const EntradaRanking& entrada) const;
     // A point's hint, with the element's name in the language spoken.
     QString pistaPunto(const ItemBuscador& item, const TElemento& r) const;
 

@@ -14,6 +14,7 @@
 #include "data/Conversiones.h"
 #include "data/Ficha.h"
 #include "data/NombresEs.h"
+#include "data/Tipografia.h"
 #include "data/UnitPesos.h"
 
 #include <QCoreApplication>
@@ -138,13 +139,14 @@ QLabel* rotuloIzquierda(QWidget* padre, const char* texto, const QRect& donde) {
     return rotulo(padre, traducir(texto), donde, Qt::AlignLeft | Qt::AlignTop);
 }
 
-QTextEdit* memo(QWidget* padre, const char* nombre, const QRect& donde) {
+QTextEdit* memo(QWidget* padre, const char* nombre, const QRect& donde,
+                Qt::Alignment alineacion = Qt::AlignHCenter) {
     auto* m = new QTextEdit(padre);
     m->setObjectName(QString::fromLatin1(nombre));
     m->setReadOnly(true);
     m->setFont(fuente("Verdana", 11));
     m->setGeometry(donde);
-    QTextOption opcion(Qt::AlignHCenter);
+    QTextOption opcion(alineacion);
     opcion.setWrapMode(QTextOption::WordWrap);
     m->document()->setDefaultTextOption(opcion);
     return m;
@@ -374,17 +376,19 @@ void TPanelPropiedades::crearElectronica() {
 }
 
 void TPanelPropiedades::crearTextos() {
+    // Paragraphs of running text read best left-aligned, as their captions are.
+    const Qt::Alignment texto = Qt::AlignLeft;
     QWidget* historia = paginas_[Historia];
     rotuloIzquierda(historia, QT_TR_NOOP("Discovered by"), {4, 2, 302, 14});
-    PPersonaje = memo(historia, "PPersonaje", {4, 17, 302, 70});
+    PPersonaje = memo(historia, "PPersonaje", {4, 17, 302, 70}, texto);
     rotuloIzquierda(historia, QT_TR_NOOP("Year"), {4, 94, 34, 14});
     rotuloIzquierda(historia, QT_TR_NOOP("Name origin"), {4, 114, 302, 14});
-    POrigenNom = memo(historia, "POrigenNom", {4, 129, 302, 112});
+    POrigenNom = memo(historia, "POrigenNom", {4, 129, 302, 112}, texto);
     QWidget* otros = paginas_[Otros];
     rotuloIzquierda(otros, QT_TR_NOOP("Uses"), {4, 2, 302, 14});
-    PAplicacion = memo(otros, "PAplicacion", {4, 17, 302, 104});
+    PAplicacion = memo(otros, "PAplicacion", {4, 17, 302, 104}, texto);
     rotuloIzquierda(otros, QT_TR_NOOP("Sources"), {4, 124, 302, 14});
-    PObtencion = memo(otros, "PObtencion", {4, 139, 302, 104});
+    PObtencion = memo(otros, "PObtencion", {4, 139, 302, 104}, texto);
 }
 
 void TPanelPropiedades::crearCristales() {
@@ -427,7 +431,7 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
 void TPanelPropiedades::mostrarTextos(const TElemento& r) {
     // Setting a memo's text empties it first; emptying it apart would lay it out once more.
     const auto llenarMemo = [](QTextEdit* m, const std::u16string& texto) {
-        m->setPlainText(desdeAncho(Trim(texto)));
+        m->setPlainText(desdeAncho(unirCifrasYUnidades(Trim(texto))));
     };
     llenarMemo(PPersonaje, r.Personaje);
     llenarMemo(POrigenNom, r.OrigenNom);

@@ -39,7 +39,7 @@ TEtiqueta* estrella(QWidget* padre, const char* nombre, const char* texto, const
     e->SetCaption(QString::fromLatin1(texto));
     e->SetColorFuente(color);
     e->setFont(fuente("Times New Roman", 11));
-    e->setGeometry(izquierda, -2, 17, 13);
+    e->setGeometry(TTablaFichas::lugarMarca(izquierda));
     return e;
 }
 

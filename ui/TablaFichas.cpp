@@ -264,7 +264,7 @@ void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha) const {
     for (const Marca& m : kMarcas) {
         if (m.numero != n)
             continue;
-        const QRect r = escalado({m.izquierda, -2, 17, 13}, escala_).translated(ficha.topLeft());
+        const QRect r = escalado(lugarMarca(m.izquierda), escala_).translated(ficha.topLeft());
         p.setClipRect(r & ficha);
         p.setPen(m.color);
         p.setFont(aEscalaDe(marca_));

@@ -74,6 +74,9 @@ public:
     // Where tile n stands in the table panel as designed: a 24-pixel pitch, the rare-earth
     // rows set apart below the seven periods.
     static QRect lugarDiseno(int n);
+    // Where a star mark ("*", "**") stands within its tile, or the marker over it, as
+    // designed, from its left edge: below the top border, so that the border cuts none of it.
+    static constexpr QRect lugarMarca(int izquierda) { return {izquierda, 1, 17, 13}; }
     // The widget's own place in the panel as designed: just around the tiles.
     static QRect lugarTabla();
 

@@ -83,6 +83,19 @@ constexpr const char* kContexto = "TextosDatos";
     QT_TRANSLATE_NOOP("TextosDatos", "%1: no value"),
 };
 
+// The units of time after a half-life that are not the SI's own, and so are written in the
+// language: the year and its multiples.
+const char* const kUnidadesAnio[][2] = {
+    QT_TRANSLATE_NOOP3("TextosDatos", "y", "unit of time: year"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "My", "unit of time: million years"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "Gy", "unit of time: thousand million years"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "Ty", "unit of time: 10^12 years"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "Py", "unit of time: 10^15 years"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "Ey", "unit of time: 10^18 years"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "Zy", "unit of time: 10^21 years"),
+    QT_TRANSLATE_NOOP3("TextosDatos", "Yy", "unit of time: 10^24 years"),
+};
+
 QString traducirUtf8(const QString& texto) {
     const QByteArray fuente = texto.toUtf8();
     const QString traducido = QCoreApplication::translate(kContexto, fuente.constData());
@@ -100,6 +113,17 @@ QString traducirDato(const std::string& texto) {
 
 QString traducirDatoUtf8(const std::string& texto) {
     return traducirUtf8(QString::fromStdString(texto));
+}
+
+QString traducirVidaMedia(const std::string& texto) {
+    const QString t = QString::fromStdString(texto);
+    const qsizetype espacio = t.lastIndexOf(QLatin1Char(' '));
+    const QString unidad = t.mid(espacio + 1);
+    for (const auto& [simbolo, comentario] : kUnidadesAnio)
+        if (espacio >= 0 && unidad == QLatin1String(simbolo))
+            return t.left(espacio + 1) +
+                   QCoreApplication::translate(kContexto, simbolo, comentario);
+    return traducirUtf8(t);
 }
 
 QString traducirValor(const std::string& valor) {

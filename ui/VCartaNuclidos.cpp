@@ -53,8 +53,8 @@ TCartaNuclidos::TCartaNuclidos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CartaNuclidos"));
     setAccessibleName(tr("Chart of nuclides"));
     setAccessibleDescription(
-        tr("Neutrons across, protons up. Arrow keys pan, Ctrl+plus and Ctrl+minus zoom, "
-           "Ctrl+0 shows the whole chart."));
+        tr("Neutrons across, protons up. Arrow keys pan, plus and minus zoom (with Ctrl or "
+           "without), Ctrl+0 shows the whole chart."));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,18 +99,42 @@ void TCartaNuclidos::fijarVista(const VistaCarta& vista) {
 }
 
 void TCartaNuclidos::verTodo() {
-    vista_ = vistaCompleta(width(), height());
+    const QRect zona = zonaCeldas();
+    vista_ = vistaCompleta(zona.width(), zona.height());
+    vista_.x0 += zona.x();
+    vista_.y0 += zona.y();
     vistaInicial_ = true;
     update();
 }
 
 void TCartaNuclidos::ampliarCentro(double factor) {
-    fijarVista(ampliar(vista_, factor, width() / 2.0, height() / 2.0));
+    const QPointF centro = QRectF(zonaCeldas()).center();
+    fijarVista(ampliar(vista_, factor, centro.x(), centro.y()));
+}
+
+QFont TCartaNuclidos::letraEjes(bool negrita) const {
+    QFont letra = font();
+    letra.setPixelSize(11);
+    letra.setBold(negrita);
+    return letra;
+}
+
+int TCartaNuclidos::margenIzquierdo() const {
+    return QFontMetrics(letraEjes(true)).horizontalAdvance(QStringLiteral("Og 118")) + 8;
+}
+
+int TCartaNuclidos::margenInferior() const {
+    return QFontMetrics(letraEjes(true)).height() + 6;
+}
+
+QRect TCartaNuclidos::zonaCeldas() const {
+    return rect().adjusted(margenIzquierdo(), 0, 0, -margenInferior());
 }
 
 const Nuclido* TCartaNuclidos::nuclidoEn(QPoint punto) const {
     int n = 0, z = 0;
-    if (!tabla_ || !nuclidoEnPunto(vista_, punto.x(), punto.y(), n, z))
+    if (!tabla_ || !zonaCeldas().contains(punto) ||
+        !nuclidoEnPunto(vista_, punto.x(), punto.y(), n, z))
         return nullptr;
     const int i = rejilla_[static_cast<std::size_t>(z * kColumnasRejilla + n)];
     return i < 0 ? nullptr : &tabla_->todos()[static_cast<std::size_t>(i)];
@@ -121,12 +145,12 @@ QString TCartaNuclidos::pistaEn(QPoint punto) const {
     if (!n)
         return QString();
     // As the core words it, in the language spoken.
-    const QString vida = QString::fromStdString(textoVidaMedia(*n, separadorDecimal()));
+    const std::string vida = textoVidaMedia(*n, separadorDecimal());
     QString pista =
         tr("%1 (Z %2, N %3)").arg(QString::fromStdString(nombreNuclido(*n))).arg(n->z).arg(n->n());
-    pista += vida.isEmpty()                    ? tr(": half-life unknown")
-             : vida == QLatin1String("stable") ? tr(": stable")
-                                               : tr(": half-life %1").arg(vida);
+    pista += vida.empty()       ? tr(": half-life unknown")
+             : vida == "stable" ? tr(": stable")
+                                : tr(": half-life %1").arg(traducirVidaMedia(vida));
     const std::string modos = textoModos(*n, separadorDecimal());
     if (!modos.empty())
         pista += tr("; decays by %1").arg(QString::fromStdString(modos));
@@ -149,9 +173,12 @@ void TCartaNuclidos::paintEvent(QPaintEvent*) {
         return;
     }
     const RangoCarta rango = rangoVisible(vista_, width(), height());
+    pintor.save();
+    pintor.setClipRect(zonaCeldas());
     pintarCeldas(pintor, rango);
     pintarMagicos(pintor, rango);
     pintarResaltado(pintor);
+    pintor.restore();
     pintarEjes(pintor);
 }
 
@@ -177,7 +204,7 @@ void TCartaNuclidos::pintarCeldas(QPainter& pintor, const RangoCarta& rango) con
             QString texto = QString::fromStdString(nombreNuclido(nuclido));
             if (vista_.lado >= kLadoConVida)
                 texto += QLatin1Char('\n') +
-                         traducirDatoUtf8(textoVidaMedia(nuclido, separadorDecimal()));
+                         traducirVidaMedia(textoVidaMedia(nuclido, separadorDecimal()));
             pintor.setPen(colorTextoSobre(fondo));
             pintor.drawText(celda, Qt::AlignCenter, texto);
         }
@@ -195,40 +222,95 @@ void TCartaNuclidos::pintarMagicos(QPainter& pintor, const RangoCarta& rango) co
     const RectanguloCarta abajo = celdaCarta(vista_, kNMaximoCarta, 0);
     const double izquierda = arriba.x, derecha = abajo.x + abajo.ancho;
     const double techo = arriba.y, suelo = abajo.y + abajo.alto;
-    QFont letra = font();
-    letra.setPixelSize(11);
-    pintor.setFont(letra);
-    const int altoLetra = pintor.fontMetrics().height();
-    // Where the last labels ended: at low zoom 2 and 8 would overlap, and only 2 is named.
-    double finN = -1e9, finZ = 1e9;
+    // The closed shells' columns and rows, each between two lines; their numbers are the
+    // scales' (rotulosEjes).
     for (int m : kNumerosMagicos) {
-        // The closed shell's column and row, each between two lines.
         const double x = vista_.x0 + m * vista_.lado;
         pintor.drawLine(QPointF(x, techo), QPointF(x, suelo));
         pintor.drawLine(QPointF(x + vista_.lado, techo), QPointF(x + vista_.lado, suelo));
         // No element has 126 protons yet: that shell is marked for neutrons only.
-        const bool conFila = m <= kZMaximoCarta;
+        if (m > kZMaximoCarta)
+            continue;
         const double y = celdaCarta(vista_, 0, m).y;
-        if (conFila) {
-            pintor.drawLine(QPointF(izquierda, y), QPointF(derecha, y));
-            pintor.drawLine(QPointF(izquierda, y + vista_.lado), QPointF(derecha, y + vista_.lado));
-        }
-        pintor.save();
-        pintor.setPen(Qt::black);
-        const QString n = QStringLiteral("N=%1").arg(m);
-        if (x > finN + 4) {
-            const double yTexto = std::min(suelo + altoLetra, static_cast<double>(height() - 4));
-            pintor.drawText(QPointF(x, yTexto), n);
-            finN = x + pintor.fontMetrics().horizontalAdvance(n);
-        }
-        const double yZ = y + vista_.lado / 2 + 4;
-        if (conFila && yZ < finZ - altoLetra) {
-            const double xTexto = std::max(izquierda - 38, 2.0);
-            pintor.drawText(QPointF(xTexto, yZ), QStringLiteral("Z=%1").arg(m));
-            finZ = yZ;
-        }
-        pintor.restore();
+        pintor.drawLine(QPointF(izquierda, y), QPointF(derecha, y));
+        pintor.drawLine(QPointF(izquierda, y + vista_.lado), QPointF(derecha, y + vista_.lado));
     }
+}
+
+std::vector<TCartaNuclidos::RotuloEje> TCartaNuclidos::rotulosEjes() const {
+    std::vector<RotuloEje> rotulos;
+    if (!tabla_)
+        return rotulos;
+    const QRect zona = zonaCeldas();
+    const QRect izquierda(0, 0, zona.left(), zona.bottom() + 1);
+    const QRect abajo(zona.left(), zona.bottom() + 1, zona.width(), height() - zona.bottom() - 1);
+    const QFontMetrics normal(letraEjes(false)), negrita(letraEjes(true));
+    const auto poner = [&](const QRect& franja, QRect caja, const QString& texto, bool magico) {
+        if (!franja.contains(caja))
+            return;
+        for (const RotuloEje& r : rotulos)
+            if (r.caja.adjusted(-2, -1, 2, 1).intersects(caja))
+                return;
+        rotulos.push_back({caja, texto, magico});
+    };
+    // What names a row: the element's symbol with its number.
+    const auto fila = [this](int z) {
+        const std::vector<const Nuclido*> nuclidos = tabla_->de(z);
+        QString simbolo;
+        // Row 0 holds the free neutron alone, which has no element's symbol.
+        if (z > 0 && !nuclidos.empty()) {
+            const QString nombre = QString::fromStdString(nombreNuclido(*nuclidos.front()));
+            simbolo = nombre.left(nombre.indexOf(QLatin1Char('-'))) + QLatin1Char(' ');
+        }
+        return simbolo + QString::number(z);
+    };
+    const auto enFila = [&](int z, const QString& texto, const QFontMetrics& m) {
+        const RectanguloCarta c = celdaCarta(vista_, 0, z);
+        const int alto = m.height();
+        return QRect(izquierda.right() - 3 - m.horizontalAdvance(texto),
+                     static_cast<int>(std::lround(c.y + c.alto / 2 - alto / 2.0)),
+                     m.horizontalAdvance(texto), alto);
+    };
+    const auto enColumna = [&](int n, const QString& texto, const QFontMetrics& m) {
+        const RectanguloCarta c = celdaCarta(vista_, n, 0);
+        const int ancho = m.horizontalAdvance(texto);
+        return QRect(static_cast<int>(std::lround(c.x + c.ancho / 2 - ancho / 2.0)),
+                     abajo.top() + 3, ancho, m.height());
+    };
+    // The axis's name at the bottom right, then the closed shells, then the scale's steps,
+    // each left out where an earlier text has its place.
+    const QString neutrones = tr("N (neutrons) \u2192");
+    poner(abajo,
+          QRect(abajo.right() - 4 - normal.horizontalAdvance(neutrones), abajo.top() + 3,
+                normal.horizontalAdvance(neutrones), normal.height()),
+          neutrones, false);
+    for (int m : kNumerosMagicos) {
+        if (m <= kZMaximoCarta) {
+            const QString texto = QStringLiteral("Z=%1").arg(m);
+            poner(izquierda, enFila(m, texto, negrita), texto, true);
+        }
+        const QString texto = QStringLiteral("N=%1").arg(m);
+        poner(abajo, enColumna(m, texto, negrita), texto, true);
+    }
+    // Every row where there is room for it, else every 2nd, 5th, 10th... row; the same for
+    // the columns, whose numbers are wider.
+    const auto paso = [this](double espacio) {
+        for (int k : {1, 2, 5, 10, 20, 50})
+            if (k * vista_.lado >= espacio)
+                return k;
+        return 100;
+    };
+    const int pasoZ = paso(normal.height() + 2);
+    for (int z = 0; z <= kZMaximoCarta; z += pasoZ) {
+        const QString texto = fila(z);
+        poner(izquierda, enFila(z, texto, normal), texto, false);
+    }
+    const int pasoN = paso(normal.horizontalAdvance(QStringLiteral("000")) + 6);
+    for (int n = 0; n <= kNMaximoCarta; n += pasoN) {
+        const QString texto = QString::number(n);
+        poner(abajo, enColumna(n, texto, normal), texto, false);
+    }
+    return rotulos;
 }
 
 void TCartaNuclidos::pintarResaltado(QPainter& pintor) const {
@@ -248,21 +330,27 @@ void TCartaNuclidos::pintarResaltado(QPainter& pintor) const {
 }
 
 void TCartaNuclidos::pintarEjes(QPainter& pintor) const {
+    const QRect zona = zonaCeldas();
+    pintor.fillRect(QRect(0, 0, zona.left(), height()), Qt::white);
+    pintor.fillRect(QRect(0, zona.bottom() + 1, width(), height() - zona.bottom() - 1), Qt::white);
+    pintor.setPen(QColor(160, 160, 160));
+    pintor.drawLine(zona.bottomLeft(), zona.topLeft());
+    pintor.drawLine(zona.bottomLeft(), zona.bottomRight());
+    pintor.setPen(Qt::black);
+    for (const RotuloEje& r : rotulosEjes()) {
+        pintor.setFont(letraEjes(r.magico));
+        pintor.drawText(r.caja, Qt::AlignCenter, r.texto);
+    }
+    // The other axis's name, on the cells' top left corner, where no nuclide lies.
     QFont letra = font();
     letra.setPixelSize(13);
     pintor.setFont(letra);
-    pintor.setPen(Qt::black);
-    const QString neutrones = tr("N (neutrons) \u2192");
     const QString protones = tr("Z (protons) \u2191");
     const QFontMetrics medidas = pintor.fontMetrics();
-    const QRect abajo(width() - medidas.horizontalAdvance(neutrones) - 12,
-                      height() - medidas.height() - 6, medidas.horizontalAdvance(neutrones) + 8,
-                      medidas.height() + 2);
-    const QRect arriba(4, 4, medidas.horizontalAdvance(protones) + 8, medidas.height() + 2);
-    for (const auto& [caja, texto] : {std::pair(abajo, neutrones), std::pair(arriba, protones)}) {
-        pintor.fillRect(caja, QColor(255, 255, 255, 220));
-        pintor.drawText(caja, Qt::AlignCenter, texto);
-    }
+    const QRect arriba(zona.left() + 4, 4, medidas.horizontalAdvance(protones) + 8,
+                       medidas.height() + 2);
+    pintor.fillRect(arriba, QColor(255, 255, 255, 220));
+    pintor.drawText(arriba, Qt::AlignCenter, protones);
 }
 
 void TCartaNuclidos::resizeEvent(QResizeEvent*) {
@@ -383,7 +471,7 @@ void TLeyendaCarta::fijarColoreado(ColoreadoCarta coloreado) {
     entradas_ = leyendaCarta(coloreado);
     QStringList textos;
     for (const EntradaLeyendaCarta& e : entradas_)
-        textos << traducirDatoUtf8(e.texto);
+        textos << traducirVidaMedia(e.texto);
     setAccessibleDescription(textos.join(QStringLiteral(", ")));
     updateGeometry();
     update();
@@ -392,7 +480,7 @@ void TLeyendaCarta::fijarColoreado(ColoreadoCarta coloreado) {
 QSize TLeyendaCarta::sizeHint() const {
     int ancho = 0;
     for (const EntradaLeyendaCarta& e : entradas_)
-        ancho = std::max(ancho, fontMetrics().horizontalAdvance(traducirDatoUtf8(e.texto)));
+        ancho = std::max(ancho, fontMetrics().horizontalAdvance(traducirVidaMedia(e.texto)));
     return {ancho + 40, static_cast<int>(entradas_.size()) * (fontMetrics().height() + 6) + 8};
 }
 
@@ -408,7 +496,7 @@ void TLeyendaCarta::paintEvent(QPaintEvent*) {
         pintor.drawRect(muestra.adjusted(0, 0, -1, -1));
         pintor.setPen(Qt::black);
         pintor.drawText(QRect(muestra.right() + 8, y, width() - muestra.right() - 10, alto),
-                        Qt::AlignLeft | Qt::AlignVCenter, traducirDatoUtf8(e.texto));
+                        Qt::AlignLeft | Qt::AlignVCenter, traducirVidaMedia(e.texto));
         y += alto;
     }
 }
@@ -492,6 +580,23 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     connect(acercar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(1.25); });
     connect(alejar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(0.8); });
     connect(todo, &QToolButton::clicked, carta_, &TCartaNuclidos::verTodo);
+    // The zoom keys work wherever the focus is in the window, as the buttons' hints say,
+    // with or without Ctrl, the keypad's too.
+    const auto teclas = [this](std::initializer_list<QKeySequence> secuencias,
+                               QToolButton* destino) {
+        for (const QKeySequence& s : secuencias) {
+            auto* atajo = new QShortcut(s, this);
+            connect(atajo, &QShortcut::activated, destino, &QToolButton::click);
+        }
+    };
+    teclas({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal),
+            QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
+            QKeySequence(Qt::Key_Equal)},
+           acercar);
+    teclas({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus),
+            QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+           alejar);
+    teclas({QKeySequence(Qt::CTRL | Qt::Key_0)}, todo);
     connect(exportar, &QPushButton::clicked, this,
             [this] { protegido([this] { this->exportar(); }); });
     connect(carta_, &TCartaNuclidos::pistaCambiada, pista_, &QLabel::setText);

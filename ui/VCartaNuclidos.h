@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QIcon>
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -42,6 +44,19 @@ public:
     QString pistaEn(QPoint punto) const;
     bool sinDatos() const { return tabla_ == nullptr; }
 
+    // Where the cells are drawn: the widget but for the scales along its left and bottom
+    // edges, which the cells pass beneath when panned.
+    QRect zonaCeldas() const;
+    // A text of the scales: the atomic numbers with their symbols up the left edge, the
+    // neutron numbers along the bottom, the closed shells ("Z=28", "N=50") in bold; none over
+    // another or over a cell.
+    struct RotuloEje {
+        QRect caja;
+        QString texto;
+        bool magico;
+    };
+    std::vector<RotuloEje> rotulosEjes() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -63,6 +78,10 @@ private:
     void pintarCeldas(class QPainter& pintor, const RangoCarta& rango) const;
     void pintarMagicos(QPainter& pintor, const RangoCarta& rango) const;
     void pintarEjes(QPainter& pintor) const;
+    QFont letraEjes(bool negrita) const;
+    // The scales' widths: the left one holds "Og 118", the bottom one a line of text.
+    int margenIzquierdo() const;
+    int margenInferior() const;
     void pintarResaltado(QPainter& pintor) const;
 
     const TablaIsotopos* tabla_ = nullptr;

@@ -103,11 +103,11 @@ TMadre::~TMadre() {
 void TMadre::crearPaneles() {
     tabla_ = new TPanelTabla(
         ListaNumero, [this] { return numeroMostrado(); }, cliente_);
-    registrarPanel(tabla_, &TMadre::PanelTablaPeriodicaButtonClick);
+    registrarPanel(tabla_, &TMadre::PanelTablaPeriodicaButtonClick, "Periodictable1");
     buscador_ = new TPanelBuscador(ListaOrden, ListaNumero, cliente_);
-    registrarPanel(buscador_, &TMadre::PanelBuscadorPropiedadesButtonClick);
+    registrarPanel(buscador_, &TMadre::PanelBuscadorPropiedadesButtonClick, "Propertiesfinder1");
     propiedades_ = new TPanelPropiedades(cliente_);
-    registrarPanel(propiedades_, &TMadre::PanelPropiedadesButtonClick);
+    registrarPanel(propiedades_, &TMadre::PanelPropiedadesButtonClick, "Elementproperties1");
     // The stacking of start-up: the table and the properties in front of the finder.
     tabla_->raise();
     propiedades_->raise();
@@ -120,8 +120,10 @@ void TMadre::crearPaneles() {
     conectar(buscador_, &TPanelBuscador::propiedadElegida, &TMadre::CombolistarChange);
 }
 
-void TMadre::registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int)) {
+void TMadre::registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int),
+                            const char* accion) {
     disposicion_.emplace_back(panel, panel->geometry());
+    marcarEnMenu(panel, findChild<QAction*>(QString::fromLatin1(accion)));
     connect(panel, &TPanelTitulo::ButtonClick, this, [this, alCerrar](int boton) {
         protegido([this, alCerrar, boton] { (this->*alCerrar)(boton); });
     });
@@ -231,6 +233,11 @@ void TMadre::CombolistarChange() {
     // The combo is a pick list; with no item chosen there is nothing to rank.
     if (buscador_->indiceItem() < 0)
         return;
+    // Save chart as follows the chart, even when ranking fails half-way.
+    const struct AlFinal {
+        TMadre* madre;
+        ~AlFinal() { madre->habilitarOrdenes(); }
+    } alFinal{this};
     // First, so that a value the finder cannot take leaves the tiles coloured all the same.
     if (colores_)
         colores_->buscadorCambiado();

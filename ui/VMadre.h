@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class QAction;
+
 namespace crisolan {
 
 class TColoresTabla;
@@ -120,8 +122,10 @@ private:
     void prepararTablas();
     // The element texts in Spanish from their file beside the data file, where it is.
     void aplicarTextosEspanol();
-    // A panel closed by its caption button, or chosen from the View menu.
-    void registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int));
+    // A panel closed by its caption button, or chosen from the View menu by `accion`.
+    void registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int), const char* accion);
+    // The View menu's item of the panel is checked while the panel is on show.
+    void marcarEnMenu(TPanelTitulo* panel, QAction* accion);
     void elegir(int n);
     void crearMarco();
     // The commands' table (VMadreAcciones.cpp): the menus, the tool bar's buttons around the

@@ -208,7 +208,40 @@ private:
     QWidget* ventana_;
 };
 
+// Keeps a check item in step with whether a panel is on show, however it was shown or hidden.
+class TSeguirPanel : public QObject {
+public:
+    TSeguirPanel(QWidget* panel, QAction* accion)
+        : QObject(accion), panel_(panel), accion_(accion) {
+        panel->installEventFilter(this);
+        seguir();
+    }
+    // Hidden by its own hide, not by the window's: a minimised window keeps its marks.
+    void seguir() { accion_->setChecked(!panel_->isHidden()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::Hide)
+            seguir();
+        return false;
+    }
+
+private:
+    QWidget* panel_;
+    QAction* accion_;
+};
+
 } // namespace
+
+void TMadre::marcarEnMenu(TPanelTitulo* panel, QAction* accion) {
+    if (!accion)
+        return;
+    accion->setCheckable(true);
+    auto* seguimiento = new TSeguirPanel(panel, accion);
+    // Choosing the item always shows the panel, in front, as before it had a mark: the toggle
+    // a check item makes is undone once the panel is shown.
+    connect(accion, &QAction::triggered, seguimiento, [seguimiento] { seguimiento->seguir(); });
+}
 
 void TMadre::crearAcciones() {
     for (const MenuOrdenes& m : menus()) {
@@ -278,6 +311,9 @@ void TMadre::habilitarOrdenes() {
     for (const char* nombre : kConElemento)
         if (auto* a = findChild<QAction*>(QString::fromLatin1(nombre)))
             a->setEnabled(numeroMostrado() != 0);
+    // "No graph", or a chart a failed choice emptied, is nothing to save.
+    if (auto* a = findChild<QAction*>(QStringLiteral("SaveChartAs1")))
+        a->setEnabled(buscador_ && buscador_->conGrafico());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -11,17 +11,19 @@
 #include "data/NombresEs.h"
 #include "data/UnitLista.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -83,6 +85,15 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     masa_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     masa_->setAccessibleName(tr("Molar mass"));
 
+    // The formula again with a caret under the mistake, as the command line prints it: in a
+    // font of fixed width, so that the caret stands under its character.
+    marca_ = new QLabel(this);
+    marca_->setObjectName("Marca");
+    marca_->setTextFormat(Qt::PlainText);
+    marca_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    marca_->setAccessibleName(tr("Place of the mistake"));
+    marca_->hide();
+
     nota_ = new QLabel(this);
     nota_->setObjectName("Nota");
     nota_->setWordWrap(true);
@@ -124,6 +135,7 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fila);
     todo->addWidget(masa_);
+    todo->addWidget(marca_);
     todo->addWidget(nota_);
     todo->addWidget(etiquetaTabla);
     todo->addWidget(composicion_, 1);
@@ -140,11 +152,20 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
             [this](int f, int) { protegido([&] { filaElegida(f); }); });
     connect(copiar_, &QPushButton::clicked, this, [this] { protegido([this] { copiar(); }); });
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     formulaCambiada(QString());
     formula_->setFocus();
+}
+
+void TMasaMolar::keyPressEvent(QKeyEvent* evento) {
+    // Escape reaches the window only when no control took it: the open drop-down list closes
+    // itself on it, and only then does the next one close the window. A window shortcut would
+    // see the key while the list is open as well.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void TMasaMolar::formulaCambiada(const QString& texto) {
@@ -156,6 +177,7 @@ void TMasaMolar::formulaCambiada(const QString& texto) {
     resultado_ = calcularComposicion(texto_, *masas_);
     composicion_->setRowCount(0);
     copiar_->setEnabled(resultado_.valida);
+    marca_->hide();
     if (!resultado_.valida) {
         mostrarError(resultado_.error);
         return;
@@ -163,10 +185,15 @@ void TMasaMolar::formulaCambiada(const QString& texto) {
     masa_->setText(
         tr("Molar mass: %1 g/mol").arg(QString::fromStdString(textoMasa(resultado_.masaMolar))));
     nota_->setStyleSheet(QString());
-    nota_->setText(resultado_.sinPesoEstandar
-                       ? tr("Note: contains elements without a standard atomic weight; mass "
-                            "numbers are used for the elements marked *.")
-                       : QString());
+    QStringList notas;
+    if (resultado_.sinPesoEstandar)
+        notas << tr("Note: contains elements without a standard atomic weight; mass numbers are "
+                    "used for the elements marked *.");
+    const std::string nuclido = nuclidoQuizas(texto_, *masas_);
+    if (!nuclido.empty())
+        notas << tr("A number before a formula multiplies it: did you mean %1?")
+                     .arg(QString::fromStdString(nuclido));
+    nota_->setText(notas.join(QLatin1Char('\n')));
     composicion_->setRowCount(static_cast<int>(resultado_.filas.size()));
     int f = 0;
     for (const FilaComposicion& r : resultado_.filas) {
@@ -192,6 +219,11 @@ void TMasaMolar::mostrarError(const ErrorFormula& error) {
     if (vacio) {
         nota_->setText(tr("Type a formula."));
         return;
+    }
+    const std::string marca = marcaError(texto_, error.posicion);
+    if (!marca.empty()) {
+        marca_->setText(QString::fromStdString(marca).chopped(1));
+        marca_->show();
     }
     // The reader's message in the user's language; the English one is its text for the core.
     const std::string mensaje = traducido(error.mensajeTraducible, plantillaTraducida);

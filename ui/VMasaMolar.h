@@ -34,6 +34,9 @@ signals:
     // The user picked the row of this element (its atomic number).
     void elementoElegido(int numero);
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void formulaCambiada(const QString& texto);
     void filaElegida(int fila);
@@ -43,6 +46,7 @@ private:
     const TipoLista& tabla_;
     QComboBox* formula_ = nullptr;
     QLabel* masa_ = nullptr;
+    QLabel* marca_ = nullptr;
     QLabel* nota_ = nullptr;
     QTableWidget* composicion_ = nullptr;
     QPushButton* copiar_ = nullptr;

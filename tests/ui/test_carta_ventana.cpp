@@ -11,10 +11,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 using namespace crisolan;
 using fixtures::ConPaneles;
@@ -79,4 +82,83 @@ TEST_F(CartaVentana, TheChartOpensFromTheMenuAndItsClicksShowElementAndNuclide) 
     EXPECT_TRUE(
         vista->model()->index(vista->currentIndex().row(), 0).data().toString().contains("60"));
     carta->close();
+}
+
+TEST_F(CartaVentana, TheZoomKeysWorkWhereverTheFocusIsInTheChartsWindow) {
+    control<QAction>("ChartOfNuclides1")->trigger();
+    auto* ventana = madre->findChild<TVentanaCarta*>();
+    ASSERT_NE(ventana, nullptr);
+    ventana->show();
+    QApplication::setActiveWindow(ventana);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), ventana);
+    TCartaNuclidos* carta = ventana->carta();
+    // The focus on the colouring choice, away from the chart itself.
+    auto* coloreado = ventana->findChild<QComboBox*>();
+    ASSERT_NE(coloreado, nullptr);
+    coloreado->setFocus();
+    const double lado = carta->vista().lado;
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        double factor;
+    } casos[] = {{Qt::Key_Plus, Qt::NoModifier, 1.25},
+                 {Qt::Key_Minus, Qt::NoModifier, 1},
+                 {Qt::Key_Plus, Qt::ControlModifier, 1.25},
+                 {Qt::Key_Equal, Qt::ControlModifier, 1.25 * 1.25},
+                 {Qt::Key_Minus, Qt::ControlModifier, 1.25},
+                 {Qt::Key_Plus, Qt::KeypadModifier, 1.25 * 1.25},
+                 {Qt::Key_0, Qt::ControlModifier, 1}};
+    for (const auto& c : casos) {
+        QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+        EXPECT_NEAR(carta->vista().lado, lado * c.factor, 1e-9)
+            << QKeySequence(c.tecla | c.modificadores).toString().toStdString();
+    }
+    EXPECT_EQ(coloreado->currentIndex(), 0);
+}
+
+TEST_F(CartaVentana, TheScalesNameRowsAndColumnsBesideTheCellsAndNoTextCoversAnother) {
+    TVentanaCarta ventana;
+    ventana.resize(1100, 760);
+    ventana.show();
+    QApplication::processEvents();
+    TCartaNuclidos* carta = ventana.carta();
+    const auto comprobar = [carta](const char* vista) {
+        SCOPED_TRACE(vista);
+        const auto rotulos = carta->rotulosEjes();
+        const QRect zona = carta->zonaCeldas();
+        for (std::size_t i = 0; i < rotulos.size(); ++i) {
+            const QRect& a = rotulos[i].caja;
+            EXPECT_FALSE(a.intersects(zona)) << rotulos[i].texto.toStdString();
+            EXPECT_TRUE(carta->rect().contains(a)) << rotulos[i].texto.toStdString();
+            for (std::size_t j = i + 1; j < rotulos.size(); ++j)
+                EXPECT_FALSE(a.intersects(rotulos[j].caja))
+                    << rotulos[i].texto.toStdString() << " and " << rotulos[j].texto.toStdString();
+        }
+        // No cell is drawn where the scales are.
+        EXPECT_EQ(carta->nuclidoEn(QPoint(2, zona.center().y())), nullptr);
+        EXPECT_EQ(carta->nuclidoEn(QPoint(zona.center().x(), carta->height() - 2)), nullptr);
+        QStringList textos;
+        for (const auto& r : rotulos)
+            textos << r.texto;
+        return textos;
+    };
+    const QStringList todo = comprobar("whole chart");
+    for (const char* magico : {"Z=2", "Z=8", "Z=28", "Z=50", "Z=82", "N=2", "N=8", "N=50", "N=126"})
+        EXPECT_TRUE(todo.contains(magico)) << magico << ": " << todo.join(' ').toStdString();
+    // Closer, every row is named by its element.
+    for (int i = 0; i < 6; ++i)
+        carta->ampliarCentro(1.25);
+    const QStringList cerca = comprobar("zoomed in");
+    EXPECT_GE(cerca.filter(QRegularExpression("^[A-Z][a-z]? \\d+$")).size(), 10)
+        << cerca.join(' ').toStdString();
+    // Panned to the light nuclides: the first rows and columns keep their names.
+    VistaCarta v = carta->vista();
+    const QRect zona = carta->zonaCeldas();
+    v.x0 = zona.left();
+    v.y0 = zona.bottom() + 1 - (kZMaximoCarta + 1) * v.lado;
+    carta->fijarVista(v);
+    const QStringList ligeros = comprobar("light nuclides");
+    for (const char* texto : {"H 1", "Z=2", "Li 3", "Z=8", "N=2", "4"})
+        EXPECT_TRUE(ligeros.contains(texto)) << texto << ": " << ligeros.join(' ').toStdString();
 }

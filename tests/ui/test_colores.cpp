@@ -4,6 +4,7 @@
 // caption contrast and the remembered choice.
 #include "FixtureMadre.h"
 
+#include "aplicacion/Temperatura.h"
 #include "controls/Panel.h"
 #include "data/Paletas.h"
 #include "ui/ColoresTabla.h"
@@ -11,11 +12,14 @@
 #include "ui/Texto.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace crisolan;
@@ -261,8 +265,10 @@ TEST_F(Colores, StateAtTemperatureFollowsTheFieldAndCountsInTheLegend) {
     campo->setFocus();
     QTest::keyClick(campo, Qt::Key_Up);
     EXPECT_DOUBLE_EQ(campo->value(), 304.15);
-    control<QSlider>("DeslizadorTemperatura")->setValue(3916);
-    EXPECT_DOUBLE_EQ(campo->value(), 3916);
+    auto* deslizador = control<QSlider>("DeslizadorTemperatura");
+    deslizador->setValue(deslizador->maximum());
+    EXPECT_DOUBLE_EQ(campo->value(), TColoresTabla::kKelvinMaximo);
+    campo->setValue(3916);
     EXPECT_TRUE(ficha(6)->toolTip().endsWith("Gas at 3916 K")); // sublimed, never liquid
     campo->setValue(3915);
     EXPECT_TRUE(ficha(6)->toolTip().endsWith("Solid at 3915 K"));
@@ -331,10 +337,13 @@ TEST_F(Colores, TheTemperatureFieldTakesTheNumberAsTyped) {
         const char* texto;
         double kelvin;
     } casos[] = {
-        {QLocale::English, "298,15", 298.15}, {QLocale::English, "10000", 6000},
-        {QLocale::English, "1e9", 6000},      {QLocale::English, "1.5e3", 1500},
-        {QLocale::English, "300.5 K", 300.5}, {QLocale::Spanish, "302.5", 302.5},
-        {QLocale::Spanish, "302,25", 302.25}, {QLocale::English, "1.2.3", 302.25},
+        {QLocale::English, "298,15", 298.15},     {QLocale::English, "10000", 6000},
+        {QLocale::English, "1e9", 6000},          {QLocale::English, "1.5e3", 1500},
+        {QLocale::English, "300.5 K", 300.5},     {QLocale::English, "25 \u00b0C", 298.15},
+        {QLocale::Spanish, "77 \u00baF", 298.15}, {QLocale::English, "-40 F", 233.15},
+        {QLocale::English, "0c", 273.15},         {QLocale::English, "-300 \u00b0C", 0},
+        {QLocale::English, "300 k", 300},         {QLocale::Spanish, "302.5", 302.5},
+        {QLocale::Spanish, "302,25", 302.25},     {QLocale::English, "1.2.3", 302.25},
         {QLocale::English, "abc", 302.25},
     };
     for (const auto& c : casos) {
@@ -344,11 +353,54 @@ TEST_F(Colores, TheTemperatureFieldTakesTheNumberAsTyped) {
         QTest::keyClicks(campo, c.texto);
         QTest::keyClick(campo, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(campo->value(), c.kelvin) << c.texto;
-        EXPECT_EQ(control<QSlider>("DeslizadorTemperatura")->value(), std::lround(c.kelvin))
+        EXPECT_EQ(
+            control<QSlider>("DeslizadorTemperatura")->value(),
+            pasoDeKelvin(c.kelvin, TDeslizadorTemperatura::kPasos, TColoresTabla::kKelvinMaximo))
             << c.texto;
         const QString esperado = QString::number(c.kelvin, 'f', 2) + " K";
         EXPECT_EQ(campo->text(), QString(esperado).replace('.', campo->locale().decimalPoint()))
             << c.texto;
     }
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Colores, TheTemperatureSliderIsLongLogarithmicAndMarked) {
+    elegir("ColoresEstado");
+    madre->show();
+    QApplication::processEvents();
+    auto* deslizador = control<TDeslizadorTemperatura>("DeslizadorTemperatura");
+    auto* campo = control<QDoubleSpinBox>("Temperatura");
+    ASSERT_TRUE(deslizador && campo);
+    EXPECT_GE(deslizador->width(), 100);
+    // Near room temperature a few pixels of drag are a few kelvin, not a thousand.
+    const double porPixel = [&] {
+        const int x = deslizador->xDeKelvin(298.15);
+        const double otro = kelvinDePaso(
+            QStyle::sliderValueFromPosition(deslizador->minimum(), deslizador->maximum(), x + 5,
+                                            deslizador->width()),
+            TDeslizadorTemperatura::kPasos, TColoresTabla::kKelvinMaximo);
+        return (otro - 298.15) / 5;
+    }();
+    EXPECT_LT(porPixel, 25);
+    // A drag lands on three figures, and the slider's keys step it.
+    deslizador->setValue(deslizador->value() + deslizador->singleStep());
+    EXPECT_GT(campo->value(), 298.15);
+    EXPECT_LT(campo->value(), 320);
+    EXPECT_DOUBLE_EQ(campo->value(), std::round(campo->value()));
+    // Ticks at water's points and at the table's own iron (1740 °C in the test file), named in
+    // the hint.
+    std::vector<double> marcas;
+    for (const auto& m : deslizador->marcas())
+        marcas.push_back(m.kelvin);
+    for (double k : {273.15, 373.15, 1740 + 273.15})
+        EXPECT_NE(std::find_if(marcas.begin(), marcas.end(),
+                               [k](double m) { return std::abs(m - k) < 1e-9; }),
+                  marcas.end())
+            << k;
+    EXPECT_TRUE(deslizador->toolTip().contains("373.15 K: water boils"));
+    EXPECT_TRUE(deslizador->toolTip().contains("2013.15 K: Iron melts"));
+    const QImage imagen = deslizador->grab().toImage();
+    const int x = deslizador->xDeKelvin(373.15);
+    EXPECT_LT(qGray(imagen.pixel(x, 0)), 128);
     EXPECT_TRUE(errores.isEmpty());
 }

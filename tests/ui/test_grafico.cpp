@@ -143,3 +143,23 @@ TEST_F(Grafico, EachChoiceRepaintsTheWholeChart) {
     ASSERT_FALSE(fresca.isNull());
     EXPECT_EQ(tras, fresca);
 }
+
+TEST_F(Grafico, NoLineIsDrawnAcrossAMissingValue) {
+    // Electronegativity of the test file is missing for every tenth element (neon, argon...).
+    elegirEnBuscador("Electronegativity");
+    QList<QPointF> dibujados;
+    for (QAbstractSeries* s : grafico->chart()->series()) {
+        auto* linea = qobject_cast<QLineSeries*>(s);
+        if (!linea || linea->pen().style() == Qt::NoPen || !linea->isVisible())
+            continue;
+        const auto p = linea->points();
+        for (int i = 1; i < p.size(); ++i)
+            EXPECT_EQ(p[i].x() - p[i - 1].x(), 1)
+                << "a line from " << p[i - 1].x() << " to " << p[i].x();
+        dibujados += p;
+    }
+    // Every value is still drawn, and the hints still reach every point.
+    EXPECT_EQ(dibujados, puntosGrafico());
+    EXPECT_EQ(puntosGrafico().size(), fixtures::kUltimo - fixtures::kUltimo / 10);
+    EXPECT_GE(lugarDe(11).x(), 0);
+}

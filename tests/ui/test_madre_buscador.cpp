@@ -5,11 +5,14 @@
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QValueAxis>
@@ -207,4 +210,71 @@ TEST_F(Buscador, AxesFitThePlottedPoints) {
     EXPECT_LT(ejeY->max() - ejeY->min(), 2 * 990);
     EXPECT_LE(ejeX->min(), 1);
     EXPECT_GE(ejeX->max(), 100);
+}
+
+TEST_F(Buscador, EachEntryNamesItsElementBesideItsTextForTheEyeAndForScreenReaders) {
+    struct Caso {
+        const char* item;
+        int fila;
+        const char *texto, *simbolo, *hablado, *pista;
+    };
+    // Electronegativity of the test file: n % 7 "." n, missing for every tenth element.
+    const Caso casos[] = {{"Atomic number", 0, "1", "H", "1, hydrogen", "Hydrogen"},
+                          {"Atomic weight", 25, "52.0123", "Fe", "52.0123, iron", "Iron"},
+                          {"Symbol", 0, "Ac", "", "Ac, actinium", "Actinium"},
+                          {"Name", 0, "Actinium", "", "Actinium", "Actinium"}};
+    for (const Caso& c : casos) {
+        elegirEnBuscador(c.item);
+        const QListWidgetItem* e = lista->item(c.fila);
+        ASSERT_NE(e, nullptr) << c.item;
+        EXPECT_EQ(e->text(), c.texto) << c.item;
+        EXPECT_EQ(e->data(Qt::UserRole).toString(), c.simbolo) << c.item;
+        EXPECT_EQ(e->data(Qt::AccessibleTextRole).toString(), c.hablado) << c.item;
+        EXPECT_EQ(e->toolTip(), c.pista) << c.item;
+    }
+    // Equal values stay apart: every entry of a value list carries its own element.
+    elegirEnBuscador("Electronegativity");
+    QSet<QString> simbolos;
+    for (int i = 0; i < lista->count(); ++i)
+        simbolos.insert(lista->item(i)->data(Qt::UserRole).toString());
+    EXPECT_EQ(simbolos.size(), lista->count());
+}
+
+TEST_F(Buscador, TheSymbolIsDrawnRightOfTheValueAndTheRowsEndBeforeTheUnitCaption) {
+    elegirEnBuscador("Atomic weight");
+    lista->setCurrentRow(0);
+    madre->show();
+    QApplication::processEvents();
+    // The list's own pixels, without the unit caption that lies over them.
+    const QImage imagen = lista->viewport()->grab().toImage();
+    auto* unidades = control<QWidget>("PUnidades");
+    ASSERT_TRUE(unidades->isVisible());
+    const int rotulo = unidades->mapTo(madre.get(), QPoint()).x() -
+                       lista->viewport()->mapTo(madre.get(), QPoint()).x();
+    ASSERT_GT(rotulo, 60);
+    ASSERT_LT(rotulo, imagen.width());
+    // Row 1 (helium, not selected): dark pixels of "He" just left of the caption.
+    const QRect fila = lista->visualItemRect(lista->item(1));
+    int oscuros = 0;
+    for (int x = rotulo - 20; x < rotulo; ++x)
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            oscuros += qGray(imagen.pixel(x, y)) < 160;
+    EXPECT_GT(oscuros, 5);
+    // The selected row's shade stops where the caption begins: none of it is hidden beneath.
+    const QRect elegida = lista->visualItemRect(lista->item(0));
+    const int y = elegida.bottom() - 1;
+    EXPECT_NE(imagen.pixel(1, y), QColor(Qt::white).rgb());
+    for (int x = rotulo; x < std::min(rotulo + unidades->width(), imagen.width()); ++x)
+        ASSERT_EQ(imagen.pixel(x, y), QColor(Qt::white).rgb()) << x;
+}
+
+TEST_F(Buscador, SaveChartAsWaitsForAChart) {
+    auto* guardar = control<QAction>("SaveChartAs1");
+    EXPECT_TRUE(guardar->isEnabled());
+    for (const char* item : {"Name", "Symbol"}) {
+        elegirEnBuscador(item);
+        EXPECT_FALSE(guardar->isEnabled()) << item;
+    }
+    elegirEnBuscador("Density");
+    EXPECT_TRUE(guardar->isEnabled());
 }

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace crisolan;
 using fixtures::ConMadre;
@@ -170,4 +173,34 @@ TEST_F(Propiedades, CaptionsNameTheUnitsOfTheirValues) {
           "Thermal conductivity (W/cmK)", "Electrical conductivity\n(MS/m)",
           "Coefficient of expansion\n(10E-6/K)", "Modulus of elasticity\n(10\u00b3 MPa)"})
         EXPECT_EQ(rotulos.count(QString::fromUtf8(texto)), 1) << texto;
+}
+
+TEST_F(Propiedades, HistoryAndOthersAreLeftAlignedWithEveryFigureOnTheLineOfItsUnit) {
+    crearCon({{{26, 10},
+               "Melts at 1538 \xb0"
+               "C; 7.87 g/cm3 dense, used for 3000 years in 2 ways."}});
+    madre->MostrarDatos(26);
+    EXPECT_EQ(control<QTextEdit>("PAplicacion")->document()->toRawText(),
+              QString::fromUtf8("Melts at 1538\u00a0°C; 7.87\u00a0g/cm3 dense, used for "
+                                "3000\u00a0years in 2 ways."));
+    for (const char* nombre : {"PPersonaje", "POrigenNom", "PAplicacion", "PObtencion"}) {
+        const QTextDocument* d = control<QTextEdit>(nombre)->document();
+        EXPECT_EQ(d->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft)
+            << nombre;
+    }
+    // Wrapped narrow, the figure goes down with its unit.
+    auto* usos = control<QTextEdit>("PAplicacion");
+    usos->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    // From a width that holds "3000 years" on a line of its own.
+    for (int ancho = 100; ancho <= 300; ancho += 7) {
+        usos->setLineWrapColumnOrWidth(ancho);
+        QTextLayout* capa = usos->document()->begin().layout();
+        const QString texto = usos->document()->begin().text();
+        for (int i = 0; i < capa->lineCount(); ++i) {
+            const QTextLine linea = capa->lineAt(i);
+            const QString fin = texto.mid(linea.textStart(), linea.textLength()).trimmed();
+            EXPECT_FALSE(fin.endsWith("1538") || fin.endsWith("7.87") || fin.endsWith("3000"))
+                << ancho << ": " << fin.toStdString();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "ui/TablaFichas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,6 +83,33 @@ TEST_F(Tabla, StarMarksCountAsTheirTileAndFollowTheMarker) {
     pulsar("e1");
     for (const char* i : {"I57", "I58", "I89", "I90"})
         EXPECT_FALSE(visible(i)) << i;
+}
+
+TEST_F(Tabla, TheTileBorderCutsNoStarMark) {
+    // The star's navy pixels lie below the tile's top border (its black line and the light
+    // edge under it), on the tile and on the marker over it alike.
+    const auto estrella = [](const QImage& imagen, int filaDesde, int filaHasta) {
+        int n = 0;
+        for (int y = filaDesde; y <= filaHasta; ++y)
+            for (int x = 0; x < imagen.width(); ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                n += c.blue() > 90 && c.red() < 80 && c.green() < 80;
+            }
+        return n;
+    };
+    auto* fichas = control<TTablaFichas>("Fichas");
+    for (int n : {57, 89}) {
+        const QImage ficha = fichas->grab(fichas->rectFicha(n)).toImage();
+        EXPECT_EQ(estrella(ficha, 0, 1), 0) << n;
+        EXPECT_GT(estrella(ficha, 2, 10), 3) << n;
+    }
+    pulsar("e57");
+    auto* marca = control<QWidget>("I57");
+    const QRect enMarcador(marca->pos(), marca->size());
+    const QImage marcador = control<QWidget>("Sel")->grab().toImage();
+    EXPECT_EQ(estrella(marcador, 0, 1), 0);
+    EXPECT_GT(estrella(marcador, 2, 10), 3);
+    EXPECT_GE(enMarcador.top(), 1);
 }
 
 TEST_F(Tabla, TheMarkerTakesTheTilesLook) {

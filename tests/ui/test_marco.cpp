@@ -215,3 +215,35 @@ TEST(Creditos, ScrollOneStepAtATimeAndStartAgainAfterTheLastLine) {
     EXPECT_EQ(creditos.Desplazamiento(), 0);
     EXPECT_TRUE(creditos.Activo());
 }
+
+TEST_F(Marco, TheViewMenuChecksThePanelsOnShow) {
+    const struct {
+        TPanelTitulo* panel;
+        const char* accion;
+    } casos[] = {{buscador, "Propertiesfinder1"},
+                 {propiedades, "Elementproperties1"},
+                 {tabla, "Periodictable1"}};
+    for (const auto& c : casos) {
+        auto* a = control<QAction>(c.accion);
+        EXPECT_TRUE(a->isCheckable()) << c.accion;
+        EXPECT_TRUE(a->isChecked()) << c.accion;
+        cerrar(c.panel);
+        EXPECT_FALSE(a->isChecked()) << c.accion;
+        menu(c.accion);
+        EXPECT_TRUE(a->isChecked()) << c.accion;
+        // Chosen while on show, the item still shows the panel, in front, and stays checked.
+        menu(c.accion);
+        EXPECT_TRUE(c.panel->isVisible()) << c.accion;
+        EXPECT_TRUE(a->isChecked()) << c.accion;
+        EXPECT_EQ(enFrente(), c.panel) << c.accion;
+    }
+    for (TPanelTitulo* p : {tabla, propiedades, buscador})
+        cerrar(p);
+    menu("ResetLayout1");
+    for (const auto& c : casos)
+        EXPECT_TRUE(control<QAction>(c.accion)->isChecked()) << c.accion;
+    // A window hidden as a whole keeps its marks.
+    madre->hide();
+    for (const auto& c : casos)
+        EXPECT_TRUE(control<QAction>(c.accion)->isChecked()) << c.accion;
+}

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixtureMadre.h"
 
+#include "data/Isotopos.h"
 #include "ui/VMasaMolar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,4 +140,58 @@ TEST_F(MasaMolar, TheDropDownKeepsTheLastFormulasNewestFirst) {
     }
     EXPECT_EQ(formula->count(), TMasaMolar::kRecientes);
     EXPECT_EQ(formula->itemText(0), "H" + QString::number(TMasaMolar::kRecientes + 5));
+}
+
+TEST_F(MasaMolar, EscapeInTheOpenDropDownClosesOnlyTheList) {
+    // The calculator is the active window, as when the user types in it; the main window's
+    // own keys then stay out of it.
+    const auto activar = [this] {
+        ventana->show();
+        QApplication::setActiveWindow(ventana);
+        QApplication::processEvents();
+        return QApplication::activeWindow() == ventana;
+    };
+    ASSERT_TRUE(activar());
+    teclear("H2O");
+    QTest::keyClick(formula->lineEdit(), Qt::Key_Return);
+    formula->showPopup();
+    QAbstractItemView* lista = formula->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(ventana->isVisible());
+    // With the list closed, Escape closes the window, wherever the focus is.
+    for (QWidget* foco : {static_cast<QWidget*>(formula->lineEdit()),
+                          static_cast<QWidget*>(ventana->findChild<QTableWidget*>())}) {
+        ASSERT_TRUE(activar());
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        EXPECT_FALSE(ventana->isVisible());
+    }
+}
+
+TEST_F(MasaMolar, AMistakeIsMarkedByACaretUnderItsCharacter) {
+    auto* marca = ventana->findChild<QLabel*>("Marca");
+    ASSERT_NE(marca, nullptr);
+    EXPECT_FALSE(marca->isVisible());
+    teclear("NaCl(X");
+    EXPECT_TRUE(marca->isVisible());
+    EXPECT_EQ(marca->text(), "NaCl(X\n     ^");
+    EXPECT_EQ(QFontMetrics(marca->font()).horizontalAdvance("^"),
+              QFontMetrics(marca->font()).horizontalAdvance("W"));
+    teclear("NaCl");
+    EXPECT_FALSE(marca->isVisible());
+    // An empty field is no mistake, and the formula as a whole has no place to mark.
+    teclear("");
+    EXPECT_FALSE(marca->isVisible());
+}
+
+TEST_F(MasaMolar, ALeadingNumberThatIsAMassNumberHintsAtTheNuclide) {
+    fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
+    teclear("13CO2");
+    // Read as written, 13 times CO2, and the nuclide suggested.
+    EXPECT_EQ(fila(0).mid(0, 2), QStringList({"C - Carbon", "13"}));
+    EXPECT_EQ(texto("Nota"), "A number before a formula multiplies it: did you mean [13C]O2?");
+    teclear("2NaCl");
+    EXPECT_EQ(texto("Nota"), "");
 }

@@ -291,6 +291,31 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
         EXPECT_EQ(ingles(p), QString()) << p.toStdString();
 }
 
+TEST_F(EnEspanol, TheChartOfNuclidesWritesYearsAsSpanishDoesAndNamesTheHalfLifeOnce) {
+    TVentanaCarta carta;
+    carta.resize(1100, 760);
+    carta.show();
+    QCoreApplication::processEvents();
+    auto* leyenda = carta.findChild<TLeyendaCarta*>();
+    ASSERT_NE(leyenda, nullptr);
+    const QString entradas = leyenda->accessibleDescription();
+    for (const char* unidad : {"\u2265 1 Ga", "1 Ma", "1 a"})
+        EXPECT_TRUE(entradas.contains(QString::fromUtf8(unidad))) << entradas.toStdString();
+    for (const char* ingles : {"Gy", "My", "1 y"})
+        EXPECT_FALSE(entradas.contains(QLatin1String(ingles))) << entradas.toStdString();
+    // The hint of uranium-238 names the half-life as the colouring choice does.
+    TCartaNuclidos* nuclidos = carta.carta();
+    const RectanguloCarta u238 = celdaCarta(nuclidos->vista(), 146, 92);
+    const QString pista =
+        nuclidos->pistaEn(QPoint(int(u238.x + u238.ancho / 2), int(u238.y + u238.alto / 2)));
+    EXPECT_TRUE(pista.startsWith(QStringLiteral("U-238"))) << pista.toStdString();
+    EXPECT_TRUE(pista.contains(QRegularExpression(QStringLiteral("semivida 4[.,]\\d+ Ga;"))))
+        << pista.toStdString();
+    auto* coloreado = carta.findChild<QComboBox*>();
+    ASSERT_NE(coloreado, nullptr);
+    EXPECT_EQ(coloreado->itemText(0), QStringLiteral("Semivida"));
+}
+
 TEST(DibujoConPalabras, ThePictureOfTheLanguageWhereThereIsOneElseTheEnglish) {
     for (const char* nombre : {"splash", "logo", "banner"}) {
         const QString ingles = QStringLiteral(":/ui/resources/%1.jpg").arg(nombre);
