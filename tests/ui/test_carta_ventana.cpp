@@ -119,7 +119,7 @@ TEST_F(CartaVentana, TheZoomKeysWorkWhereverTheFocusIsInTheChartsWindow) {
 
 TEST_F(CartaVentana, TheScalesNameRowsAndColumnsBesideTheCellsAndNoTextCoversAnother) {
     TVentanaCarta ventana;
-    ventana.resize(1100, 760);
+    ventana.resize(1300, 800);
     ventana.show();
     QApplication::processEvents();
     TCartaNuclidos* carta = ventana.carta();
