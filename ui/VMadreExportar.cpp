@@ -16,7 +16,6 @@
 #include "data/Ficha.h"
 #include "data/Ranking.h"
 
-
 namespace crisolan {
 
 namespace {
