@@ -7,10 +7,12 @@
 #include "data/ErroresConsola.h"
 #include "data/Ficha.h"
 #include "data/Isotopos.h"
+#include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
 
+#include <cerrno>
 #include <memory>
 #include <sstream>
 
@@ -61,6 +63,24 @@ int elementoDelValor(const ContextoOrden& contexto, TipoLista& tabla) {
     return n;
 }
 
+// The further properties beside the data file, into `propiedades`: a data file without them
+// still gives its card, these properties missing. A file that is there but cannot be read or
+// is damaged is told, and gives exit status 1; the card is printed all the same.
+int leerPropiedadesExtra(const ContextoOrden& contexto, TablaPropiedades& propiedades) {
+    const std::string archivo = archivoPropiedades(contexto.archivoDatos);
+    try {
+        propiedades = leerPropiedades(archivo);
+        return 0;
+    } catch (const EInOutError& e) {
+        if (e.codigo() == ENOENT)
+            return 0;
+        contexto.errores << "crisolan: " << textoErrorDatos(archivo, e) << '\n';
+    } catch (const EFormatoDatos& e) {
+        contexto.errores << "crisolan: " << citaSegura(traducido(e.mensaje())) << '\n';
+    }
+    return 1;
+}
+
 } // namespace
 
 int ordenElemento(const ContextoOrden& contexto) {
@@ -68,8 +88,13 @@ int ordenElemento(const ContextoOrden& contexto) {
     const int n = elementoDelValor(contexto, *tabla);
     if (n == 0)
         return 1;
-    contexto.salida << fichaAlineada(propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es"));
-    return 0;
+    std::vector<Propiedad> ficha = propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es");
+    TablaPropiedades propiedades;
+    const int codigo = leerPropiedadesExtra(contexto, propiedades);
+    for (Propiedad& p : lineasPropiedadesExtraEnIdioma(propiedades.de(n)))
+        ficha.push_back(std::move(p));
+    contexto.salida << fichaAlineada(ficha);
+    return codigo;
 }
 
 int ordenIsotopos(const ContextoOrden& contexto) {

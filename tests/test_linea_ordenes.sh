@@ -11,7 +11,7 @@ carpeta=$(mktemp -d)
 trap 'rm -rf "$carpeta"' EXIT
 cd "$carpeta"
 cp "$datos" crisolan.dat
-cp "$(dirname "$datos")/crisolan-isotopes.dat" .
+cp "$(dirname "$datos")/crisolan-isotopes.dat" "$(dirname "$datos")/crisolan-properties.dat" .
 fallos=0
 # English unless a check asks for another language: `entorno` holds the variables it sets.
 export LC_ALL=C.UTF-8
@@ -68,6 +68,20 @@ tiene salida "Symbol:"
 tiene salida " Fe"
 corre 0 --element 26
 tiene salida " Iron"
+# The further properties with their units, a missing one as missing, every oxidation state
+# with the common ones in brackets.
+tiene salida "Electron affinity:            0.151 eV"
+tiene salida "Critical pressure:            --"
+tiene salida "Oxidation states ([common]):  -4, -2, -1, 0, +1, [+2], [+3], +4, +5, +6, +7"
+corre 0 --element He
+tiene salida "Electron affinity:            -19.7 eV"
+tiene salida "Abundance in sea water:       7e-06 mg/L"
+# A damaged file of them is told by line and field, and the rest of the card still printed.
+printf '# damaged\natomic_number\telectron_affinity_eV\n' >crisolan-properties.dat
+corre 1 --data crisolan.dat --element 1
+tiene errores "crisolan: crisolan-properties.dat, line 2: this is not the column line the program reads"
+tiene salida "Hydrogen"
+cp "$(dirname "$datos")/crisolan-properties.dat" .
 corre 1 --element 0
 tiene errores "'0'"
 # A Spanish name, with or without its accent, finds the element too.
@@ -105,6 +119,9 @@ mkdir otra
 sed 's/Hydrogen/Hydrogenium/' crisolan.dat >otra/mio.dat
 corre 0 --data otra/mio.dat --element 1
 tiene salida "Hydrogenium"
+# It has no further properties beside it: they are shown missing, and nothing is wrong.
+tiene salida "Electron affinity:            --"
+[ -s errores ] && { echo "FAIL: a data file alone is told as a fault"; cat errores; fallos=$((fallos + 1)); }
 head -n 40 crisolan.dat >corto.dat
 corre 1 --rank Density --data corto.dat
 tiene errores "crisolan: "
@@ -289,6 +306,8 @@ tiene salida "Hierro"
 tiene salida "Metal de transición"
 tiene salida "Estructura cristalina:"
 tiene salida "55,845 g/mol"
+tiene salida "Afinidad electrónica:              0,151 eV"
+tiene salida "Estados de oxidación ([comunes]):  -4, -2, -1, 0, +1, [+2], [+3], +4, +5, +6, +7"
 caso 1 "crisolan: campo.dat: línea 3, campo 12: 'two' no es un número entero válido" \
     --data campo.dat --mass H2O
 caso 1 "crisolan: vacio.dat: Falta la línea 1 del archivo de datos: el archivo termina tras 0 de las 118 líneas de elementos" \
