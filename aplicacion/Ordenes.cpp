@@ -43,6 +43,9 @@ void ordenarComoAlArrancar(TipoLista& tabla) {
 void listarItems(std::ostream& salida) {
     for (const ItemBuscador& item : kItems)
         salida << ansiAUtf8(item.texto) << '\n';
+    // The further properties come after the finder's, which keep their places.
+    for (const ColumnaPropiedad& columna : kColumnasPropiedades)
+        salida << columna.etiqueta << '\n';
 }
 
 // The element the command's value names, its index in `tabla` sorted by atomic number
@@ -63,16 +66,17 @@ int elementoDelValor(const ContextoOrden& contexto, TipoLista& tabla) {
     return n;
 }
 
-// The further properties beside the data file, into `propiedades`: a data file without them
-// still gives its card, these properties missing. A file that is there but cannot be read or
-// is damaged is told, and gives exit status 1; the card is printed all the same.
-int leerPropiedadesExtra(const ContextoOrden& contexto, TablaPropiedades& propiedades) {
+// The further properties beside the data file, into `propiedades`; 0 when read, 1 after
+// telling why not. Unless `faltaEsError`, a data file that has none beside it gives 0 and every
+// property missing: it still gives its card.
+int leerPropiedadesExtra(const ContextoOrden& contexto, TablaPropiedades& propiedades,
+                         bool faltaEsError = false) {
     const std::string archivo = archivoPropiedades(contexto.archivoDatos);
     try {
         propiedades = leerPropiedades(archivo);
         return 0;
     } catch (const EInOutError& e) {
-        if (e.codigo() == ENOENT)
+        if (e.codigo() == ENOENT && !faltaEsError)
             return 0;
         contexto.errores << "crisolan: " << textoErrorDatos(archivo, e) << '\n';
     } catch (const EFormatoDatos& e) {
@@ -89,6 +93,7 @@ int ordenElemento(const ContextoOrden& contexto) {
     if (n == 0)
         return 1;
     std::vector<Propiedad> ficha = propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es");
+    // A damaged file of them still lets the card be printed.
     TablaPropiedades propiedades;
     const int codigo = leerPropiedadesExtra(contexto, propiedades);
     for (Propiedad& p : lineasPropiedadesExtraEnIdioma(propiedades.de(n)))
@@ -109,7 +114,8 @@ int ordenIsotopos(const ContextoOrden& contexto) {
 
 int ordenRanking(const ContextoOrden& contexto) {
     const ItemBuscador* item = buscarItem(utf8AAnsi(contexto.valor));
-    if (!item) {
+    const int columna = item ? -1 : buscarColumnaPropiedad(contexto.valor);
+    if (!item && columna < 0) {
         contexto.errores << "crisolan: "
                          << traducido(Mensaje(
                                 CRISOLAN_PLANTILLA(
@@ -120,6 +126,14 @@ int ordenRanking(const ContextoOrden& contexto) {
         return 1;
     }
     const auto tabla = leer(contexto);
+    if (columna >= 0) {
+        TablaPropiedades propiedades;
+        if (leerPropiedadesExtra(contexto, propiedades, true) != 0)
+            return 1;
+        contexto.salida << csvRanking(
+            filasRankingPropiedad(propiedades, static_cast<std::size_t>(columna), *tabla), "\n");
+        return 0;
+    }
     ordenarComoAlArrancar(*tabla);
     const std::vector<EntradaRanking> entradas = ordenarYListar(*item, *tabla);
     contexto.salida << csvRanking(filasRanking(*item, *tabla, entradas), "\n");

@@ -4,8 +4,10 @@
 #include "data/Conversiones.h"
 #include "data/Mensaje.h"
 #include "data/UnitLista.h"
+#include "data/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -183,6 +185,23 @@ private:
     int numero_ = 0;
 };
 
+// Lower-case ASCII letters, one blank between words, none around them.
+std::string claveNombre(std::string_view texto) {
+    std::string r;
+    for (char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= ' ' || c == '_') {
+            if (!r.empty() && r.back() != ' ')
+                r += ' ';
+        } else {
+            r += u < 0x80 ? static_cast<char>(std::tolower(u)) : c;
+        }
+    }
+    if (!r.empty() && r.back() == ' ')
+        r.pop_back();
+    return r;
+}
+
 std::string conSigno(int carga) {
     return (carga > 0 ? "+" : "") + std::to_string(carga);
 }
@@ -244,6 +263,37 @@ std::vector<Propiedad> lineasPropiedadesExtraEnIdioma(const PropiedadesDeElement
         separadorNacional(l.valor);
     }
     return lineas;
+}
+
+int buscarColumnaPropiedad(const std::string& texto) {
+    const std::string clave = claveNombre(texto);
+    for (std::size_t k = 0; k < kColumnasPropiedades.size(); ++k)
+        if (clave == claveNombre(kColumnasPropiedades[k].etiqueta) ||
+            clave == claveNombre(kColumnasPropiedades[k].clave))
+            return static_cast<int>(k);
+    return -1;
+}
+
+std::vector<FilaRanking> filasRankingPropiedad(const TablaPropiedades& propiedades,
+                                               std::size_t columna, const TipoLista& tabla) {
+    std::vector<FilaRanking> filas;
+    for (int i = 1; i <= TipoLista::kElementos; ++i) {
+        const TElemento& r = tabla[i];
+        const ValorPropiedad& v = propiedades.de(r.Numero).valores.at(columna);
+        if (!v.dado)
+            continue;
+        std::string mostrado = v.texto;
+        separadorNacional(mostrado);
+        filas.push_back({0, r.Numero, ansiAUtf8(Trim(r.Simbolo)), ansiAUtf8(Trim(r.Nombre)), true,
+                         v.valor, kColumnasPropiedades[columna].unidad, mostrado});
+    }
+    std::sort(filas.begin(), filas.end(), [](const FilaRanking& a, const FilaRanking& b) {
+        return a.valor != b.valor ? a.valor < b.valor : a.numero < b.numero;
+    });
+    int rango = 0;
+    for (FilaRanking& f : filas)
+        f.rango = ++rango;
+    return filas;
 }
 
 } // namespace crisolan

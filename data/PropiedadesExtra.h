@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/Ficha.h"
+#include "data/Ranking.h"
 #include "data/Traducible.h"
 
 #include <array>
@@ -100,5 +101,15 @@ std::vector<Propiedad> lineasPropiedadesExtra(const PropiedadesDeElemento& p);
 // The same in the language of the program's lookup (traducido), the values written with the
 // process's decimal separator.
 std::vector<Propiedad> lineasPropiedadesExtraEnIdioma(const PropiedadesDeElemento& p);
+
+// The numeric column that `texto` (UTF-8) names by its label or its name in the file, case
+// (of ASCII letters) and blanks around and between words not counting; -1 when none does.
+int buscarColumnaPropiedad(const std::string& texto);
+
+// The ranking by numeric column `columna`, as the finder's ranking is written: the elements
+// of `tabla` that have a value, smallest first, equal values in order of atomic number; the
+// shown value with the process's decimal separator.
+std::vector<FilaRanking> filasRankingPropiedad(const TablaPropiedades& propiedades,
+                                               std::size_t columna, const TipoLista& tabla);
 
 } // namespace crisolan

@@ -53,8 +53,15 @@ corre 2 stray
 corre 2 --element 1 --list-properties
 
 corre 0 --list-properties
-lineas salida 21
-tiene salida "Modulus of elasticity"
+lineas salida 31
+sed -n 21p salida | grep -qx "Modulus of elasticity" || { echo "FAIL: the finder's 21 do not come first"; fallos=$((fallos + 1)); }
+tiene salida "Critical temperature"
+# The further properties rank as the finder's do, by their label or their column's name.
+corre 0 --rank "van der WAALS radius"
+tiene salida "1,1,H,Hydrogen,110,pm,110"
+lineas salida 104
+corre 0 --rank critical_pressure_MPa
+tiene salida "21,80,Hg,Mercury,167,MPa,167"
 corre 0 --rank "ATOMIC WEIGHT"
 tiene salida "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown"
 tiene salida "1,1,H,Hydrogen,1.008,g/mol,1.008"

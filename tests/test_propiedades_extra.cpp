@@ -184,3 +184,37 @@ TEST(ElementoConPropiedades, ADamagedOrUnreadableFileIsToldAndTheCardStillPrinte
         << carpeta.errores.str();
     EXPECT_NE(carpeta.salida.str().find("Atomic weight:"), std::string::npos);
 }
+
+TEST(RankingPropiedades, RanksByLabelOrColumnSmallestFirstTiesByNumberMissingLeftOut) {
+    for (const char* nombre : {"ELECTRON   affinity ", "electron_affinity_eV"})
+        EXPECT_EQ(buscarColumnaPropiedad(nombre), 0) << nombre;
+    EXPECT_EQ(buscarColumnaPropiedad("Metallic radius"), 9);
+    EXPECT_EQ(buscarColumnaPropiedad("Oxidation states"), -1);
+    EXPECT_EQ(buscarColumnaPropiedad("Density"), -1);
+
+    fixtures::escribir(kArchivoDatos, fixtures::archivoCompleto());
+    fixtures::escribir(kNombreArchivoPropiedades,
+                       lineaColumnas() + lineaPropiedades(7, {{0, "1.25"}}, "") +
+                           lineaPropiedades(3, {{0, "1.25"}}, "") +
+                           lineaPropiedades(5, {{0, "-0.5"}}, "") + lineaPropiedades(4, {}, ""));
+    std::ostringstream salida, errores;
+    EXPECT_EQ(ordenRanking({kArchivoDatos, "Electron affinity", salida, errores}), 0);
+    EXPECT_EQ(salida.str(), "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown\n"
+                            "1,5,S5,Name5,-0.5,eV,-0.5\n"
+                            "2,3,S3,Name3,1.25,eV,1.25\n"
+                            "3,7,S7,Name7,1.25,eV,1.25\n");
+    EXPECT_EQ(errores.str(), "");
+}
+
+TEST(RankingPropiedades, WithoutTheFileTheRankingFailsNamingIt) {
+    fixtures::escribir(kArchivoDatos, fixtures::archivoCompleto());
+    std::ostringstream salida, errores;
+    EXPECT_EQ(ordenRanking({kArchivoDatos, "Critical pressure", salida, errores}), 1);
+    EXPECT_EQ(salida.str(), "");
+    EXPECT_EQ(errores.str().rfind("crisolan: crisolan-properties.dat: ", 0), 0u) << errores.str();
+
+    std::ostringstream nada, lista;
+    EXPECT_EQ(ordenRanking({kArchivoDatos, "Colour", nada, lista}), 1);
+    EXPECT_NE(lista.str().find("\nModulus of elasticity\nElectron affinity\n"), std::string::npos)
+        << lista.str();
+}

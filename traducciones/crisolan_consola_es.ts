@@ -512,8 +512,8 @@ LC_MESSAGES, LANG).</translation>
         <translation>Muestra en CSV la clasificación del buscador según PROPIEDAD (véase --list-properties).</translation>
     </message>
     <message>
-        <source>Print the names of the properties the finder ranks by.</source>
-        <translation>Muestra los nombres de las propiedades con las que clasifica el buscador.</translation>
+        <source>Print the names of the properties --rank takes, the finder&apos;s first.</source>
+        <translation>Muestra los nombres de las propiedades que admite --rank, primero las del buscador.</translation>
     </message>
     <message>
         <source>FORMULA</source>
