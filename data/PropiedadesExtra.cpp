@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace crisolan {
@@ -21,6 +20,7 @@ namespace {
 
 constexpr std::size_t kCampos = kColumnasPropiedades.size() + 2;
 constexpr int kCargaMaxima = 9;
+constexpr std::size_t kTamanoMaximo = 1 << 20;
 
 // The file's whole text. Every data file is read through one such function, so that a
 // reader with bounds of its own can take its place in one spot.
@@ -32,12 +32,20 @@ std::string textoDeArchivo(const std::string& archivo) {
             Mensaje(CRISOLAN_PLANTILLA("PropiedadesExtra", "%1: cannot be opened"), {archivo}),
             codigo);
     }
-    std::ostringstream texto;
-    texto << f.rdbuf();
+    // The file is some ten kilobytes: a device or a wrong file given in its place ends the
+    // reading at once instead of filling the memory.
+    std::string texto(kTamanoMaximo + 1, '\0');
+    f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
     if (f.bad())
         throw EInOutError(
             Mensaje(CRISOLAN_PLANTILLA("PropiedadesExtra", "%1: cannot be read"), {archivo}), EIO);
-    return texto.str();
+    texto.resize(static_cast<std::size_t>(f.gcount()));
+    if (texto.size() > kTamanoMaximo)
+        throw EFormatoDatos(
+            Mensaje(CRISOLAN_PLANTILLA("PropiedadesExtra",
+                                       "%1: more than %2 bytes, not the properties file"),
+                    {archivo, std::to_string(kTamanoMaximo)}));
+    return texto;
 }
 
 std::vector<std::string_view> partir(std::string_view linea, char separador) {

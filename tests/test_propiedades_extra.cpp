@@ -121,7 +121,7 @@ TEST(LeerPropiedades, ADamagedLineIsToldByFileLineAndField) {
     }
 }
 
-TEST(LeerPropiedades, AMissingFileIsAnInputErrorThatNamesIt) {
+TEST(LeerPropiedades, AMissingOrOversizedFileIsToldByName) {
     try {
         leerPropiedades("nowhere/crisolan-properties.dat");
         ADD_FAILURE() << "no error";
@@ -129,6 +129,19 @@ TEST(LeerPropiedades, AMissingFileIsAnInputErrorThatNamesIt) {
         EXPECT_EQ(e.codigo(), ENOENT);
         EXPECT_NE(std::string(e.what()).find("nowhere/crisolan-properties.dat"), std::string::npos);
     }
+    // A file far larger than it can be is refused before it fills the memory.
+    fixtures::escribir("grande.dat", lineaColumnas() + std::string((1 << 20) + 1, '#'));
+    EXPECT_THROW(
+        {
+            try {
+                leerPropiedades("grande.dat");
+            } catch (const EFormatoDatos& e) {
+                EXPECT_STREQ(e.what(),
+                             "grande.dat: more than 1048576 bytes, not the properties file");
+                throw;
+            }
+        },
+        EFormatoDatos);
     EXPECT_EQ(archivoPropiedades("a/b/crisolan.dat"), "a/b/crisolan-properties.dat");
     EXPECT_EQ(archivoPropiedades("crisolan.dat"), "crisolan-properties.dat");
 }

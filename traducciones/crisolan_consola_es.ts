@@ -622,6 +622,10 @@ LC_MESSAGES, LANG).</translation>
         <source>Oxidation states ([common])</source>
         <translation>Estados de oxidación ([comunes])</translation>
     </message>
+    <message>
+        <source>%1: more than %2 bytes, not the properties file</source>
+        <translation>%1: más de %2 bytes, no es el archivo de propiedades</translation>
+    </message>
 </context>
 <context>
     <name>Terminal</name>
