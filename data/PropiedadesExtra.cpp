@@ -69,7 +69,7 @@ std::string lineaDeColumnas() {
 
 // A whole number, its sign optional: the atomic number and the states.
 bool entero(std::string_view t, int& valor) {
-    if (!t.empty() && t.front() == '+')
+    if (t.size() > 1 && t.front() == '+' && t[1] != '-')
         t.remove_prefix(1);
     const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), valor);
     return !t.empty() && ec == std::errc() && fin == t.data() + t.size();
@@ -92,7 +92,7 @@ bool estado(std::string_view t, EstadoOxidacion& e) {
 
 class Lector {
 public:
-    Lector(const std::string& nombre) : nombre_(nombre) {}
+    explicit Lector(const std::string& nombre) : nombre_(nombre) {}
 
     TablaPropiedades leer(std::string_view texto) {
         TablaPropiedades tabla;

@@ -105,6 +105,7 @@ TEST(LeerPropiedades, ADamagedLineIsToldByFileLineAndField) {
         {columnas + lineaPropiedades(1, {}, "2*"),
          "p.dat, line 2, field 12 (oxidation_states): '2*' is no oxidation state"},
         {columnas + lineaPropiedades(1, {}, "+10"), "'+10' is no oxidation state"},
+        {columnas + lineaPropiedades(1, {}, "+-1"), "'+-1' is no oxidation state"},
         {columnas + lineaPropiedades(1, {}, "+1  +2"), "'' is no oxidation state"},
         {columnas + lineaPropiedades(1, {}, "+1 -1 +1*"), "oxidation state +1* given twice"},
         {"# only\n" + h, "p.dat, line 2: this is not the column line the program reads"},
