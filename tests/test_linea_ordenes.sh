@@ -280,6 +280,7 @@ igual() {
 }
 igual --rank Density
 igual --rank "ATOMIC WEIGHT"
+igual --rank "Critical pressure"
 igual --isotopes Fe
 igual --list-properties
 entorno="LC_ALL=es_ES.UTF-8"
