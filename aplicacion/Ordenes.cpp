@@ -7,10 +7,12 @@
 #include "data/ErroresConsola.h"
 #include "data/Ficha.h"
 #include "data/Isotopos.h"
+#include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
 
+#include <cerrno>
 #include <memory>
 #include <sstream>
 
@@ -41,6 +43,9 @@ void ordenarComoAlArrancar(TipoLista& tabla) {
 void listarItems(std::ostream& salida) {
     for (const ItemBuscador& item : kItems)
         salida << ansiAUtf8(item.texto) << '\n';
+    // The further properties come after the finder's, which keep their places.
+    for (const ColumnaPropiedad& columna : kColumnasPropiedades)
+        salida << columna.etiqueta << '\n';
 }
 
 // The element the command's value names, its index in `tabla` sorted by atomic number
@@ -61,6 +66,25 @@ int elementoDelValor(const ContextoOrden& contexto, TipoLista& tabla) {
     return n;
 }
 
+// The further properties beside the data file, into `propiedades`; 0 when read, 1 after
+// telling why not. Unless `faltaEsError`, a data file that has none beside it gives 0 and every
+// property missing: it still gives its card.
+int leerPropiedadesExtra(const ContextoOrden& contexto, TablaPropiedades& propiedades,
+                         bool faltaEsError = false) {
+    const std::string archivo = archivoPropiedades(contexto.archivoDatos);
+    try {
+        propiedades = leerPropiedades(archivo);
+        return 0;
+    } catch (const EInOutError& e) {
+        if (e.codigo() == ENOENT && !faltaEsError)
+            return 0;
+        contexto.errores << "crisolan: " << textoErrorDatos(archivo, e) << '\n';
+    } catch (const EFormatoDatos& e) {
+        contexto.errores << "crisolan: " << citaSegura(traducido(e.mensaje())) << '\n';
+    }
+    return 1;
+}
+
 } // namespace
 
 int ordenElemento(const ContextoOrden& contexto) {
@@ -68,8 +92,14 @@ int ordenElemento(const ContextoOrden& contexto) {
     const int n = elementoDelValor(contexto, *tabla);
     if (n == 0)
         return 1;
-    contexto.salida << fichaAlineada(propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es"));
-    return 0;
+    std::vector<Propiedad> ficha = propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es");
+    // A damaged file of them still lets the card be printed.
+    TablaPropiedades propiedades;
+    const int codigo = leerPropiedadesExtra(contexto, propiedades);
+    for (Propiedad& p : lineasPropiedadesExtraEnIdioma(propiedades.de(n)))
+        ficha.push_back(std::move(p));
+    contexto.salida << fichaAlineada(ficha);
+    return codigo;
 }
 
 int ordenIsotopos(const ContextoOrden& contexto) {
@@ -84,7 +114,8 @@ int ordenIsotopos(const ContextoOrden& contexto) {
 
 int ordenRanking(const ContextoOrden& contexto) {
     const ItemBuscador* item = buscarItem(utf8AAnsi(contexto.valor));
-    if (!item) {
+    const int columna = item ? -1 : buscarColumnaPropiedad(contexto.valor);
+    if (!item && columna < 0) {
         contexto.errores << "crisolan: "
                          << traducido(Mensaje(
                                 CRISOLAN_PLANTILLA(
@@ -95,6 +126,14 @@ int ordenRanking(const ContextoOrden& contexto) {
         return 1;
     }
     const auto tabla = leer(contexto);
+    if (columna >= 0) {
+        TablaPropiedades propiedades;
+        if (leerPropiedadesExtra(contexto, propiedades, true) != 0)
+            return 1;
+        contexto.salida << csvRanking(
+            filasRankingPropiedad(propiedades, static_cast<std::size_t>(columna), *tabla), "\n");
+        return 0;
+    }
     ordenarComoAlArrancar(*tabla);
     const std::vector<EntradaRanking> entradas = ordenarYListar(*item, *tabla);
     contexto.salida << csvRanking(filasRanking(*item, *tabla, entradas), "\n");

@@ -59,7 +59,8 @@ inline constexpr std::array<OrdenConsola, 5> kOrdenes = {{
                        "Print the finder's ranking by PROPERTY as CSV (see --list-properties)."),
      ordenRanking, true},
     {"list-properties", nullptr,
-     QT_TRANSLATE_NOOP("Ordenes", "Print the names of the properties the finder ranks by."),
+     QT_TRANSLATE_NOOP("Ordenes",
+                       "Print the names of the properties --rank takes, the finder's first."),
      ordenListarPropiedades, false},
     {"mass", QT_TRANSLATE_NOOP("Ordenes", "FORMULA"),
      QT_TRANSLATE_NOOP("Ordenes", "Print the molar mass of FORMULA (for example \"CuSO4*5H2O\") "

@@ -5,6 +5,7 @@
 #include "data/Buscador.h"
 #include "data/EjeGrafico.h"
 #include "data/Ficha.h"
+#include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
 #include "data/Utf8.h"
 
@@ -262,7 +263,7 @@ TEST(Ordenes, ElementAndListAnswerAndAnUnreadableFileThrows) {
 
     Salida lista;
     lista.correr(ordenListarPropiedades, "");
-    EXPECT_EQ(lineas(lista.salida.str(), "\n").size(), static_cast<std::size_t>(kNumeroItems));
+    EXPECT_EQ(lineas(lista.salida.str(), "\n").size(), kNumeroItems + kColumnasPropiedades.size());
 
     fixtures::escribir("corto.dat", fixtures::archivoCompleto(40));
     Salida corto;

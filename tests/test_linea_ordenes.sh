@@ -11,7 +11,7 @@ carpeta=$(mktemp -d)
 trap 'rm -rf "$carpeta"' EXIT
 cd "$carpeta"
 cp "$datos" crisolan.dat
-cp "$(dirname "$datos")/crisolan-isotopes.dat" .
+cp "$(dirname "$datos")/crisolan-isotopes.dat" "$(dirname "$datos")/crisolan-properties.dat" .
 fallos=0
 # English unless a check asks for another language: `entorno` holds the variables it sets.
 export LC_ALL=C.UTF-8
@@ -53,8 +53,15 @@ corre 2 stray
 corre 2 --element 1 --list-properties
 
 corre 0 --list-properties
-lineas salida 21
-tiene salida "Modulus of elasticity"
+lineas salida 31
+sed -n 21p salida | grep -qx "Modulus of elasticity" || { echo "FAIL: the finder's 21 do not come first"; fallos=$((fallos + 1)); }
+tiene salida "Critical temperature"
+# The further properties rank as the finder's do, by their label or their column's name.
+corre 0 --rank "van der WAALS radius"
+tiene salida "1,1,H,Hydrogen,110,pm,110"
+lineas salida 104
+corre 0 --rank critical_pressure_MPa
+tiene salida "21,80,Hg,Mercury,167,MPa,167"
 corre 0 --rank "ATOMIC WEIGHT"
 tiene salida "Rank,Atomic number,Symbol,Name,Value,Unit,Value as shown"
 tiene salida "1,1,H,Hydrogen,1.008,g/mol,1.008"
@@ -68,6 +75,20 @@ tiene salida "Symbol:"
 tiene salida " Fe"
 corre 0 --element 26
 tiene salida " Iron"
+# The further properties with their units, a missing one as missing, every oxidation state
+# with the common ones in brackets.
+tiene salida "Electron affinity:            0.151 eV"
+tiene salida "Critical pressure:            --"
+tiene salida "Oxidation states ([common]):  -4, -2, -1, 0, +1, [+2], [+3], +4, +5, +6, +7"
+corre 0 --element He
+tiene salida "Electron affinity:            -19.7 eV"
+tiene salida "Abundance in sea water:       7e-06 mg/L"
+# A damaged file of them is told by line and field, and the rest of the card still printed.
+printf '# damaged\natomic_number\telectron_affinity_eV\n' >crisolan-properties.dat
+corre 1 --data crisolan.dat --element 1
+tiene errores "crisolan: crisolan-properties.dat, line 2: this is not the column line the program reads"
+tiene salida "Hydrogen"
+cp "$(dirname "$datos")/crisolan-properties.dat" .
 corre 1 --element 0
 tiene errores "'0'"
 # A Spanish name, with or without its accent, finds the element too.
@@ -108,6 +129,9 @@ mkdir otra
 sed 's/Hydrogen/Hydrogenium/' crisolan.dat >otra/mio.dat
 corre 0 --data otra/mio.dat --element 1
 tiene salida "Hydrogenium"
+# It has no further properties beside it: they are shown missing, and nothing is wrong.
+tiene salida "Electron affinity:            --"
+[ -s errores ] && { echo "FAIL: a data file alone is told as a fault"; cat errores; fallos=$((fallos + 1)); }
 head -n 40 crisolan.dat >corto.dat
 corre 1 --rank Density --data corto.dat
 tiene errores "crisolan: "
@@ -259,6 +283,7 @@ igual() {
 }
 igual --rank Density
 igual --rank "ATOMIC WEIGHT"
+igual --rank "Critical pressure"
 igual --isotopes Fe
 igual --list-properties
 entorno="LC_ALL=es_ES.UTF-8"
@@ -292,6 +317,8 @@ tiene salida "Hierro"
 tiene salida "Metal de transición"
 tiene salida "Estructura cristalina:"
 tiene salida "55,845 g/mol"
+tiene salida "Afinidad electrónica:              0,151 eV"
+tiene salida "Estados de oxidación ([comunes]):  -4, -2, -1, 0, +1, [+2], [+3], +4, +5, +6, +7"
 caso 1 "crisolan: campo.dat: línea 3, campo 12: 'two' no es un número entero válido" \
     --data campo.dat --mass H2O
 caso 1 "crisolan: vacio.dat: Falta la línea 1 del archivo de datos: el archivo termina tras 0 de las 118 líneas de elementos" \

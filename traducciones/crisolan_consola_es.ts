@@ -516,8 +516,8 @@ LC_MESSAGES, LANG).</translation>
         <translation>Muestra en CSV la clasificación del buscador según PROPIEDAD (véase --list-properties).</translation>
     </message>
     <message>
-        <source>Print the names of the properties the finder ranks by.</source>
-        <translation>Muestra los nombres de las propiedades con las que clasifica el buscador.</translation>
+        <source>Print the names of the properties --rank takes, the finder&apos;s first.</source>
+        <translation>Muestra los nombres de las propiedades que admite --rank, primero las del buscador.</translation>
     </message>
     <message>
         <source>FORMULA</source>
@@ -530,6 +530,105 @@ LC_MESSAGES, LANG).</translation>
     <message>
         <source>Print the nuclides of element X (atomic number, symbol or name) as CSV, read from crisolan-isotopes.dat beside the data file.</source>
         <translation>Muestra en CSV los nucleidos del elemento X (número atómico, símbolo o nombre), que lee de crisolan-isotopes.dat, junto al archivo de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>PropiedadesExtra</name>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: no se puede abrir</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>this is not the column line the program reads</source>
+        <translation>esta no es la línea de columnas que lee el programa</translation>
+    </message>
+    <message>
+        <source>%1 fields where %2 are expected</source>
+        <translation>%1 campos donde se esperan %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no atomic number from 1 to %2</source>
+        <translation>«%1» no es un número atómico del 1 al %2</translation>
+    </message>
+    <message>
+        <source>a second line for element %1 (also line %2)</source>
+        <translation>una segunda línea para el elemento %1 (también la línea %2)</translation>
+    </message>
+    <message>
+        <source>%1: the file has no column line</source>
+        <translation>%1: el archivo no tiene línea de columnas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no oxidation state</source>
+        <translation>«%1» no es un estado de oxidación</translation>
+    </message>
+    <message>
+        <source>oxidation state %1 given twice</source>
+        <translation>el estado de oxidación %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2, field %3 (%4): %5</source>
+        <translation>%1, línea %2, campo %3 (%4): %5</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Afinidad electrónica</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius</source>
+        <translation>Radio de van der Waals</translation>
+    </message>
+    <message>
+        <source>Abundance in the crust</source>
+        <translation>Abundancia en la corteza</translation>
+    </message>
+    <message>
+        <source>Abundance in sea water</source>
+        <translation>Abundancia en el agua de mar</translation>
+    </message>
+    <message>
+        <source>Critical temperature</source>
+        <translation>Temperatura crítica</translation>
+    </message>
+    <message>
+        <source>Critical pressure</source>
+        <translation>Presión crítica</translation>
+    </message>
+    <message>
+        <source>Triple point temperature</source>
+        <translation>Temperatura del punto triple</translation>
+    </message>
+    <message>
+        <source>Triple point pressure</source>
+        <translation>Presión del punto triple</translation>
+    </message>
+    <message>
+        <source>Dipole polarizability</source>
+        <translation>Polarizabilidad dipolar</translation>
+    </message>
+    <message>
+        <source>Metallic radius</source>
+        <translation>Radio metálico</translation>
+    </message>
+    <message>
+        <source>Oxidation states ([common])</source>
+        <translation>Estados de oxidación ([comunes])</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 bytes, not the properties file</source>
+        <translation>%1: más de %2 bytes, no es el archivo de propiedades</translation>
     </message>
 </context>
 <context>
