@@ -133,11 +133,6 @@ if(CRISOLAN_EPOCA)
     set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
                  "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CRISOLAN_EPOCA}")
 endif()
-# Neither the source folder's nor the build folder's path reaches the binaries (their debug
-# information, hence their build IDs). GCC tries the last map first: the build folder's, for
-# a build folder inside the sources.
-string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${CMAKE_CURRENT_SOURCE_DIR}=."
-                              " -ffile-prefix-map=${CMAKE_CURRENT_BINARY_DIR}=.")
 
 # Debian's build flags: the hardening (stack protector, _FORTIFY_SOURCE, PIE, RELRO and
 # immediate binding) and the optimisation Debian's own packages are built with, as
@@ -147,8 +142,6 @@ string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${CMAKE_CURRENT_SOURCE_DIR}=."
 option(CRISOLAN_DEBIAN_BUILDFLAGS "Build with Debian's flags from dpkg-buildflags" OFF)
 if(CRISOLAN_DEBIAN_BUILDFLAGS)
     find_program(CRISOLAN_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
-    set(banderas_previas "${CMAKE_CXX_FLAGS}")
-    set(CMAKE_CXX_FLAGS "")
     foreach(par "CXXFLAGS;CMAKE_CXX_FLAGS" "CPPFLAGS;CMAKE_CXX_FLAGS"
                 "LDFLAGS;CMAKE_EXE_LINKER_FLAGS" "LDFLAGS;CMAKE_MODULE_LINKER_FLAGS"
                 "LDFLAGS;CMAKE_SHARED_LINKER_FLAGS")
@@ -160,8 +153,6 @@ if(CRISOLAN_DEBIAN_BUILDFLAGS)
             OUTPUT_VARIABLE banderas OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
         string(APPEND ${variable} " ${banderas}")
     endforeach()
-    # dpkg's own prefix map comes first: ours, tried before it, are the more precise.
-    string(APPEND CMAKE_CXX_FLAGS " ${banderas_previas}")
     foreach(tipo RELEASE RELWITHDEBINFO MINSIZEREL)
         string(REGEX REPLACE "(^| )-O[0-9s]( |$)" " " CMAKE_CXX_FLAGS_${tipo}
                "${CMAKE_CXX_FLAGS_${tipo}}")
@@ -170,11 +161,19 @@ endif()
 
 # Every module links the C library by name, as Debian's checker expects of a shared object,
 # even one that calls it only through other libraries: the linker would otherwise drop it.
+# Neither the source folder's nor the build folder's path reaches what is compiled (the debug
+# information, hence the build IDs). These come after the flags above on the command line,
+# and GCC tries the last map first: the build folder's, for one inside the sources.
 get_property(CRISOLAN_OBJETIVOS DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
 foreach(objetivo ${CRISOLAN_OBJETIVOS})
     get_target_property(tipo ${objetivo} TYPE)
     if(tipo STREQUAL "MODULE_LIBRARY")
         target_link_options(${objetivo} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
+    endif()
+    if(tipo MATCHES "^(EXECUTABLE|MODULE_LIBRARY|SHARED_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+        target_compile_options(${objetivo} PRIVATE
+            "-ffile-prefix-map=${CMAKE_CURRENT_SOURCE_DIR}=."
+            "-ffile-prefix-map=${CMAKE_CURRENT_BINARY_DIR}=.")
     endif()
 endforeach()
 

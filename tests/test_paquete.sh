@@ -26,11 +26,11 @@ for herramienta in cmake cpack dpkg-deb dpkg-shlibdeps desktop-file-validate app
         falla "$herramienta is missing (tools/build.sh installs it)"
 done
 
-# The commit's date, as tools/build.sh exports it; copies without git need it given.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$fuentes" log -1 --format=%ct 2>/dev/null || date -u +%s)
-fi
-export SOURCE_DATE_EPOCH
+# The commit's date. The copies have no git to read it from, so the configuration is given
+# it, and only the configuration: the build and cpack must date what they write by it
+# without the caller's help.
+epoca=${SOURCE_DATE_EPOCH:-$(git -C "$fuentes" log -1 --format=%ct 2>/dev/null || date -u +%s)}
+unset SOURCE_DATE_EPOCH
 # The compiler itself, not a cache that could hand the second build the first one's objects.
 export CCACHE_DISABLE=1
 
@@ -48,7 +48,7 @@ copiar() {
 
 # construir FOLDER: the package preset configured once and compiled once, then packed.
 construir() {
-    (cd "$1" && cmake --preset package >"$1.configure.log" 2>&1 &&
+    (cd "$1" && SOURCE_DATE_EPOCH=$epoca cmake --preset package >"$1.configure.log" 2>&1 &&
         cmake --build --preset package -j"${CRISOLAN_JOBS:-3}" >"$1.build.log" 2>&1 &&
         cd build-package && cpack -G DEB >"$1.cpack.log" 2>&1) ||
         { tail -n 40 "$1".*.log; falla "building the package in $1"; }
@@ -59,7 +59,7 @@ otro="$temporal/otra carpeta más larga/fuentes"
 copiar "$uno"
 copiar "$otro"
 # The second checkout made at another time.
-find "$otro" -exec touch -d '2031-05-06 07:08:09' {} +
+find "$otro" -exec touch -d '2024-05-06 07:08:09' {} +
 construir "$uno"
 construir "$otro"
 arquitectura=$(dpkg --print-architecture)
@@ -167,8 +167,8 @@ zcat "$usr/share/doc/crisolan/changelog.Debian.gz" | head -n 1 |
 zcat "$usr/share/doc/crisolan/changelog.gz" | grep -q "^Crisolan $fecha_version\|^Crisolan .* ($fecha_version)$" ||
     falla "upstream changelog"
 
-# Every file is dated by SOURCE_DATE_EPOCH, not by the build.
-fecha=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M')
+# Every file is dated by the commit, not by the build.
+fecha=$(date -u -d "@$epoca" '+%Y-%m-%d %H:%M')
 otras=$(TZ=UTC dpkg-deb -c "$deb" | awk -v f="$fecha" '$4 " " $5 != f { print $4, $5, $6 }')
 [ -z "$otras" ] || falla "files not dated $fecha: $otras"
 
