@@ -107,11 +107,12 @@ test)
 package)
     instalar_faltantes
     # The dates of everything the build and cpack write are the last commit's, unless the
-    # caller gives others, so the same commit gives the same package.
+    # caller gives others, so the same commit gives the same package (sources without git
+    # leave the date to the caller).
     if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-        SOURCE_DATE_EPOCH=$(git -C "$raiz" log -1 --format=%ct)
-        export SOURCE_DATE_EPOCH
+        SOURCE_DATE_EPOCH=$(git -C "$raiz" log -1 --format=%ct 2>/dev/null || true)
     fi
+    [ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
     # One configuration, with Debian's flags, and one compile, in build-package/ (the
     # package preset: an optimised program with no tests or benchmarks).
     construir package
