@@ -42,6 +42,7 @@ foreach(linea ${CRISOLAN_VERSIONES})
            "    <release version=\"${version}\" date=\"${fecha}\"/>\n")
 endforeach()
 string(STRIP "${CRISOLAN_LANZAMIENTOS}" CRISOLAN_LANZAMIENTOS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS NEWS)
 
 set(CRISOLAN_CARPETA_DATOS ${CMAKE_INSTALL_DATADIR}/crisolan)
 set(CRISOLAN_CARPETA_PROGRAMA ${CMAKE_INSTALL_LIBEXECDIR}/crisolan)

@@ -12,6 +12,7 @@ configure_file(${CRISOLAN_INSTALAR}/changelog.Debian.in ${CRISOLAN_DEBIAN}/chang
 # A licence that Debian does not keep in /usr/share/common-licenses is written out in full,
 # indented as the copyright format wants, from the one copy in LICENSES/.
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSES/CC-BY-3.0.txt CRISOLAN_TEXTO_CC_BY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSES/CC-BY-3.0.txt)
 string(STRIP "${CRISOLAN_TEXTO_CC_BY}" CRISOLAN_TEXTO_CC_BY)
 string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" CRISOLAN_TEXTO_CC_BY "${CRISOLAN_TEXTO_CC_BY}")
 string(REPLACE "\n" "\n " CRISOLAN_TEXTO_CC_BY " ${CRISOLAN_TEXTO_CC_BY}")
