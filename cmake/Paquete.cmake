@@ -1,18 +1,48 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installing and packaging. `cmake --install` puts the program in libexec with a launcher in
-# bin that starts it beside its data file, plus what a desktop expects: the menu entry, the
-# icons of the hicolor theme, the AppStream metadata and the manual page. `cpack -G DEB`
-# from the build folder (or tools/paquete.sh) turns the same install into a Debian package.
+# Installing and packaging. `cmake --install` puts what every distribution ships: the program
+# in libexec with a launcher in bin that starts it beside its data files, the menu entry, the
+# icons of the hicolor theme, the AppStream metadata, the manual pages, the shell completion
+# and the notes (README, sources of the data, changes). `cpack -G DEB` from the build folder
+# turns the same install into a Debian package and adds what only Debian wants there.
 include(GNUInstallDirs)
 
 # The desktop entry, the metadata, the software centres and the running program's windows
 # know Crisolan by this name.
 set(CRISOLAN_ID org.debichem.crisolan)
 target_compile_definitions(crisolan_ui PRIVATE CRISOLAN_ENTRADA_ESCRITORIO="${CRISOLAN_ID}")
+set(CRISOLAN_DESARROLLADORES "The Crisolan developers")
+# Where the project is published (the home page is CRISOLAN_HOME_PAGE): placeholders until
+# whoever publishes a build names the real addresses.
+set(CRISOLAN_BUG_TRACKER "${CRISOLAN_HOME_PAGE}issues/" CACHE STRING
+    "Where users report bugs (the AppStream metadata and the copyright file)")
 set(CRISOLAN_SCREENSHOT "${CRISOLAN_HOME_PAGE}screenshots/crisolan.png" CACHE STRING
-    "Address of the screenshot that software centres show (tools/install/screenshot.png)")
+    "Address of the screenshot that software centres show (the package build draws it)")
 set(CRISOLAN_MAINTAINER "Crisolan developers <crisolan@localhost>" CACHE STRING
     "Maintainer named in the Debian package")
+
+# The releases, newest first, from NEWS: its entries are the one place that dates a version.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/NEWS CRISOLAN_VERSIONES
+     REGEX "^Crisolan [0-9][0-9.]* \\([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\\)$")
+if(NOT CRISOLAN_VERSIONES)
+    message(FATAL_ERROR "NEWS holds no line 'Crisolan VERSION (YYYY-MM-DD)'")
+endif()
+set(CRISOLAN_LANZAMIENTOS "")
+foreach(linea ${CRISOLAN_VERSIONES})
+    string(REGEX REPLACE "^Crisolan ([0-9.]+) \\((.*)\\)$" "\\1;\\2" partes "${linea}")
+    list(GET partes 0 version)
+    list(GET partes 1 fecha)
+    if(NOT DEFINED CRISOLAN_FECHA_VERSION)
+        if(NOT version VERSION_EQUAL PROJECT_VERSION)
+            message(FATAL_ERROR "NEWS begins with version ${version}, project() says "
+                                "${PROJECT_VERSION}: add its entry to NEWS")
+        endif()
+        set(CRISOLAN_FECHA_VERSION ${fecha})
+    endif()
+    string(APPEND CRISOLAN_LANZAMIENTOS
+           "    <release version=\"${version}\" date=\"${fecha}\"/>\n")
+endforeach()
+string(STRIP "${CRISOLAN_LANZAMIENTOS}" CRISOLAN_LANZAMIENTOS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS NEWS)
 
 set(CRISOLAN_CARPETA_DATOS ${CMAKE_INSTALL_DATADIR}/crisolan)
 set(CRISOLAN_CARPETA_PROGRAMA ${CMAKE_INSTALL_LIBEXECDIR}/crisolan)
@@ -53,31 +83,40 @@ foreach(lado 16 32 48 64 128 256)
 endforeach()
 install(FILES ${CRISOLAN_INSTALAR}/icons/crisolan.svg DESTINATION ${CRISOLAN_ICONOS}/scalable/apps)
 
-# The manual page, compressed as Debian keeps them; -n leaves the time out of the file.
-find_program(CRISOLAN_GZIP gzip REQUIRED)
-configure_file(${CRISOLAN_INSTALAR}/crisolan.1.in ${CRISOLAN_GENERADOS}/crisolan.1 @ONLY)
-add_custom_command(OUTPUT ${CRISOLAN_GENERADOS}/crisolan.1.gz
-    COMMAND ${CRISOLAN_GZIP} -9nf -k ${CRISOLAN_GENERADOS}/crisolan.1
-    DEPENDS ${CRISOLAN_GENERADOS}/crisolan.1
-    COMMENT "Compressing the manual page")
-add_custom_target(crisolan_manual ALL DEPENDS ${CRISOLAN_GENERADOS}/crisolan.1.gz)
-install(FILES ${CRISOLAN_GENERADOS}/crisolan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The same page in Spanish, where man finds it for a Spanish locale.
-configure_file(${CRISOLAN_INSTALAR}/crisolan.es.1.in ${CRISOLAN_GENERADOS}/es/crisolan.1 @ONLY)
-add_custom_command(OUTPUT ${CRISOLAN_GENERADOS}/es/crisolan.1.gz
-    COMMAND ${CRISOLAN_GZIP} -9nf -k ${CRISOLAN_GENERADOS}/es/crisolan.1
-    DEPENDS ${CRISOLAN_GENERADOS}/es/crisolan.1
-    COMMENT "Compressing the Spanish manual page")
-add_custom_target(crisolan_manual_es ALL DEPENDS ${CRISOLAN_GENERADOS}/es/crisolan.1.gz)
-install(FILES ${CRISOLAN_GENERADOS}/es/crisolan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
+# Bash's completion, where bash-completion looks for it when `crisolan` is first completed.
+install(FILES ${CRISOLAN_INSTALAR}/crisolan.bash-completion RENAME crisolan
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
-# The licences: the program's and the data sets' behind the data file, in Debian's
-# machine-readable form, and the changes file Debian packages carry, dated like every
-# file of the package (below).
+# The manual pages, English and Spanish (where man finds it for a Spanish locale), compressed
+# as distributions keep them; -n leaves the time out of the file.
+find_program(CRISOLAN_GZIP gzip REQUIRED)
+foreach(idioma en es)
+    if(idioma STREQUAL en)
+        set(fuente crisolan.1.in)
+        set(carpeta "")
+    else()
+        set(fuente crisolan.${idioma}.1.in)
+        set(carpeta ${idioma}/)
+    endif()
+    configure_file(${CRISOLAN_INSTALAR}/${fuente} ${CRISOLAN_GENERADOS}/${carpeta}crisolan.1
+                   @ONLY)
+    add_custom_command(OUTPUT ${CRISOLAN_GENERADOS}/${carpeta}crisolan.1.gz
+        COMMAND ${CRISOLAN_GZIP} -9nf -k ${CRISOLAN_GENERADOS}/${carpeta}crisolan.1
+        DEPENDS ${CRISOLAN_GENERADOS}/${carpeta}crisolan.1
+        COMMENT "Compressing the manual page (${idioma})")
+    add_custom_target(crisolan_manual_${idioma} ALL
+        DEPENDS ${CRISOLAN_GENERADOS}/${carpeta}crisolan.1.gz)
+    install(FILES ${CRISOLAN_GENERADOS}/${carpeta}crisolan.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${carpeta}man1)
+endforeach()
+
+# The notes: what Crisolan is, where its data comes from (which the licences refer to) and
+# what changed.
 set(CRISOLAN_DOC ${CMAKE_INSTALL_DATADIR}/doc/crisolan)
-install(FILES ${CRISOLAN_INSTALAR}/copyright DESTINATION ${CRISOLAN_DOC})
-# Reproducible builds: the package's dates are the last commit's (SOURCE_DATE_EPOCH, when
-# the builder does not set it), so the same sources give the same package.
+install(FILES README.md data/SOURCES.md NEWS DESTINATION ${CRISOLAN_DOC})
+
+# Reproducible builds: the dates are the last commit's (SOURCE_DATE_EPOCH, when the builder
+# does not set it), so the same sources give the same package from any checkout.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     find_package(Git QUIET)
     if(GIT_FOUND)
@@ -90,25 +129,18 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
 endif()
 set(CRISOLAN_EPOCA $ENV{SOURCE_DATE_EPOCH})
-set(CRISOLAN_REVISION 1)
-# string(TIMESTAMP) takes SOURCE_DATE_EPOCH when it is set.
-string(TIMESTAMP CRISOLAN_FECHA "%a, %d %b %Y %H:%M:%S +0000" UTC)
-configure_file(${CRISOLAN_INSTALAR}/changelog.Debian.in ${CRISOLAN_GENERADOS}/changelog.Debian
-               @ONLY)
-add_custom_command(OUTPUT ${CRISOLAN_GENERADOS}/changelog.Debian.gz
-    COMMAND ${CRISOLAN_GZIP} -9nf -k ${CRISOLAN_GENERADOS}/changelog.Debian
-    DEPENDS ${CRISOLAN_GENERADOS}/changelog.Debian
-    COMMENT "Compressing the Debian changelog")
-add_custom_target(crisolan_changelog ALL DEPENDS ${CRISOLAN_GENERADOS}/changelog.Debian.gz)
-install(FILES ${CRISOLAN_GENERADOS}/changelog.Debian.gz DESTINATION ${CRISOLAN_DOC})
-# What Debian's checker may not ask of a package that is no upload to the archive.
-install(FILES ${CRISOLAN_INSTALAR}/lintian-overrides RENAME crisolan
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+if(CRISOLAN_EPOCA)
+    # The resource compiler writes each file's time into the program unless this is set
+    # where it runs, and so does every other tool the build runs.
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+                 "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CRISOLAN_EPOCA}")
+endif()
 
 # Debian's build flags: the hardening (stack protector, _FORTIFY_SOURCE, PIE, RELRO and
 # immediate binding) and the optimisation Debian's own packages are built with, as
-# dpkg-buildflags gives them. `tools/build.sh package` turns them on. They are read at the
-# end of this folder's configuration, so they reach every target.
+# dpkg-buildflags gives them; the build type's own optimisation level is then dropped, so
+# that Debian's -O2 holds. The package preset turns them on. They are read at the end of this
+# folder's configuration, so they reach every target.
 option(CRISOLAN_DEBIAN_BUILDFLAGS "Build with Debian's flags from dpkg-buildflags" OFF)
 if(CRISOLAN_DEBIAN_BUILDFLAGS)
     find_program(CRISOLAN_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
@@ -123,51 +155,35 @@ if(CRISOLAN_DEBIAN_BUILDFLAGS)
             OUTPUT_VARIABLE banderas OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
         string(APPEND ${variable} " ${banderas}")
     endforeach()
+    foreach(tipo RELEASE RELWITHDEBINFO MINSIZEREL)
+        string(REGEX REPLACE "(^| )-O[0-9s]( |$)" " " CMAKE_CXX_FLAGS_${tipo}
+               "${CMAKE_CXX_FLAGS_${tipo}}")
+    endforeach()
 endif()
 
 # Every module links the C library by name, as Debian's checker expects of a shared object,
 # even one that calls it only through other libraries: the linker would otherwise drop it.
+# Neither the source folder's nor the build folder's path reaches what is compiled (the debug
+# information, hence the build IDs). These come after the flags above on the command line,
+# and GCC tries the last map first: the build folder's, for one inside the sources.
 get_property(CRISOLAN_OBJETIVOS DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
 foreach(objetivo ${CRISOLAN_OBJETIVOS})
     get_target_property(tipo ${objetivo} TYPE)
     if(tipo STREQUAL "MODULE_LIBRARY")
         target_link_options(${objetivo} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
     endif()
+    if(tipo MATCHES "^(EXECUTABLE|MODULE_LIBRARY|SHARED_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+        target_compile_options(${objetivo} PRIVATE
+            "-ffile-prefix-map=${CMAKE_CURRENT_SOURCE_DIR}=."
+            "-ffile-prefix-map=${CMAKE_CURRENT_BINARY_DIR}=.")
+    endif()
 endforeach()
 
-# The Debian package. Its library dependencies come from the program's own links
-# (dpkg-shlibdeps); the rest are what Qt loads at run time (the display plug-ins) and the
-# faces the windows are laid out for.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME crisolan)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${CRISOLAN_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_RELEASE ${CRISOLAN_REVISION})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CRISOLAN_HOME_PAGE})
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The core is a library of the package's own, in no folder the linker searches.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_CURRENT_BINARY_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
-# Each line of the long description within 80 characters once dpkg indents it by one.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "periodic table of the chemical elements
-Crisolan shows what is known about each chemical element: weight, melting
-and boiling points, density, electronegativity, ionization potentials,
-radii, crystal structure, electron configuration and shells, and its
-discovery. Elements are chosen on the eighteen-column table or by name,
-symbol or number; the finder ranks them by any of 21 properties and plots
-the property against the atomic number.")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/paquete)
-# Every file and folder of the package is dated by SOURCE_DATE_EPOCH: a script cpack runs on
-# the staged files just before it packs them.
-if(CRISOLAN_EPOCA)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CPackFechas.cmake
-        "execute_process(COMMAND find \${CPACK_TEMPORARY_INSTALL_DIRECTORY}\n"
-        "    -exec touch -h -d @${CRISOLAN_EPOCA} {} + COMMAND_ERROR_IS_FATAL ANY)\n")
-    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/CPackFechas.cmake)
+# The screenshot, drawn by the build from the window (tools/captura); the package preset
+# turns it on.
+option(CRISOLAN_SCREENSHOT_PICTURE "Draw the software centres' screenshot from the window" OFF)
+if(CRISOLAN_SCREENSHOT_PICTURE)
+    add_subdirectory(tools/captura)
 endif()
-# `make package_source` packs the sources alone.
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/build-[^/]*/")
-include(CPack)
+
+include(${CMAKE_CURRENT_LIST_DIR}/PaqueteDebian.cmake)

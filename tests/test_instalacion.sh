@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix whose path holds a space and checks that a
 # desktop user gets a working launcher, the data file, the desktop entry, the metadata, the
-# manual page and the icons.
-# usage: test_instalacion.sh BUILD_FOLDER LIST_OF_INSTALLED_FILES VERSION_LINE
+# manual pages, the completion and the icons, and that nothing only Debian wants is there.
+# usage: test_instalacion.sh BUILD_FOLDER LIST_OF_INSTALLED_FILES LIST_OF_DEBIAN_FILES
+#        VERSION_LINE
 # VERSION_LINE is what `crisolan --version` prints, from the project's version.
 set -eu
 build=$1
 lista=$2
-version_esperada=$3
+lista_debian=$3
+version_esperada=$4
 temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT
 prefijo="$temporal/con espacio"
@@ -17,6 +19,32 @@ cmake --install "$build" --prefix "$prefijo" >/dev/null
 grep -v '^#' "$lista" | while read -r f; do
     [ -e "$prefijo/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
+# What only the Debian package carries is added by its packing step alone.
+grep -v '^#' "$lista_debian" | while read -r f; do
+    [ ! -e "$prefijo/$f" ] || { echo "a plain install holds Debian's $f"; exit 1; }
+done
+debian=$(find "$prefijo" \( -name '*Debian*' -o -name lintian \) -print)
+[ -z "$debian" ] || { echo "a plain install holds Debian's files: $debian"; exit 1; }
+
+# Each option the help lists is in each manual page, as troff writes it (\-\-data), and each
+# page gives examples and every exit status.
+LC_ALL=C "$prefijo/bin/crisolan" --help | sed -n '/^Options:/,$p' |
+    grep -o -- '^ *-[a-z]\{1,\}\(, --[a-z-]*\)\{0,1\}\|^ *--[a-z-]*' | tr ',' '\n' |
+    tr -d ' ' | grep . >"$temporal/opciones"
+[ "$(wc -l <"$temporal/opciones")" -ge 8 ] || { echo "too few options read from --help"; exit 1; }
+for pagina in man1/crisolan.1.gz es/man1/crisolan.1.gz; do
+    zcat "$prefijo/share/man/$pagina" >"$temporal/pagina"
+    while read -r opcion; do
+        grep -qF -- "$(echo "$opcion" | sed 's/-/\\-/g')" "$temporal/pagina" ||
+            { echo "$pagina lacks $opcion"; exit 1; }
+    done <"$temporal/opciones"
+    grep -q '^\.SH \(EXAMPLES\|EJEMPLOS\)$' "$temporal/pagina" || { echo "$pagina has no examples"; exit 1; }
+    for estado in 0 1 2; do
+        sed -n '/^\.SH "\{0,1\}\(EXIT STATUS\|ESTADO DE SALIDA\)/,/^\.SH /p' "$temporal/pagina" |
+            grep -qx "\.B $estado" || { echo "$pagina lacks exit status $estado"; exit 1; }
+    done
+done
+
 escritorio="$prefijo/share/applications/org.debichem.crisolan.desktop"
 grep -q '^Exec=crisolan$' "$escritorio"
 if command -v desktop-file-validate >/dev/null 2>&1; then

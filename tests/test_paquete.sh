@@ -1,16 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from the build folder into a scratch folder and checks it as a
-# Debian machine would take it: every installed file under /usr, the dependencies that
-# dpkg-shlibdeps found, icons of the size their folder names, a desktop entry and AppStream
-# metadata that validate, a manual page that man shows, and a launcher that starts.
-# usage: test_paquete.sh BUILD_FOLDER LIST_OF_INSTALLED_FILES VERSION_LINE
+# Builds the Debian package as `tools/build.sh package` does, twice, from two copies of the
+# sources in two folders with different checkout times, and checks that the two packages are
+# the same byte for byte; then checks the package as a Debian machine would take it: every
+# installed file under /usr, the dependencies, icons of the size their folder names, a desktop
+# entry and AppStream metadata that validate, manual pages that man shows, the licences,
+# lintian, and a launcher that starts.
+# usage: test_paquete.sh SOURCE_FOLDER LIST_OF_INSTALLED_FILES LIST_OF_DEBIAN_FILES VERSION_LINE
 # VERSION_LINE is what `crisolan --version` prints, from the project's version.
 set -eu
-build=$1
+fuentes=$1
 lista=$2
-version_esperada=$3
-fuentes=$(cd "$(dirname "$0")/.." && pwd)
+lista_debian=$3
+version_esperada=$4
 temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT
 falla() {
@@ -18,32 +20,90 @@ falla() {
     exit 1
 }
 
-for herramienta in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli man lintian reuse; do
+for herramienta in cmake cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli \
+    appstream-util man lintian reuse; do
     command -v "$herramienta" >/dev/null 2>&1 ||
         falla "$herramienta is missing (tools/build.sh installs it)"
 done
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$temporal/salida" >"$temporal/cpack.log" 2>&1 ||
-    { cat "$temporal/cpack.log"; falla "cpack"; }
-arquitectura=$(dpkg --print-architecture)
-deb=$(ls "$temporal"/salida/crisolan_*_"$arquitectura".deb)
-[ "$(echo "$deb" | wc -l)" -eq 1 ] || falla "expected one package, got: $deb"
+# The commit's date. The copies have no git to read it from, so the configuration is given
+# it, and only the configuration: the build and cpack must date what they write by it
+# without the caller's help.
+epoca=${SOURCE_DATE_EPOCH:-$(git -C "$fuentes" log -1 --format=%ct 2>/dev/null || date -u +%s)}
+unset SOURCE_DATE_EPOCH
+# The compiler itself, not a cache that could hand the second build the first one's objects.
+export CCACHE_DISABLE=1
 
-# Contents: every file of the install under /usr, and nothing outside it.
+# copiar DESTINATION: the sources as a checkout holds them (what git tracks, and new files).
+copiar() {
+    mkdir -p "$1"
+    if git -C "$fuentes" rev-parse --git-dir >/dev/null 2>&1; then
+        (cd "$fuentes" && git ls-files -z --cached --others --exclude-standard |
+            xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\n" "$f"; done' sh |
+            tar -cf - -T -) | tar -xf - -C "$1"
+    else
+        (cd "$fuentes" && tar -cf - --exclude='./build' --exclude='./build-*' .) | tar -xf - -C "$1"
+    fi
+}
+
+# construir FOLDER: the package preset configured once and compiled once, then packed.
+construir() {
+    (cd "$1" && SOURCE_DATE_EPOCH=$epoca cmake --preset package >"$1.configure.log" 2>&1 &&
+        cmake --build --preset package -j"${CRISOLAN_JOBS:-3}" >"$1.build.log" 2>&1 &&
+        cd build-package && cpack -G DEB >"$1.cpack.log" 2>&1) ||
+        { tail -n 40 "$1".*.log; falla "building the package in $1"; }
+}
+
+uno="$temporal/uno/crisolan"
+otro="$temporal/otra carpeta más larga/fuentes"
+copiar "$uno"
+copiar "$otro"
+# The second checkout made at another time.
+find "$otro" -exec touch -d '2024-05-06 07:08:09' {} +
+construir "$uno"
+construir "$otro"
+arquitectura=$(dpkg --print-architecture)
+deb=$(ls "$uno"/build-package/paquete/crisolan_*_"$arquitectura".deb)
+[ "$(echo "$deb" | wc -l)" -eq 1 ] || falla "expected one package, got: $deb"
+deb_otro="$otro/build-package/paquete/$(basename "$deb")"
+if ! cmp -s "$deb" "$deb_otro"; then
+    mkdir "$temporal/a" "$temporal/b"
+    dpkg-deb -R "$deb" "$temporal/a"
+    dpkg-deb -R "$deb_otro" "$temporal/b"
+    diff -r "$temporal/a" "$temporal/b" || true
+    falla "the two folders give different packages"
+fi
+
+# Debian's optimisation level, not the build type's.
+grep -q -- ' -O2 ' "$uno/build-package/compile_commands.json" || falla "not built at -O2"
+! grep -q -- ' -O3 ' "$uno/build-package/compile_commands.json" || falla "built at -O3"
+# The screenshot is drawn from the window.
+captura="$uno/build-package/captura/crisolan.png"
+[ "$(od -An -c -j1 -N3 "$captura" | tr -d ' ')" = PNG ] || falla "no screenshot drawn"
+
+# Contents: every file of the install under /usr (NEWS under the name Debian gives the
+# upstream changes), what the Debian package adds, and nothing outside /usr.
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$temporal/contenido"
-grep -v '^#' "$lista" | while read -r f; do
-    grep -qx "\./usr/$f" "$temporal/contenido" || falla "missing from the package: /usr/$f"
-done
+grep -hv '^#' "$lista" "$lista_debian" | sed 's|doc/crisolan/NEWS$|doc/crisolan/changelog.gz|' |
+    while read -r f; do
+        grep -qx "\./usr/$f" "$temporal/contenido" || falla "missing from the package: /usr/$f"
+    done
 fuera=$(grep -v '^\./usr/' "$temporal/contenido" | grep -vx '\./' || true)
 [ -z "$fuera" ] || falla "outside /usr: $fuera"
 dpkg-deb -c "$deb" | awk '$2 != "root/root" { print }' | grep . && falla "files not owned by root"
+# Packed with xz.
+ar t "$deb" | grep -qx 'data.tar.xz' || falla "data not packed with xz: $(ar t "$deb" | tr '\n' ' ')"
 
-# Control fields: the libraries the program links, found by dpkg-shlibdeps, and what Qt
-# loads by name at run time.
+# Control fields: the libraries the program links, found by dpkg-shlibdeps, what Qt loads by
+# name at run time, and what makes Qt's dialogs Spanish and opens the home page.
 [ "$(dpkg-deb -f "$deb" Package)" = crisolan ] || falla "package name"
 depende=$(dpkg-deb -f "$deb" Depends)
 for d in libc6 libqt6widgets6 libqt6charts6 libjpeg62-turbo qt6-qpa-plugins fonts-liberation; do
     echo "$depende" | grep -q "\b$d\b" || falla "Depends lacks $d: $depende"
+done
+recomienda=$(dpkg-deb -f "$deb" Recommends)
+for d in qt6-translations-l10n xdg-utils; do
+    echo "$recomienda" | grep -q "\b$d\b" || falla "Recommends lacks $d: $recomienda"
 done
 
 dpkg-deb -x "$deb" "$temporal/raiz"
@@ -61,20 +121,25 @@ grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/crisolan.svg" || falla "S
 avisos=$(desktop-file-validate "$usr/share/applications/org.debichem.crisolan.desktop") ||
     falla "desktop-file-validate: $avisos"
 [ -z "$avisos" ] || falla "desktop-file-validate: $avisos"
-appstreamcli validate --no-net --strict "$usr/share/metainfo/org.debichem.crisolan.metainfo.xml"
+metainfo="$usr/share/metainfo/org.debichem.crisolan.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo" || falla "appstreamcli validate"
 # The whole tree: the metadata's launchable names the desktop entry that is installed.
-appstreamcli validate-tree --no-net --strict "$temporal/raiz" || falla "appstreamcli validate-tree"
+appstreamcli validate-tree --no-net --pedantic "$temporal/raiz" || falla "appstreamcli validate-tree"
+# Fedora's validator, which bounds the caption's length among others.
+appstream-util validate-relax --nonet "$metainfo" || falla "appstream-util validate-relax"
+# The release is the project's, dated as NEWS dates it.
+fecha_version=$(sed -n 's/^Crisolan [0-9.]* (\(.*\))$/\1/p' "$uno/NEWS" | head -n 1)
+grep -q "<release version=\"$(dpkg-deb -f "$deb" Version | cut -d- -f1)\" date=\"$fecha_version\"/>" \
+    "$metainfo" || falla "the metadata's release is not NEWS's first"
 
-# The manual page renders without a troff warning and says what the program is.
-man --warnings -l "$usr/share/man/man1/crisolan.1.gz" >"$temporal/man.txt" 2>"$temporal/man.err"
-[ ! -s "$temporal/man.err" ] || { cat "$temporal/man.err"; falla "manual page warnings"; }
-grep -q "periodic table of the chemical elements" "$temporal/man.txt" || falla "manual page text"
-grep -q "/usr/share/crisolan/crisolan.dat" "$temporal/man.txt" || falla "manual page FILES"
-# The Spanish page too, whatever the locale renders its accents as.
-man --warnings -l "$usr/share/man/es/man1/crisolan.1.gz" >"$temporal/man-es.txt" 2>"$temporal/man-es.err"
-[ ! -s "$temporal/man-es.err" ] || { cat "$temporal/man-es.err"; falla "Spanish manual page warnings"; }
-grep -q "de los elementos qu" "$temporal/man-es.txt" || falla "Spanish manual page text"
-grep -q "/usr/share/crisolan/crisolan-es.dat" "$temporal/man-es.txt" || falla "Spanish manual page FILES"
+# The manual pages render without a troff warning and say what the program is.
+for pagina in man1 es/man1; do
+    man --warnings -l "$usr/share/man/$pagina/crisolan.1.gz" >"$temporal/man.txt" 2>"$temporal/man.err"
+    [ ! -s "$temporal/man.err" ] || { cat "$temporal/man.err"; falla "$pagina page warnings"; }
+    grep -q "de los elementos qu\|periodic table of the chemical elements" "$temporal/man.txt" ||
+        falla "$pagina page text"
+    grep -q "/usr/share/crisolan/crisolan-isotopes.dat" "$temporal/man.txt" || falla "$pagina FILES"
+done
 # No word of the synopsis is broken by a hyphen, at the widths terminals usually have.
 for ancho in 60 70 80 100; do
     MANWIDTH=$ancho man -l "$usr/share/man/man1/crisolan.1.gz" 2>/dev/null |
@@ -85,37 +150,45 @@ for ancho in 60 70 80 100; do
     done
 done
 
-# The licences: the machine-readable copyright file names the program's and the data's.
+# The licences: the machine-readable copyright file names the program's and each data
+# file's, the nuclides' with the evaluations' own terms written out in full.
 copyright="$usr/share/doc/crisolan/copyright"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$copyright" || falla "copyright file format"
-for licencia in GPL-3+ Expat Apache-2.0; do
+for licencia in GPL-3+ Expat Apache-2.0 CC-BY-3.0; do
     grep -q "^License: .*$licencia" "$copyright" || falla "copyright lacks $licencia"
 done
+sed -n '/^Files: usr\/share\/crisolan\/crisolan-isotopes.dat$/,/^$/p' "$copyright" |
+    grep -qx 'License: CC-BY-3.0 and Expat' || falla "the nuclides' licence"
+grep -q '^ Attribution 3.0 Unported$' "$copyright" || falla "the CC-BY-3.0 text"
+grep -q "^Source: $(dpkg-deb -f "$deb" Homepage)$" "$copyright" || falla "copyright Source"
 zcat "$usr/share/doc/crisolan/changelog.Debian.gz" | head -n 1 |
     grep -q "^crisolan ($(dpkg-deb -f "$deb" Version)) " || falla "changelog version"
+zcat "$usr/share/doc/crisolan/changelog.gz" | grep -q "^Crisolan $fecha_version\|^Crisolan .* ($fecha_version)$" ||
+    falla "upstream changelog"
 
-# Reproducible: every file is dated by SOURCE_DATE_EPOCH (the last commit's date when the
-# build folder was configured, as its packing script records it), not by the build.
-epoca=$(sed -n 's/.*touch -h -d @\([0-9]*\) .*/\1/p' "$build/CPackFechas.cmake" 2>/dev/null || true)
-[ -n "$epoca" ] || falla "the build records no SOURCE_DATE_EPOCH"
-if [ -n "$epoca" ]; then
-    fecha=$(date -u -d "@$epoca" '+%Y-%m-%d %H:%M')
-    otras=$(TZ=UTC dpkg-deb -c "$deb" | awk -v f="$fecha" '$4 " " $5 != f { print $4, $5, $6 }')
-    [ -z "$otras" ] || falla "files not dated $fecha: $otras"
-fi
+# Every file is dated by the commit, not by the build.
+fecha=$(date -u -d "@$epoca" '+%Y-%m-%d %H:%M')
+otras=$(TZ=UTC dpkg-deb -c "$deb" | awk -v f="$fecha" '$4 " " $5 != f { print $4, $5, $6 }')
+[ -z "$otras" ] || falla "files not dated $fecha: $otras"
 
-# Debian's checker finds no error and no warning. The one exception is the placeholder
-# maintainer address (bogus-mail-host, in the control file and in the changelog), until the
-# build names a real maintainer with -DCRISOLAN_MAINTAINER="Name <address>". The package's
-# own overrides (tools/install/lintian-overrides) say why a tag does not apply.
-suprimir=
+# Debian's checker, with every tag it has, reports nothing but the placeholder maintainer
+# address (in the control file and in the changelog), until the build names a real
+# maintainer with -DCRISOLAN_MAINTAINER="Name <address>". The package's own overrides
+# (tools/install/lintian-overrides) say why a tag does not apply.
+lintian -I -E --pedantic "$deb" >"$temporal/lintian.log" 2>&1 || true
+marcador='bogus-mail-host\(-in-debian-changelog\)\{0,1\} '
 case $(dpkg-deb -f "$deb" Maintainer) in
-*@localhost*) suprimir="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog" ;;
+*@localhost*)
+    # ... which shows lintian did look at the package.
+    grep -q "^E: crisolan: $marcador" "$temporal/lintian.log" ||
+        { cat "$temporal/lintian.log"; falla "lintian did not report the placeholder maintainer"; }
+    ;;
+*) marcador='no tag at all' ;;
 esac
-# shellcheck disable=SC2086
-lintian --fail-on error,warning $suprimir "$deb" >"$temporal/lintian.log" 2>&1 ||
-    { cat "$temporal/lintian.log"; falla "lintian"; }
+if grep '^[A-Z]: ' "$temporal/lintian.log" | grep -v "^[EW]: crisolan: $marcador"; then
+    falla "lintian"
+fi
 
 # The sources say under which licence every file is.
 (cd "$fuentes" && reuse lint >"$temporal/reuse.log" 2>&1) ||
@@ -124,4 +197,4 @@ lintian --fail-on error,warning $suprimir "$deb" >"$temporal/lintian.log" 2>&1 |
 # The stripped program starts through the packaged launcher.
 version=$(cd / && "$usr/bin/crisolan" --version | head -n 1)
 [ "$version" = "$version_esperada" ] || falla "unexpected version: $version"
-echo "package ok: $(basename "$deb")"
+echo "package ok: $(basename "$deb"), the same from both folders"

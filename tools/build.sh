@@ -17,7 +17,7 @@ paquetes=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core desktop-file-utils
-    dpkg-dev appstream man-db lintian reuse
+    dpkg-dev appstream appstream-util man-db lintian reuse bash-completion
     clang libclang-rt-14-dev clang-format-14 python3
     libxcb1-dev xvfb x11-utils xdotool procps
 )
@@ -108,16 +108,18 @@ test)
     ;;
 package)
     instalar_faltantes
-    # A build folder of its own: an optimised program with no tests or benchmarks.
-    paquete="$raiz/build-package"
+    # The dates of everything the build and cpack write are the last commit's, unless the
+    # caller gives others, so the same commit gives the same package (sources without git
+    # leave the date to the caller).
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$raiz" log -1 --format=%ct 2>/dev/null || true)
+    fi
+    [ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
+    # One configuration, with Debian's flags, and one compile, in build-package/ (the
+    # package preset: an optimised program with no tests or benchmarks).
     construir package
-    # Debian's hardening flags; the files dated by the last commit (the configuration reads
-    # it from git when SOURCE_DATE_EPOCH is not set).
-    cmake -S "$raiz" -B "$paquete" -DCMAKE_BUILD_TYPE=Release \
-        -DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF -DCRISOLAN_DEBIAN_BUILDFLAGS=ON
-    cmake --build "$paquete" -j"$(nproc)"
-    (cd "$paquete" && cpack -G DEB)
-    ls "$paquete"/paquete/crisolan_*.deb
+    (cd "$raiz/build-package" && cpack -G DEB)
+    ls "$raiz"/build-package/paquete/crisolan_*.deb
     ;;
 *)
     echo "usage: $0 run|test|package" >&2
