@@ -46,7 +46,13 @@ ofrece -- | grep -qx -- --help-all || falla "-- does not offer --help-all"
 # A property name with spaces comes out as one word: escaped, or inside the quote begun.
 [ "$(ofrece --rank Melt)" = 'Melting\ point' ] || falla "--rank Melt offers: $(ofrece --rank Melt)"
 [ "$(ofrece --rank '"melt')" = 'Melting point' ] || falla "--rank \"melt offers: $(ofrece --rank '"melt')"
-[ "$(ofrece --rank '' | wc -l)" -eq 21 ] || falla "--rank offers $(ofrece --rank '' | wc -l) properties"
+# Every property the program lists, no more and no less.
+propiedades=$("$programa" --list-properties | wc -l)
+[ "$propiedades" -gt 21 ] || falla "--list-properties lists $propiedades properties"
+[ "$(ofrece --rank '' | wc -l)" -eq "$propiedades" ] ||
+    falla "--rank offers $(ofrece --rank '' | wc -l) of $propiedades properties"
+[ "$(ofrece --rank Electron\ a)" = 'Electron\ affinity' ] ||
+    falla "--rank Electron\ a offers: $(ofrece --rank Electron\ a)"
 # Symbols, exactly as the program spells them.
 [ "$(ofrece --element F | tr '\n' ' ')" = "F Fe Fl Fm Fr " ] ||
     falla "--element F offers: $(ofrece --element F | tr '\n' ' ')"
