@@ -72,18 +72,26 @@ std::string escaparControles(std::string_view texto) {
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e) {
     const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&e);
     const std::string propio = conMensaje ? traducido(conMensaje->mensaje()) : ansiAUtf8(e.what());
+    // A failure that knows its file names it: the nuclide file's, say, not the data file.
+    const auto* deArchivo = dynamic_cast<const ArchivoDelError*>(&e);
+    const std::string& culpable =
+        deArchivo && !deArchivo->archivo().empty() ? deArchivo->archivo() : archivo;
     std::string motivo;
-    if (const auto* io = dynamic_cast<const EInOutError*>(&e)) {
+    const auto* io = dynamic_cast<const EInOutError*>(&e);
+    if (io && io->codigo() != 0) {
         // The C library's reason, in the language of the user's locale.
         motivo = std::strerror(io->codigo());
     } else if (const auto* campo = dynamic_cast<const ECampoDatos*>(&e)) {
         motivo = traducido(Mensaje(CRISOLAN_PLANTILLA("ErroresConsola", "line %1, field %2: %3"),
                                    {std::to_string(campo->linea()), std::to_string(campo->campo()),
                                     Mensaje::utf8(acortado(propio))}));
+    } else if (deArchivo && deArchivo->nombrado()) {
+        // The message begins with the file's name already.
+        return escaparControles(acortado(propio));
     } else {
         motivo = acortado(propio);
     }
-    return escaparControles(archivo) + ": " + escaparControles(motivo);
+    return escaparControles(culpable) + ": " + escaparControles(motivo);
 }
 
 } // namespace crisolan

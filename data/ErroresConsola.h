@@ -18,7 +18,8 @@ std::string escaparControles(std::string_view texto);
 // Why reading the data file `archivo` failed, as the terminal shows it after "crisolan: ":
 // "FILE: No such file or directory" (the system's reason), "FILE: line 3, field 16: '1,008'
 // is not a valid floating point value", "FILE: Line 40 of the data file is missing: ...".
-// A quoted text longer than a line keeps its two ends.
+// A failure that names its own file (ArchivoDelError) is told with that file's name, not
+// `archivo`'s. A quoted text longer than a line keeps its two ends.
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e);
 
 } // namespace crisolan

@@ -15,4 +15,8 @@ std::string ansiAUtf8(std::string_view texto);
 std::u16string utf8AUtf16(std::string_view texto);
 std::string utf8AAnsi(std::string_view texto);
 
+// Where the first sequence that is no UTF-8 character begins (overlong forms and surrogates
+// included), or npos when the whole text is UTF-8.
+std::size_t primerErrorUtf8(std::string_view texto);
+
 } // namespace crisolan
