@@ -451,6 +451,8 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     centro->addWidget(leyenda_);
 
     pista_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The nuclide's texts come from its file: never taken for markup.
+    pista_->setTextFormat(Qt::PlainText);
     pista_->setMinimumHeight(fontMetrics().height() + 4);
     auto* capas = new QVBoxLayout(this);
     capas->addLayout(arriba);
