@@ -175,7 +175,7 @@ private:
     std::vector<std::string_view> campos_;
 };
 
-// The digits before the point of a positive finite value (0 or fewer for one below 0.1), 1
+// The digits before the point of a positive finite value (0 or fewer for one below 1), 1
 // for anything else. log10 of a finite double lies within ±324, so the cast is defined.
 int cifrasEnteras(double v) {
     return v > 0 && std::isfinite(v) ? static_cast<int>(std::floor(std::log10(v))) + 1 : 1;

@@ -44,7 +44,7 @@ for t in "${objetivos[@]}"; do
     if "$build/tests/fuzz/$t" -max_total_time="$segundos" -timeout=20 -print_final_stats=1 \
         "${limites[@]}" -artifact_prefix="$carpeta/" ${opciones[$t]:-} \
         "$carpeta/largo" "$raiz/tests/fuzz/corpus/$t" 2>"$carpeta/ultimo.log"; then
-        grep -E '^stat::number_of_executed_units|^Done' "$carpeta/ultimo.log" || true
+        grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^Done' "$carpeta/ultimo.log" || true
     else
         tail -40 "$carpeta/ultimo.log"
         fallidos+=("$t")
