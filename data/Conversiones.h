@@ -34,10 +34,30 @@ private:
     int campo_;
 };
 
-// Opening or reading a file failed.
-class EInOutError : public ErrorMensaje {
+// The file a reading failure is about, so that the terminal names the file at fault and no
+// other. An empty name: the failure does not know it (the caller's file is meant).
+// `nombrado`: the message already begins with the name.
+class ArchivoDelError {
 public:
-    EInOutError(Mensaje mensaje, int codigo) : ErrorMensaje(std::move(mensaje)), codigo_(codigo) {}
+    const std::string& archivo() const { return archivo_; }
+    bool nombrado() const { return nombrado_; }
+
+protected:
+    ArchivoDelError(std::string archivo, bool nombrado)
+        : archivo_(std::move(archivo)), nombrado_(nombrado) {}
+
+private:
+    std::string archivo_;
+    bool nombrado_;
+};
+
+// Opening or reading a file failed. `codigo` is the system's error number, or 0 for a file
+// the reader refuses without the system failing (the message says why).
+class EInOutError : public ErrorMensaje, public ArchivoDelError {
+public:
+    EInOutError(Mensaje mensaje, int codigo, std::string archivo = {}, bool nombrado = false)
+        : ErrorMensaje(std::move(mensaje)), ArchivoDelError(std::move(archivo), nombrado),
+          codigo_(codigo) {}
     int codigo() const { return codigo_; }
 
 private:
@@ -45,9 +65,10 @@ private:
 };
 
 // A data file that is readable but not laid out as the reader needs (short line, short file).
-class EFormatoDatos : public ErrorMensaje {
+class EFormatoDatos : public ErrorMensaje, public ArchivoDelError {
 public:
-    explicit EFormatoDatos(Mensaje mensaje) : ErrorMensaje(std::move(mensaje)) {}
+    explicit EFormatoDatos(Mensaje mensaje, std::string archivo = {}, bool nombrado = false)
+        : ErrorMensaje(std::move(mensaje)), ArchivoDelError(std::move(archivo), nombrado) {}
 };
 
 char separadorDecimal();

@@ -76,7 +76,10 @@ std::string citaSegura(std::string_view texto) {
 }
 
 std::string lugarErrorDatos(const std::string& archivo, const std::exception& e) {
-    std::string lugar = citaSegura(archivo);
+    // A failure that knows its file names it: the nuclide file's, say, not the data file.
+    const auto* deArchivo = dynamic_cast<const ArchivoDelError*>(&e);
+    std::string lugar =
+        citaSegura(deArchivo && !deArchivo->archivo().empty() ? deArchivo->archivo() : archivo);
     if (const auto* campo = dynamic_cast<const ECampoDatos*>(&e))
         lugar += ": " + escaparControles(traducido(Mensaje(
                             CRISOLAN_PLANTILLA("ErroresConsola", "line %1, field %2"),
@@ -87,10 +90,15 @@ std::string lugarErrorDatos(const std::string& archivo, const std::exception& e)
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e) {
     const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&e);
     const std::string propio = conMensaje ? traducido(conMensaje->mensaje()) : ansiAUtf8(e.what());
-    // The C library's reason, in the language of the user's locale.
     const auto* io = dynamic_cast<const EInOutError*>(&e);
-    const std::string motivo = io ? std::strerror(io->codigo()) : acortado(propio);
-    return lugarErrorDatos(archivo, e) + ": " + escaparControles(motivo);
+    if (io && io->codigo() != 0)
+        // The C library's reason, in the language of the user's locale.
+        return lugarErrorDatos(archivo, e) + ": " + escaparControles(std::strerror(io->codigo()));
+    const auto* deArchivo = dynamic_cast<const ArchivoDelError*>(&e);
+    if (deArchivo && deArchivo->nombrado() && !dynamic_cast<const ECampoDatos*>(&e))
+        // The message begins with the file's name already.
+        return escaparControles(acortado(propio));
+    return lugarErrorDatos(archivo, e) + ": " + escaparControles(acortado(propio));
 }
 
 } // namespace crisolan

@@ -24,12 +24,13 @@ std::string citaSegura(std::string_view texto);
 // Why reading the data file `archivo` failed, as the terminal shows it after "crisolan: ":
 // "FILE: No such file or directory" (the system's reason), "FILE: line 3, field 16: '1,008'
 // is not a valid floating point value", "FILE: Line 40 of the data file is missing: ...".
-// A quoted text longer than a line keeps its two ends.
+// A failure that names its own file (ArchivoDelError) is told with that file's name, not
+// `archivo`'s. A quoted text longer than a line keeps its two ends.
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e);
 
-// Where in `archivo` that failure is: "FILE: line 3, field 16" for a field that does not
-// convert, the file alone for any other failure. The error box gives it beside the failure's
-// own text.
+// Where that failure is: "FILE: line 3, field 16" for a field that does not convert, the file
+// alone for any other failure; the failure's own file when it knows one, else `archivo`. The
+// error box gives it beside the failure's own text.
 std::string lugarErrorDatos(const std::string& archivo, const std::exception& e);
 
 } // namespace crisolan

@@ -3,6 +3,7 @@
 
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
+#include "data/LectorArchivo.h"
 #include "data/Ranking.h"
 
 #include <algorithm>
@@ -10,10 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace crisolan {
@@ -24,6 +23,17 @@ constexpr int kCampos = 9;
 constexpr int kZMaximo = 118;
 // NUBASE's year, which the file's seconds were converted with.
 constexpr double kAnio = 365.2422 * 86400.0;
+// The half-lives a file may give: NUBASE2020's run from about 1e-24 s to 1e32 s, and these
+// bounds leave room for six orders of magnitude more either way.
+constexpr double kVidaMinima = 1e-30;
+constexpr double kVidaMaxima = 1e40;
+
+// Shortest text that reads back as the same double, with a point.
+std::string numeroCorto(double v) {
+    char texto[64];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, v);
+    return fin.ec == std::errc() ? std::string(texto, fin.ptr) : std::string();
+}
 
 std::vector<std::string_view> partir(std::string_view texto, char separador) {
     std::vector<std::string_view> partes;
@@ -40,11 +50,14 @@ std::vector<std::string_view> partir(std::string_view texto, char separador) {
 // after the file's name and the line's number.
 class LectorLinea {
 public:
-    explicit LectorLinea(std::string_view linea) : campos_(partir(linea, '\t')) {
-        if (campos_.size() != kCampos)
+    explicit LectorLinea(std::string_view linea) {
+        // Counted before the line is split, which a line of nothing but TABs would make costly.
+        const auto campos = std::count(linea.begin(), linea.end(), '\t') + 1;
+        if (campos != kCampos)
             throw EFormatoDatos(
                 Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1 fields where %2 are expected"),
-                        {std::to_string(campos_.size()), std::to_string(kCampos)}));
+                        {std::to_string(campos), std::to_string(kCampos)}));
+        campos_ = partir(linea, '\t');
     }
 
     Nuclido leer() const {
@@ -127,6 +140,10 @@ private:
         if (!(n.segundos > 0))
             throw EFormatoDatos(Mensaje(
                 CRISOLAN_PLANTILLA("Isotopos", "half-life %1 is not positive"), {std::string(t)}));
+        if (n.segundos < kVidaMinima || n.segundos > kVidaMaxima)
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("Isotopos", "half-life %1 s is outside %2 s to %3 s"),
+                        {std::string(t), numeroCorto(kVidaMinima), numeroCorto(kVidaMaxima)}));
     }
 
     static void modos(Nuclido& n, std::string_view texto) {
@@ -167,27 +184,43 @@ private:
     std::vector<std::string_view> campos_;
 };
 
-// Digits after the point that leave three significant ones.
-int decimalesTres(double v) {
-    const int entero = v > 0 ? static_cast<int>(std::floor(std::log10(v))) + 1 : 1;
-    return std::max(0, 3 - entero);
+// The digits before the point of a positive finite value (0 or fewer for one below 1), 1
+// for anything else. log10 of a finite double lies within ±324, so the cast is defined.
+int cifrasEnteras(double v) {
+    return v > 0 && std::isfinite(v) ? static_cast<int>(std::floor(std::log10(v))) + 1 : 1;
 }
 
-// The value rounded to three significant digits.
+// Digits after the point that leave three significant ones.
+int decimalesTres(double v) {
+    return std::max(0, 3 - cifrasEnteras(v));
+}
+
+// The value rounded to three significant digits. At the ends of the range of doubles the
+// scale would overflow: such a value is kept as it is, and written in scientific notation.
 double redondeoTres(double v) {
-    const int entero = v > 0 ? static_cast<int>(std::floor(std::log10(v))) + 1 : 1;
+    const int entero = cifrasEnteras(v);
+    if (!std::isfinite(v) || entero < -290 || entero > 290)
+        return v;
     const double escala = std::pow(10.0, 3 - entero);
     return std::round(v * escala) / escala;
 }
 
-// Three significant digits, trailing zeros dropped; whatever the C library's locale.
+// Three significant digits, trailing zeros dropped; whatever the C library's locale. Values
+// far from 1, which fixed notation would write with dozens of digits, are written as
+// "3.17e+268".
 std::string tresCifras(double v, char separador) {
     v = redondeoTres(v);
     char texto[64];
+    const bool fija = v == 0 || (std::fabs(v) >= 1e-6 && std::fabs(v) < 1e9);
     const auto fin =
-        std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, decimalesTres(v));
+        fija ? std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed,
+                             decimalesTres(v))
+             : std::to_chars(texto, texto + sizeof texto, v, std::chars_format::general, 3);
+    // Only what was written is taken, whatever to_chars made of the value.
+    if (fin.ec != std::errc())
+        return {};
     std::string r(texto, fin.ptr);
-    if (r.find('.') != std::string::npos) {
+    if (fija && r.find('.') != std::string::npos) {
         while (r.back() == '0')
             r.pop_back();
         if (r.back() == '.')
@@ -195,13 +228,6 @@ std::string tresCifras(double v, char separador) {
     }
     std::replace(r.begin(), r.end(), '.', separador);
     return r;
-}
-
-// Shortest text that reads back as the same double, with a point.
-std::string numeroCorto(double v) {
-    char texto[64];
-    const auto fin = std::to_chars(texto, texto + sizeof texto, v);
-    return std::string(texto, fin.ptr);
 }
 
 // "2.4e-14" as people write it, "2.4×10⁻¹⁴"; a number without exponent as it is.
@@ -281,62 +307,55 @@ const Nuclido* TablaIsotopos::buscar(int z, int a) const {
     return it != ultimo && it->a == a ? &*it : nullptr;
 }
 
-TablaIsotopos leerIsotoposDeTexto(std::string_view texto, const std::string& nombre) {
+namespace {
+
+TablaIsotopos leerLineas(LectorArchivo& lector) {
     std::vector<Nuclido> nuclidos;
-    int numeroLinea = 0;
     int lineaAnterior = 0;
-    for (std::string_view linea : partir(texto, '\n')) {
-        ++numeroLinea;
-        if (!linea.empty() && linea.back() == '\r')
-            linea.remove_suffix(1);
+    std::string linea;
+    while (lector.leer(linea)) {
         if (linea.empty() || linea.front() == '#')
             continue;
-        // A line's failure, after the file's name and the line's number.
-        const auto fallo = [&](Mensaje motivo) {
-            return EFormatoDatos(Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1, line %2: %3"),
-                                         {nombre, std::to_string(numeroLinea), std::move(motivo)}));
-        };
         Nuclido n;
         try {
             n = LectorLinea(linea).leer();
         } catch (const EFormatoDatos& e) {
-            throw fallo(e.mensaje());
+            throw lector.fallo(e.mensaje());
         }
         if (!nuclidos.empty()) {
             const Nuclido& p = nuclidos.back();
             const std::string cual = nombreNuclido(n);
             if (p.z == n.z && p.a == n.a)
-                throw fallo(
+                throw lector.fallo(
                     Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1 is there twice (also on line %2)"),
                             {cual, std::to_string(lineaAnterior)}));
             if (std::pair(p.z, p.a) > std::pair(n.z, n.a))
-                throw fallo(Mensaje(
+                throw lector.fallo(Mensaje(
                     CRISOLAN_PLANTILLA("Isotopos",
                                        "%1 comes after %2: the lines are not in order of Z and A"),
                     {cual, nombreNuclido(p)}));
         }
-        lineaAnterior = numeroLinea;
+        lineaAnterior = lector.numero();
         nuclidos.push_back(std::move(n));
     }
     if (nuclidos.empty())
         throw EFormatoDatos(
-            Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: the file holds no nuclides"), {nombre}));
+            Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: the file holds no nuclides"),
+                    {lector.archivo()}),
+            lector.archivo(), true);
     return TablaIsotopos(std::move(nuclidos));
 }
 
+} // namespace
+
+TablaIsotopos leerIsotoposDeTexto(std::string_view texto, const std::string& nombre) {
+    LectorArchivo lector(texto, nombre, Redaccion::ConNombre, Codificacion::Utf8);
+    return leerLineas(lector);
+}
+
 TablaIsotopos leerIsotopos(const std::string& archivo) {
-    std::ifstream f(archivo, std::ios::binary);
-    if (!f) {
-        const int codigo = errno != 0 ? errno : ENOENT;
-        throw EInOutError(
-            Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: cannot be opened"), {archivo}), codigo);
-    }
-    std::ostringstream texto;
-    texto << f.rdbuf();
-    if (f.bad())
-        throw EInOutError(Mensaje(CRISOLAN_PLANTILLA("Isotopos", "%1: cannot be read"), {archivo}),
-                          EIO);
-    return leerIsotoposDeTexto(texto.str(), archivo);
+    LectorArchivo lector(archivo, Redaccion::ConNombre, Codificacion::Utf8);
+    return leerLineas(lector);
 }
 
 namespace {

@@ -75,9 +75,11 @@ private:
     int nMaximo_ = 0;
 };
 
-// Reads the file; throws EInOutError when it cannot be opened and EFormatoDatos, with a
-// message naming the file and the line, when it is damaged (a short line, a bad number, an
-// unknown element, a nuclide twice, lines out of order).
+// Reads the file through LectorArchivo; throws EInOutError when it cannot be opened or is no
+// regular file and EFormatoDatos, with a message naming the file and the line, when it is
+// damaged (a short line, a bad number, an unknown element, a nuclide twice, lines out of
+// order, a half-life outside 1e-30 s to 1e40 s, a line that is not UTF-8 or holds a control
+// character).
 TablaIsotopos leerIsotopos(const std::string& archivo);
 // The same from the file's text; `nombre` is the file's name for the messages.
 TablaIsotopos leerIsotoposDeTexto(std::string_view texto, const std::string& nombre);
@@ -96,6 +98,8 @@ double pesoMononuclidicoDelPrograma(int z);
 
 // The half-life in human units with three significant digits: "5.27 y", "1.4 ms",
 // "12.3 y", "4.46 Gy", from yoctoseconds to yottayears; `separador` is the decimal separator.
+// Any positive finite double gives a short text ("3.17e+268 Yy" far beyond the units); any
+// other gives "".
 std::string textoSegundos(double segundos, char separador = '.');
 // "stable", the half-life as above, or "" when unknown.
 std::string textoVidaMedia(const Nuclido& nuclido, char separador = '.');

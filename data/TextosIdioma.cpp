@@ -2,11 +2,9 @@
 #include "data/TextosIdioma.h"
 
 #include "data/Conversiones.h"
+#include "data/LectorArchivo.h"
 #include "data/Utf8.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace crisolan {
@@ -38,31 +36,21 @@ std::string archivoIdioma(const std::string& archivoDatos, const std::string& id
     return base + "-" + idioma + extension;
 }
 
-TextosIdioma leerTextosIdioma(const std::string& archivo) {
-    std::ifstream f(archivo, std::ios::binary);
-    if (!f) {
-        const int codigo = errno != 0 ? errno : EIO;
-        throw EInOutError(archivo + ": " + std::strerror(codigo), codigo);
-    }
+namespace {
+
+TextosIdioma leerLineas(LectorArchivo& lector) {
     TextosIdioma textos{};
     std::array<bool, TipoLista::kElementos> visto{};
     std::string linea;
-    for (int n = 1; std::getline(f, linea); ++n) {
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
+    while (lector.leer(linea)) {
         if (linea.empty() || linea[0] == '#')
             continue;
-        // A line's failure, after the file's name and the line's number.
-        const auto fallo = [&](Mensaje motivo) {
-            return EFormatoDatos(Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "%1, line %2: %3"),
-                                         {archivo, std::to_string(n), std::move(motivo)}));
-        };
         std::array<std::string, kCamposTraducidos.size() + 1> campos;
         std::size_t desde = 0;
         for (std::string& campo : campos) {
             const std::size_t tab = linea.find('\t', desde);
             if (tab == std::string::npos)
-                throw fallo(Mensaje(
+                throw lector.fallo(Mensaje(
                     CRISOLAN_PLANTILLA("TextosIdioma", "fewer than %1 TAB-terminated fields"),
                     {std::to_string(campos.size())}));
             campo = linea.substr(desde, tab - desde);
@@ -70,21 +58,31 @@ TextosIdioma leerTextosIdioma(const std::string& archivo) {
         }
         int z = 0;
         if (!TryStrToInt(campos[0], z) || z < 1 || z > TipoLista::kElementos)
-            throw fallo(
+            throw lector.fallo(
                 Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "'%1' is no atomic number from 1 to %2"),
                         {Mensaje::utf8(campos[0]), std::to_string(TipoLista::kElementos)}));
         const auto i = static_cast<std::size_t>(z - 1);
         if (visto[i])
-            throw fallo(Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "a second line for element %1"),
-                                {Mensaje::utf8(campos[0])}));
+            throw lector.fallo(
+                Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "a second line for element %1"),
+                        {Mensaje::utf8(campos[0])}));
         visto[i] = true;
         for (std::size_t k = 0; k < kCamposTraducidos.size(); ++k)
             textos[i][k] = utf8AUtf16(campos[k + 1]);
     }
-    if (f.bad())
-        throw EInOutError(Mensaje(CRISOLAN_PLANTILLA("TextosIdioma", "%1: read error"), {archivo}),
-                          EIO);
     return textos;
+}
+
+} // namespace
+
+TextosIdioma leerTextosIdioma(const std::string& archivo) {
+    LectorArchivo lector(archivo, Redaccion::ConNombre, Codificacion::Utf8);
+    return leerLineas(lector);
+}
+
+TextosIdioma leerTextosIdiomaDeTexto(std::string_view texto, const std::string& nombre) {
+    LectorArchivo lector(texto, nombre, Redaccion::ConNombre, Codificacion::Utf8);
+    return leerLineas(lector);
 }
 
 const std::u16string& textoEnIdioma(const TextosIdioma& textos, const TElemento& r,

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace crisolan {
 
@@ -31,8 +32,11 @@ std::string archivoIdioma(const std::string& archivoDatos, const std::string& id
 // line is an atomic number and then one text per field of kCamposTraducidos, each of the
 // six followed by a TAB (text after the sixth TAB is ignored). An element without a line
 // keeps no texts. Throws EInOutError when the file cannot be read, and EFormatoDatos naming
-// the line for a line with fewer fields, a number outside 1..118 or a number given twice.
+// the line for a line with fewer fields, a number outside 1..118, a number given twice or a
+// line the reader refuses (LectorArchivo: not UTF-8, a control character, too long).
 TextosIdioma leerTextosIdioma(const std::string& archivo);
+// The same from the file's text; `nombre` is the file's name for the messages.
+TextosIdioma leerTextosIdiomaDeTexto(std::string_view texto, const std::string& nombre);
 
 // The text of `campo` (one of kCamposTraducidos) for record `r`: the language file's when it
 // has one, otherwise the record's own.

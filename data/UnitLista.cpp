@@ -6,17 +6,11 @@
 #include "Disposicion.h"
 #include "UnitPesos.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace crisolan {
 
@@ -116,121 +110,25 @@ void convertir(TElemento& r, const Columna& c, std::string_view campo) {
     }
 }
 
+// A weight that names no finite number ("nan", "inf", "1e999") would be printed and summed
+// as one; any other text that is no number stays for where it is shown, as it always has.
+void comprobarPeso(const TElemento& r, int numeroLinea) {
+    const auto numero = r.valores[static_cast<std::size_t>(indiceValor(&TElemento::Peso))].numero();
+    std::string palabra;
+    for (const char c : r.Peso)
+        if (c != ' ' && c != '(' && c != ')' && c != '+' && c != '-')
+            palabra += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if ((numero && !std::isfinite(*numero)) || palabra == "nan" || palabra == "inf" ||
+        palabra == "infinity")
+        throw ECampoDatos(
+            Mensaje(CRISOLAN_PLANTILLA("UnitLista", "'%1' is not a finite atomic weight"),
+                    {r.Peso}),
+            numeroLinea, columnaDe(&TElemento::Peso));
+}
+
 // The names of the elements a classic file has no line for, from the first on.
 constexpr const char* kNombresSinLinea[TipoLista::kElementos - TipoLista::kElementosClasicos] = {
     "Nihonium", "Flerovium", "Moscovium", "Livermorium", "Tennessine", "Oganesson"};
-
-Mensaje textoError(int codigo) {
-    switch (codigo) {
-    case ENOENT:
-        return CRISOLAN_PLANTILLA("UnitLista", "File not found");
-    case ENAMETOOLONG:
-    case EINVAL:
-        return CRISOLAN_PLANTILLA("UnitLista", "Invalid filename");
-    case EMFILE:
-    case ENFILE:
-        return CRISOLAN_PLANTILLA("UnitLista", "Too many open files");
-    case EACCES:
-    case EPERM:
-        return CRISOLAN_PLANTILLA("UnitLista", "File access denied");
-    default:
-        return Mensaje(CRISOLAN_PLANTILLA("UnitLista", "I/O error %1"), {std::to_string(codigo)});
-    }
-}
-
-struct CerrarArchivo {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Reads the file's lines through a buffer of its own, a block at a time: reading a character
-// at a time through the stream was most of the loading time.
-class LectorLineas {
-public:
-    explicit LectorLineas(std::FILE* f) : f_(f) {}
-
-    // One line's text without its line end. CR LF, a lone LF and a lone CR all end a line.
-    // Returns false at the end of the file when no character was read. A line longer than
-    // kLineaMaxima is no data file's: reading stops there, so an endless device or a pipe
-    // that never ends a line fails at once, having read a few blocks.
-    bool leer(std::string& linea, int numero) {
-        linea.clear();
-        bool leido = false;
-        for (;;) {
-            if (pos_ == fin_ && !llenar())
-                return leido;
-            leido = true;
-            const char* const inicio = bloque_.data() + pos_;
-            const char* const final = bloque_.data() + fin_;
-            // The line ends at the first LF or CR; CR is rare, so LF is sought first.
-            const void* lf = std::memchr(inicio, '\n', static_cast<std::size_t>(final - inicio));
-            const char* p = lf ? static_cast<const char*>(lf) : final;
-            if (const void* cr = std::memchr(inicio, '\r', static_cast<std::size_t>(p - inicio)))
-                p = static_cast<const char*>(cr);
-            linea.append(inicio, p);
-            pos_ += static_cast<std::size_t>(p - inicio);
-            if (linea.size() > kLineaMaxima)
-                throw EFormatoDatos(
-                    Mensaje(CRISOLAN_PLANTILLA("UnitLista",
-                                               "Line %1 of the data file is longer than %2 bytes"),
-                            {std::to_string(numero), std::to_string(kLineaMaxima)}));
-            if (p == final)
-                continue;
-            ++pos_;
-            // A read failure while looking past a CR belongs to the next line, as it would
-            // reading a character at a time: this line is whole.
-            if (*p == '\r' && (pos_ < fin_ || llenar(true)) && bloque_[pos_] == '\n')
-                ++pos_;
-            return true;
-        }
-    }
-
-private:
-    bool llenar(bool diferirFallo = false) {
-        pos_ = 0;
-        fin_ = 0;
-        if (fallo_ == 0) {
-            fin_ = std::fread(bloque_.data(), 1, bloque_.size(), f_);
-            if (fin_ > 0)
-                return true;
-            if (std::ferror(f_))
-                fallo_ = errno != 0 ? errno : EIO;
-        }
-        if (fallo_ != 0 && !diferirFallo)
-            throw EInOutError(textoError(fallo_), fallo_);
-        return false;
-    }
-
-    std::FILE* f_;
-    std::array<char, 16384> bloque_;
-    std::size_t pos_ = 0;
-    std::size_t fin_ = 0;
-    int fallo_ = 0;
-};
-
-// Opens the data file for reading. A FIFO is opened without waiting for a writer (one with
-// none then reads as empty) and then read as any file; a folder fails here, with the code
-// its reading would give.
-std::FILE* abrirDatos(const std::string& nombre) {
-    const int fd = ::open(nombre.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    struct stat datos {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &datos) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        S_ISDIR(datos.st_mode)) {
-        const int codigo = S_ISDIR(datos.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        errno = codigo;
-        return nullptr;
-    }
-    std::FILE* f = ::fdopen(fd, "rb");
-    if (!f) {
-        const int codigo = errno;
-        ::close(fd);
-        errno = codigo;
-    }
-    return f;
-}
 
 // ---------------------------------------------------------------------------------------
 // Sorting
@@ -451,6 +349,7 @@ TElemento obtenerElemento(const std::string& linea, int numeroLinea) {
         pos = tab + 1;
     }
     leerValores(r);
+    comprobarPeso(r, numeroLinea);
     return r;
 }
 
@@ -474,32 +373,63 @@ TElemento registroSinDatos(int z) {
     return r;
 }
 
+namespace {
+
+// Lines 1 to kElementosSinOrden may hold their elements in any order, each once; every later
+// line k holds element k. Anything else would show one element's data under another's name.
+void comprobarNumero(int numero, int linea, std::array<int, TipoLista::kElementos>& lineaDe,
+                     const std::string& archivo) {
+    constexpr int kSinOrden = TipoLista::kElementosSinOrden;
+    const bool enSuSitio =
+        linea <= kSinOrden ? numero >= 1 && numero <= kSinOrden : numero == linea;
+    if (!enSuSitio)
+        throw EFormatoDatos(
+            linea <= kSinOrden
+                ? Mensaje(
+                      CRISOLAN_PLANTILLA("UnitLista",
+                                         "Line %1 of the data file holds atomic number %2: "
+                                         "the first %3 lines hold elements 1 to %3"),
+                      {std::to_string(linea), std::to_string(numero), std::to_string(kSinOrden)})
+                : Mensaje(CRISOLAN_PLANTILLA("UnitLista",
+                                             "Line %1 of the data file holds atomic number %2 "
+                                             "where element %1 belongs"),
+                          {std::to_string(linea), std::to_string(numero)}),
+            archivo);
+    int& anterior = lineaDe[static_cast<std::size_t>(numero - 1)];
+    if (anterior != 0)
+        throw EFormatoDatos(
+            Mensaje(CRISOLAN_PLANTILLA(
+                        "UnitLista",
+                        "Line %1 of the data file holds atomic number %2 again (also line %3)"),
+                    {std::to_string(linea), std::to_string(numero), std::to_string(anterior)}),
+            archivo);
+    anterior = linea;
+}
+
+} // namespace
+
 void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo) {
-    if (nombreArchivo.empty() || nombreArchivo.find('\0') != std::string::npos)
-        throw EInOutError(textoError(EINVAL), EINVAL);
-    errno = 0;
-    std::unique_ptr<std::FILE, CerrarArchivo> f(abrirDatos(nombreArchivo));
-    if (!f) {
-        const int codigo = errno != 0 ? errno : EIO;
-        throw EInOutError(textoError(codigo), codigo);
-    }
-    // The blocks go straight into the reader's buffer.
-    std::setvbuf(f.get(), nullptr, _IONBF, 0);
-    LectorLineas lector(f.get());
+    LectorArchivo lector(nombreArchivo, Redaccion::ArchivoDeDatos, Codificacion::UnByte);
+    std::array<int, TipoLista::kElementos> lineaDe{};
     std::string linea;
     for (int k = 1; k <= TipoLista::kElementos; ++k) {
-        if (!lector.leer(linea, k)) {
+        if (!lector.leer(linea)) {
             if (k == TipoLista::kElementosClasicos + 1) {
                 for (; k <= TipoLista::kElementos; ++k)
                     tabla[k] = registroSinDatos(k);
                 return;
             }
-            throw EFormatoDatos(Mensaje(
-                CRISOLAN_PLANTILLA("UnitLista", "Line %1 of the data file is missing: the file "
-                                                "ends after %2 of the %3 element lines"),
-                {std::to_string(k), std::to_string(k - 1), std::to_string(TipoLista::kElementos)}));
+            throw EFormatoDatos(
+                Mensaje(CRISOLAN_PLANTILLA("UnitLista",
+                                           "Line %1 of the data file is missing: the file "
+                                           "ends after %2 of the %3 element lines"),
+                        {std::to_string(k), std::to_string(k - 1),
+                         std::to_string(TipoLista::kElementos)}),
+                nombreArchivo);
         }
-        tabla[k] = obtenerElemento(linea, k);
+        TElemento registro = obtenerElemento(linea, k);
+        comprobarNumero(registro.Numero, k, lineaDe, nombreArchivo);
+        tabla[k] = std::move(registro);
     }
 }
 

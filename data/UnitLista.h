@@ -3,6 +3,7 @@
 // and lookups over a table.
 #pragma once
 
+#include "data/LectorArchivo.h"
 #include "data/ValorMedido.h"
 
 #include <array>
@@ -13,12 +14,6 @@
 #include <utility>
 
 namespace crisolan {
-
-// The longest line the reader takes, far above a real data file's (about 1.2 KB) and above
-// its reading blocks (16 KB): a longer one fails as soon as the reader gets that far. Since
-// nothing after the last element line is read, no file makes it take in more than
-// kElementos such lines.
-inline constexpr std::size_t kLineaMaxima = 64 * 1024;
 
 // The data file's columns, as data/Columnas.def lists them.
 constexpr int kColumnas = 0
@@ -106,6 +101,9 @@ public:
     static constexpr int kElementos = 118;
     // Data files written before Nihonium to Oganesson were named end after Copernicium.
     static constexpr int kElementosClasicos = 112;
+    // The data file's first lines, which hold these elements in any order: the window sorts
+    // them by number at start.
+    static constexpr int kElementosSinOrden = 103;
 
     TElemento& operator[](int i) { return registros_[ranura(i)]; }
     const TElemento& operator[](int i) const { return registros_[ranura(i)]; }
@@ -155,9 +153,10 @@ ValorMedido valorDe(const TElemento& r, int k);
 // the failing one and all after it as they were. A file that ends right after its
 // kElementosClasicos lines is whole: the elements after them get registroSinDatos.
 // A file that ends anywhere else before line kElementos is short and fails (EFormatoDatos),
-// as does a line longer than kLineaMaxima; a field
-// that does not convert throws ECampoDatos, a file that cannot be opened or read
-// EInOutError.
+// as does a line the reader refuses (LectorArchivo), an atomic number given twice, one
+// outside 1 to kElementosSinOrden on those lines and, after them, line k not holding
+// element k; a field that does not convert throws ECampoDatos, a file that cannot be opened
+// or read EInOutError.
 void LlenarLista(TipoLista& tabla, const std::string& nombreArchivo);
 
 // Element z (after the classic lines) as known without its line: number, name, symbol and

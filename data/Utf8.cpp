@@ -58,40 +58,62 @@ std::string ansiAUtf8(std::string_view texto) {
     return utf16AUtf8(ansiAUtf16(texto));
 }
 
+namespace {
+
+// The character at texto[i] and how many bytes it takes, or 0 bytes for a malformed one.
+std::size_t decodificar(std::string_view texto, std::size_t i, char32_t& c) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    const int siguen = b < 0x80                ? 0
+                       : b >= 0xF0 && b < 0xF5 ? 3
+                       : b >= 0xE0             ? 2
+                       : b >= 0xC2             ? 1
+                                               : -1;
+    if (siguen < 0 || (b >= 0xF5))
+        return 0;
+    c = siguen == 0 ? b : b & (0x3F >> siguen);
+    bool bien = i + static_cast<std::size_t>(siguen) < texto.size();
+    for (int k = 1; bien && k <= siguen; ++k) {
+        const auto s = static_cast<unsigned char>(texto[i + static_cast<std::size_t>(k)]);
+        bien = (s & 0xC0) == 0x80;
+        c = (c << 6) | (s & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
+    if (!bien || c < minimo[siguen] || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF)
+        return 0;
+    return static_cast<std::size_t>(siguen) + 1;
+}
+
+} // namespace
+
 std::u16string utf8AUtf16(std::string_view texto) {
     std::u16string r;
     r.reserve(texto.size());
     std::size_t i = 0;
     while (i < texto.size()) {
-        const auto b = static_cast<unsigned char>(texto[i]);
-        const int siguen = b < 0x80                ? 0
-                           : b >= 0xF0 && b < 0xF5 ? 3
-                           : b >= 0xE0             ? 2
-                           : b >= 0xC2             ? 1
-                                                   : -1;
-        if (siguen < 0 || (b >= 0xF5)) {
-            anadir(r, 0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = siguen == 0 ? b : b & (0x3F >> siguen);
-        bool bien = i + static_cast<std::size_t>(siguen) < texto.size();
-        for (int k = 1; bien && k <= siguen; ++k) {
-            const auto s = static_cast<unsigned char>(texto[i + static_cast<std::size_t>(k)]);
-            bien = (s & 0xC0) == 0x80;
-            c = (c << 6) | (s & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
-        if (!bien || c < minimo[siguen] || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
-            anadir(r, 0xFFFD);
-            ++i;
-            continue;
-        }
-        anadir(r, c);
-        i += static_cast<std::size_t>(siguen) + 1;
+        char32_t c = 0;
+        const std::size_t largo = decodificar(texto, i, c);
+        anadir(r, largo == 0 ? 0xFFFD : c);
+        i += largo == 0 ? 1 : largo;
     }
     return r;
+}
+
+std::size_t primerErrorUtf8(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        // Most text is ASCII, which needs no decoding.
+        if (static_cast<unsigned char>(texto[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t largo = decodificar(texto, i, c);
+        if (largo == 0)
+            return i;
+        i += largo;
+    }
+    return std::string_view::npos;
 }
 
 std::string utf8AAnsi(std::string_view texto) {

@@ -21,4 +21,8 @@ std::string utf8AAnsi(std::string_view texto);
 // past U+10FFFF included).
 std::pair<char32_t, std::size_t> caracterUtf8(std::string_view texto, std::size_t i);
 
+// Where the first sequence that is no UTF-8 character begins (overlong forms and surrogates
+// included), or npos when the whole text is UTF-8.
+std::size_t primerErrorUtf8(std::string_view texto);
+
 } // namespace crisolan

@@ -75,6 +75,14 @@ TEST(TextoErrorDatos, NamesTheFileAndTheReasonOrThePlace) {
         "d.dat: line 1, field 1: '\xe2\x82\xac\xc2\xb0' is not a valid integer value");
     EXPECT_EQ(textoErrorDatos("d.dat", EFormatoDatos("Line 4 of the data file is missing")),
               "d.dat: Line 4 of the data file is missing");
+    // A failure that knows its file names that one alone, whatever file the command read.
+    EXPECT_EQ(
+        textoErrorDatos("d.dat", EInOutError("iso.dat: File not found", ENOENT, "iso.dat", true)),
+        "iso.dat: No such file or directory");
+    EXPECT_EQ(textoErrorDatos("d.dat", EFormatoDatos("iso.dat, line 2: bad \x1b", "iso.dat", true)),
+              "iso.dat, line 2: bad \\e");
+    EXPECT_EQ(textoErrorDatos("d.dat", EInOutError("Not a regular file", 0, "p\x1b")),
+              "p\\e: Not a regular file");
     // A whole long field quoted keeps its two ends, on one line.
     const std::string largo = textoErrorDatos(
         "d.dat",

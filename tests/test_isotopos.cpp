@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,6 +209,16 @@ TEST(LectorIsotopos, ADamagedLineIsNamedWithTheFileAndItsNumber) {
         {"1\t2\t2.014\t1e-11\t\t1\tB-=150\t1\t+\n", "decay intensity 150 out of range"},
         {"1\t2\t2.014\t1e-11\t\t1\tB-;;A\t1\t+\n", "bad decay mode ''"},
         {"1\t2\t2.014\t1e-11\t101\t\t\t1\t+\n", "abundance 101 out of range"},
+        {"1\t2\t2.014\t1e-11\t\t1e100\t\t1\t+\n",
+         "half-life 1e100 s is outside 1e-30 s to 1e+40 s"},
+        {"1\t2\t2.014\t1e-11\t\t1e-100\t\t1\t+\n",
+         "half-life 1e-100 s is outside 1e-30 s to 1e+40 s"},
+        // Text fields reach the page and the CSV: no control character, nothing but UTF-8.
+        {"1\t2\t2.014\t1e-11\t\tstable\t\t1\x1b]0;x\t+\n", "a control character (byte 27)"},
+        {"1\t2\t2.014\t1e-11\t\tstable\t\t1\xc2\x85\t+\n", "a control character (byte 27)"},
+        {"1\t2\t2.014\t1e-11\t\tstable\t\t\xff/2\t+\n",
+         "not UTF-8 text (byte 26); the file must be saved as UTF-8, not in another encoding "
+         "such as Windows-1252"},
     };
     for (const Caso& c : casos) {
         try {
@@ -266,6 +277,49 @@ TEST(TextoVidaMedia, HumanUnitsFromYoctosecondsToYottayears) {
         EXPECT_EQ(textoSegundos(segundos), texto) << segundos;
     EXPECT_EQ(textoSegundos(5.2714 * kAnio, ','), "5,27 y");
     EXPECT_EQ(textoSegundos(0), "");
+}
+
+// Any double at all, however far outside the file's range: the text holds only what was
+// formatted (a number and a unit that give the value back), and nothing is undefined on the
+// way (the sanitizer build checks that).
+TEST(TextoVidaMedia, EveryDoubleGivesItsValueOrNothing) {
+    const std::map<std::string, double> unidades = {
+        {"ys", 1e-24},        {"zs", 1e-21},        {"as", 1e-18},
+        {"fs", 1e-15},        {"ps", 1e-12},        {"ns", 1e-9},
+        {"\u00B5s", 1e-6},    {"ms", 1e-3},         {"s", 1},
+        {"min", 60},          {"h", 3600},          {"d", 86400},
+        {"y", kAnio},         {"My", 1e6 * kAnio},  {"Gy", 1e9 * kAnio},
+        {"Ty", 1e12 * kAnio}, {"Py", 1e15 * kAnio}, {"Ey", 1e18 * kAnio},
+        {"Zy", 1e21 * kAnio}, {"Yy", 1e24 * kAnio},
+    };
+    using limites = std::numeric_limits<double>;
+    std::vector<double> valores = {limites::denorm_min(), 1e-310,  limites::min(),
+                                   limites::max(),        1.5e-24, 9.9996e-4};
+    for (int e = -308; e <= 308; ++e)
+        for (const double m : {1.0, 3.337, 9.996})
+            if (std::isfinite(m * std::pow(10.0, e)))
+                valores.push_back(m * std::pow(10.0, e));
+    for (const double v : valores) {
+        const std::string texto = textoSegundos(v);
+        const std::size_t blanco = texto.find(' ');
+        ASSERT_NE(blanco, std::string::npos) << v;
+        const std::string numero = texto.substr(0, blanco);
+        ASSERT_EQ(numero.find_first_not_of("0123456789.e+-"), std::string::npos) << texto;
+        const auto unidad = unidades.find(texto.substr(blanco + 1));
+        ASSERT_NE(unidad, unidades.end()) << texto;
+        char* fin = nullptr;
+        const double leido = std::strtod(numero.c_str(), &fin);
+        ASSERT_EQ(*fin, '\0') << texto;
+        // Three significant digits: half a unit of the third one at most.
+        EXPECT_NEAR(leido / (v / unidad->second), 1, 0.006) << texto << " for " << v;
+        EXPECT_LE(texto.size(), 16u) << texto;
+    }
+    for (const double v : {0.0, -0.0, -1.0, -limites::max(), limites::infinity(),
+                           -limites::infinity(), limites::quiet_NaN()})
+        EXPECT_EQ(textoSegundos(v), "") << v;
+    EXPECT_EQ(textoSegundos(1e300), "3.17e+268 Yy");
+    EXPECT_EQ(textoSegundos(1e300, ','), "3,17e+268 Yy");
+    EXPECT_EQ(textoSegundos(1e-300), "1e-276 ys");
 }
 
 TEST(CsvIsotopos, NaturalNuclidesFirstThenByMassNumberWithDecimalPoints) {

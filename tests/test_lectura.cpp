@@ -250,9 +250,9 @@ TEST(LlenarLista, ShortFilesAndShortLinesFailNamingTheLine) {
     }
 }
 
-// Nothing that is no data file is read to its end: an endless line or device fails as soon
-// as the reader has passed the line limit, and a pipe with no writer at once, as empty.
-TEST(LlenarLista, AnOverlongLineOrAnEmptyPipeFailsAtOnce) {
+// A line past the limit fails as soon as the reader has passed it (test_lector_archivo.cpp
+// has the devices and pipes).
+TEST(LlenarLista, AnOverlongLineFailsAtOnce) {
     const auto larga = [](int linea) {
         return "Line " + std::to_string(linea) + " of the data file is longer than " +
                std::to_string(kLineaMaxima) + " bytes";
@@ -281,22 +281,68 @@ TEST(LlenarLista, AnOverlongLineOrAnEmptyPipeFailsAtOnce) {
     TipoLista t;
     LlenarLista(t, "long.dat");
     EXPECT_EQ(t[1].Descripcion.size(), kLineaMaxima - linea.size() + 2);
+}
 
-    try {
-        LlenarLista(t, "/dev/zero");
-        ADD_FAILURE() << "/dev/zero";
-    } catch (const EFormatoDatos& e) {
-        EXPECT_EQ(std::string(e.what()), larga(1));
+// One element's data under another's number would be shown and summed as that one's.
+TEST(LlenarLista, AtomicNumbersOutOfPlaceOrTwiceAreRefusedWithTheLine) {
+    const auto conNumero = [](int linea, int numero) {
+        std::string contenido;
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            contenido += lineaElemento(n == linea ? numero : n) + "\r\n";
+        return contenido;
+    };
+    std::string todosUno;
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        todosUno += lineaElemento(1) + "\r\n";
+    const std::pair<std::string, std::string> casos[] = {
+        {todosUno, "Line 2 of the data file holds atomic number 1 again (also line 1)"},
+        {conNumero(104, 105), "Line 104 of the data file holds atomic number 105 where element "
+                              "104 belongs"},
+        {conNumero(5, 110), "Line 5 of the data file holds atomic number 110: the first 103 "
+                            "lines hold elements 1 to 103"},
+        {conNumero(5, 0), "Line 5 of the data file holds atomic number 0: the first 103 lines "
+                          "hold elements 1 to 103"},
+        {conNumero(103, 7), "Line 103 of the data file holds atomic number 7 again (also line 7)"},
+    };
+    for (const auto& [contenido, texto] : casos) {
+        fixtures::escribir("numeros.dat", contenido);
+        TipoLista t;
+        try {
+            LlenarLista(t, "numeros.dat");
+            ADD_FAILURE() << texto;
+        } catch (const EFormatoDatos& e) {
+            EXPECT_EQ(std::string(e.what()), texto);
+        }
     }
-    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
-    EXPECT_THROW(LlenarLista(t, "pipe.dat"), EFormatoDatos) << "a pipe with no writer is empty";
+}
+
+TEST(LlenarLista, AWeightThatIsNoFiniteNumberIsRefusedWithLineAndField) {
+    const int peso = static_cast<int>(fixtures::columna(&TElemento::Peso));
+    for (const std::string texto : {"nan", "NaN", "(inf)", "-Infinity", "1e999", "1e999999"}) {
+        std::string contenido;
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            contenido += (n == 3 ? lineaElemento(n, {{peso, texto}}) : lineaElemento(n)) + "\n";
+        fixtures::escribir("peso.dat", contenido);
+        TipoLista t;
+        try {
+            LlenarLista(t, "peso.dat");
+            ADD_FAILURE() << texto;
+        } catch (const ECampoDatos& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + texto + "' is not a finite atomic weight");
+            EXPECT_EQ(e.linea(), 3);
+            EXPECT_EQ(e.campo(), peso);
+        }
+    }
+    // What is no number at all is found where it is shown, as before.
+    EXPECT_NO_THROW(obtenerElemento(lineaElemento(3, {{peso, "6x.38"}})));
+    EXPECT_NO_THROW(obtenerElemento(lineaElemento(3, {{peso, "--"}})));
 }
 
 TEST(LlenarLista, OpeningFailuresUseTheSystemTexts) {
     std::filesystem::create_directories("a_folder");
     const std::pair<std::string, std::string> casos[] = {
         {"does-not-exist.dat", "File not found"},     {"", "Invalid filename"},
-        {std::string(5000, 'n'), "Invalid filename"}, {"a_folder", "I/O error 21"},
+        {std::string(5000, 'n'), "Invalid filename"}, {"a_folder", "Is a folder, not a file"},
         {"crisolan.dat/inside", "I/O error 20"},
     };
     fixtures::escribir("crisolan.dat", fixtures::archivoCompleto());

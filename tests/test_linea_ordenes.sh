@@ -122,6 +122,7 @@ tiene errores "'Xx'"
 printf '1\t1\t1.0078\t1e-11\t99.9855\tstable\t\t1/2\t+\n1\t1\t1.0078\t1e-11\t\t\t\t\t\n' >crisolan-isotopes.dat
 corre 1 --data crisolan.dat --isotopes H
 tiene errores "crisolan-isotopes.dat, line 2: H-1 is there twice (also on line 1)"
+grep -q "crisolan\.dat" errores && { echo "FAIL: the data file named for the nuclide file's fault"; fallos=$((fallos + 1)); }
 cp "$(dirname "$datos")/crisolan-isotopes.dat" .
 
 # Another data file, named for the commands; a damaged one gives the window's message.
@@ -155,22 +156,42 @@ caso() {
 mkdir carpeta
 : >vacio.dat
 mkfifo tuberia
-head -c 70000 /dev/zero | tr '\0' 7 >larga.dat
+awk 'BEGIN { while (n++ < 70000) printf "7" }' >larga.dat
+truncate -s 1G hueco.dat
+# Folders whose data file is whole but whose nuclide file is missing, a FIFO or damaged.
+for d in sin tubo vida; do mkdir $d && cp crisolan.dat $d/; done
+mkfifo tubo/crisolan-isotopes.dat
+printf '1\t1\t1.0078\t1e-11\t99.9855\t1e100\t\t1/2\t+\n' >vida/crisolan-isotopes.dat
+awk -F '\t' 'BEGIN { OFS = FS } NR == 1 { $16 = "nan" } { print }' crisolan.dat >nan.dat
+awk -F '\t' 'BEGIN { OFS = FS } { $1 = 1; print }' crisolan.dat >uno.dat
+printf '\357\273\277' | cat - crisolan.dat | tr -d '\n' >bom-cr.dat
 printf '\033[31m1\tHydrogen\tH\t\r\n' >escape.dat
 awk -F '\t' 'BEGIN { OFS = FS } NR == 3 { $12 = "two" } { print }' crisolan.dat >campo.dat
 fin="of the data file is missing: the file ends after 0 of the 118 element lines"
 caso 1 "crisolan: nosuch.dat: No such file or directory" --data nosuch.dat --element 1
 caso 1 "crisolan: carpeta: Is a directory" --data carpeta --element 1
 caso 1 "crisolan: vacio.dat: Line 1 $fin" --data vacio.dat --element 1
-caso 1 "crisolan: /dev/zero: Line 1 of the data file is longer than 65536 bytes" \
-    --data /dev/zero --element 1
-caso 1 "crisolan: tuberia: Line 1 $fin" --data tuberia --rank Density
+caso 1 "crisolan: hueco.dat: Line 1 of the data file is longer than 65536 bytes" \
+    --data hueco.dat --element 1
+caso 1 "crisolan: tuberia: Not a regular file" --data tuberia --rank Density
+caso 1 "crisolan: sin/crisolan-isotopes.dat: No such file or directory" \
+    --data sin/crisolan.dat --isotopes H
+caso 1 "crisolan: tubo/crisolan-isotopes.dat: Not a regular file" --data tubo/crisolan.dat --isotopes H
+caso 1 "crisolan: vida/crisolan-isotopes.dat, line 1: half-life 1e100 s is outside 1e-30 s to 1e+40 s" \
+    --data vida/crisolan.dat --isotopes H
+caso 1 "crisolan: nan.dat: line 1, field 16: 'nan' is not a finite atomic weight" \
+    --data nan.dat --element H
+caso 1 "crisolan: uno.dat: Line 2 of the data file holds atomic number 1 again (also line 1)" \
+    --data uno.dat --element 26
 caso 1 "crisolan: larga.dat: Line 1 of the data file is longer than 65536 bytes" \
     --data larga.dat --element 1
 caso 1 "crisolan: escape.dat: line 1, field 1: '\\e[31m1' is not a valid integer value" \
     --data escape.dat --element 1
 caso 1 "crisolan: campo.dat: line 3, field 12: 'two' is not a valid integer value" \
     --data campo.dat --mass H2O
+# A byte order mark and CR-only line ends, as some editors save the file, change nothing.
+corre 0 --data bom-cr.dat --element 1
+tiene salida " Hydrogen"
 caso 1 "crisolan: write error: No space left on device" --rank Name ">/dev/full"
 caso 1 "crisolan: write error: Bad file descriptor" --element 1 ">&-"
 caso 1 "crisolan: write error: No space left on device" --help ">/dev/full"

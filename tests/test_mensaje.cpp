@@ -22,7 +22,7 @@ namespace {
 // the rest as they are.
 std::string buscarPrueba(const char* contexto, const char* plantilla) {
     static const std::map<std::pair<std::string, std::string>, std::string> catalogo = {
-        {{"Isotopos", "%1, line %2: %3"}, "l\xc3\xadnea %2 de %1: %3"},
+        {{"LectorArchivo", "%1, line %2: %3"}, "l\xc3\xadnea %2 de %1: %3"},
         {{"Isotopos", "%1 is there twice (also on line %2)"}, "%1 dos veces (y en %2)"},
         {{"Conversiones", "%1 is not a valid integer value"}, "%1 no es entero"},
         {{"ErroresConsola", "line %1, field %2"}, "campo %2 de la l\xc3\xadnea %1"},

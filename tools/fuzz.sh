@@ -28,15 +28,23 @@ objetivos=("$@")
 for t in "${objetivos[@]}"; do
     [ -n "${opciones[$t]+x}" ] || { echo "no fuzz target $t (known: ${todos[*]})" >&2; exit 2; }
 done
+# Under AddressSanitizer the process keeps far more than the fuzzer uses: freed memory
+# waits in the quarantine and then stays with its size class, and every distinct stack that
+# allocated is kept. fuzz_formula, with 26 MB live, passed libFuzzer's default 2 GB limit on
+# resident memory after 7 minutes of this. A smaller quarantine, shorter kept stacks and
+# memory handed back to the system slow that down, and the limit on resident memory is
+# raised to 4 GB; a single allocation above 2 GB is still reported, as is any leak.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64:malloc_context_size=8:allocator_release_to_os_interval_ms=1000}"
+limites=(-rss_limit_mb=4096 -malloc_limit_mb=2048)
 fallidos=()
 for t in "${objetivos[@]}"; do
     carpeta="$build/tests/fuzz/run/$t"
     mkdir -p "$carpeta/largo"
     echo "== $t: $segundos s"
     if "$build/tests/fuzz/$t" -max_total_time="$segundos" -timeout=20 -print_final_stats=1 \
-        -artifact_prefix="$carpeta/" ${opciones[$t]:-} \
+        "${limites[@]}" -artifact_prefix="$carpeta/" ${opciones[$t]:-} \
         "$carpeta/largo" "$raiz/tests/fuzz/corpus/$t" 2>"$carpeta/ultimo.log"; then
-        grep -E '^stat::number_of_executed_units|^Done' "$carpeta/ultimo.log" || true
+        grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^Done' "$carpeta/ultimo.log" || true
     else
         tail -40 "$carpeta/ultimo.log"
         fallidos+=("$t")

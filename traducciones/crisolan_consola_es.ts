@@ -465,10 +465,6 @@ LC_MESSAGES, LANG).</translation>
         <translation>modo de desintegración incorrecto «%1»</translation>
     </message>
     <message>
-        <source>%1, line %2: %3</source>
-        <translation>%1, línea %2: %3</translation>
-    </message>
-    <message>
         <source>%1 is there twice (also on line %2)</source>
         <translation>%1 aparece dos veces (también en la línea %2)</translation>
     </message>
@@ -481,12 +477,55 @@ LC_MESSAGES, LANG).</translation>
         <translation>%1: el archivo no contiene ningún nucleido</translation>
     </message>
     <message>
-        <source>%1: cannot be opened</source>
-        <translation>%1: no se puede abrir</translation>
+        <source>half-life %1 s is outside %2 s to %3 s</source>
+        <translation>el periodo de semidesintegración de %1 s queda fuera del intervalo de %2 s a %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>LectorArchivo</name>
+    <message>
+        <source>Is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: no se puede leer</translation>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1, line %2: longer than %3 bytes</source>
+        <translation>%1, línea %2: ocupa más de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The data file is longer than %1 bytes</source>
+        <translation>El archivo de datos ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes</source>
+        <translation>%1: ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file holds a NUL byte</source>
+        <translation>La línea %1 del archivo de datos contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a NUL byte</source>
+        <translation>%1, línea %2: un byte NUL</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not UTF-8 text (byte %3); the file must be saved as UTF-8, not in another encoding such as Windows-1252</source>
+        <translation>%1, línea %2: el texto no es UTF-8 (byte %3); el archivo debe guardarse en UTF-8, no en otra codificación como Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a control character (byte %3)</source>
+        <translation>%1, línea %2: un carácter de control (byte %3)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
     </message>
 </context>
 <context>
@@ -680,10 +719,6 @@ LC_MESSAGES, LANG).</translation>
 <context>
     <name>TextosIdioma</name>
     <message>
-        <source>%1, line %2: %3</source>
-        <translation>%1, línea %2: %3</translation>
-    </message>
-    <message>
         <source>fewer than %1 TAB-terminated fields</source>
         <translation>menos de %1 campos terminados en tabulador</translation>
     </message>
@@ -694,10 +729,6 @@ LC_MESSAGES, LANG).</translation>
     <message>
         <source>a second line for element %1</source>
         <translation>una segunda línea para el elemento %1</translation>
-    </message>
-    <message>
-        <source>%1: read error</source>
-        <translation>%1: error de lectura</translation>
     </message>
 </context>
 <context>
@@ -741,6 +772,22 @@ LC_MESSAGES, LANG).</translation>
     <message>
         <source>Line %1 of the data file is missing: the file ends after %2 of the %3 element lines</source>
         <translation>Falta la línea %1 del archivo de datos: el archivo termina tras %2 de las %3 líneas de elementos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite atomic weight</source>
+        <translation>«%1» no es un peso atómico finito</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file holds atomic number %2: the first %3 lines hold elements 1 to %3</source>
+        <translation>La línea %1 del archivo de datos tiene el número atómico %2: las primeras %3 líneas son de los elementos 1 a %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file holds atomic number %2 where element %1 belongs</source>
+        <translation>La línea %1 del archivo de datos tiene el número atómico %2 donde va el elemento %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file holds atomic number %2 again (also line %3)</source>
+        <translation>La línea %1 del archivo de datos repite el número atómico %2 (también en la línea %3)</translation>
     </message>
 </context>
 </TS>

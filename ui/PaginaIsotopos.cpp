@@ -183,6 +183,8 @@ void TPaginaIsotopos::construir() {
     if (vista_)
         return;
     titulo_ = new QLabel(this);
+    // It may quote the nuclide file's name or a damaged field: never taken for markup.
+    titulo_->setTextFormat(Qt::PlainText);
     vista_ = new QTableView(this);
     copiar_ = new QPushButton(tr("&Copy"), this);
     exportar_ = new QPushButton(tr("&Export CSV..."), this);

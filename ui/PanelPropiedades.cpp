@@ -232,6 +232,8 @@ void TPanelPropiedades::crearSimbolo() {
     PDescripcion->setObjectName("PDescripcion");
     PDescripcion->setGeometry(5, 4, 180, 95);
     PDescripcion->setWordWrap(true);
+    // The description comes from a file: a text that looks like markup is shown as written.
+    PDescripcion->setTextFormat(Qt::PlainText);
     PDescripcion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PDescripcion->setFont(fuente("Verdana", 10));
 }

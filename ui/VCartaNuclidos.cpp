@@ -565,6 +565,8 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     centro->addLayout(columna);
 
     pista_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The nuclide's texts come from its file: never taken for markup.
+    pista_->setTextFormat(Qt::PlainText);
     pista_->setMinimumHeight(fontMetrics().height() + 4);
     auto* capas = new QVBoxLayout(this);
     capas->addLayout(arriba);

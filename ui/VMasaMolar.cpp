@@ -97,6 +97,8 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     nota_ = new QLabel(this);
     nota_->setObjectName("Nota");
     nota_->setWordWrap(true);
+    // It may quote the formula typed or the nuclide file's failure: never taken for markup.
+    nota_->setTextFormat(Qt::PlainText);
     nota_->setAccessibleName(tr("Message"));
 
     auto* etiquetaTabla = new QLabel(tr("C&omposition:"), this);

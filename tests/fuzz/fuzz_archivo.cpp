@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         fuzz::fallo(std::string("unexpected exception: ") + e.what());
     }
 
-    const std::vector<std::string> esperadas = lineas(contenido);
+    // A byte order mark before the first line is no part of it.
+    const bool conMarca = contenido.rfind("\xEF\xBB\xBF", 0) == 0;
+    const std::vector<std::string> esperadas = lineas(conMarca ? contenido.substr(3) : contenido);
     int leidos = 0;
     while (leidos < TipoLista::kElementos && tabla[leidos + 1].Nombre != kSinLeer)
         ++leidos;

@@ -228,7 +228,7 @@ TEST_F(Danados, EachDamagedFileGivesOneClearErrorAndAUsableWindow) {
              std::remove("crisolan.dat");
              std::filesystem::create_directory("crisolan.dat");
          },
-         "I/O error " + std::to_string(EISDIR) + ".", Hasta::Lectura},
+         "Is a folder, not a file.", Hasta::Lectura},
         {"a file whose reading fails",
          [] {
              std::remove("crisolan.dat");
@@ -293,7 +293,7 @@ TEST_F(Danados, EachDamagedFileGivesOneClearErrorAndAUsableWindow) {
                  bytes += static_cast<char>(azar() & 0xff);
              escribir(bytes);
          },
-         "'\x01?\u00fe' is not a valid integer value.", Hasta::Lectura, 1},
+         "Line 1 of the data file holds a NUL byte.", Hasta::Lectura, 1},
         {"an atomic volume that is no number", [volumenMalo] { escribir(archivo(volumenMalo)); },
          "'1.2.3' is not a valid floating point value.", Hasta::Volumen},
         {"a weight that is no number",

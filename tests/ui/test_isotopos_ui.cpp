@@ -21,6 +21,9 @@
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +191,30 @@ TEST_F(PaginaIsotopos, ADamagedFileLeavesThePageSayingSo) {
         QStringLiteral("could not be read: roto.dat, line 2: 2 fields where 9 are expected")));
     TVentanaCarta ventana;
     EXPECT_TRUE(ventana.carta()->sinDatos());
+}
+
+// A FIFO in the file's place would have held the page for ever, and a half-life far out of
+// range printed memory: each is one plain line on the page.
+TEST_F(PaginaIsotopos, WhatIsNoNuclideFileIsRefusedAtOnceAndShownAsWritten) {
+    ASSERT_EQ(::mkfifo("tuberia.dat", 0600), 0);
+    {
+        std::ofstream f("vida.dat");
+        f << "1\t1\t1.0078\t1e-11\t99.9855\t1e100\t\t1/2\t+\n";
+    }
+    const std::pair<const char*, const char*> casos[] = {
+        {"tuberia.dat", "could not be read: tuberia.dat: Not a regular file"},
+        {"vida.dat", "could not be read: vida.dat, line 1: half-life 1e100 s is outside"},
+        {"no-such.dat", "could not be read: no-such.dat: File not found"},
+    };
+    for (const auto& [archivo, texto] : casos) {
+        fijarArchivoIsotopos(archivo);
+        TPaginaIsotopos pagina;
+        pagina.mostrarElemento(1);
+        const QLabel* titulo = pagina.findChild<QLabel*>();
+        EXPECT_TRUE(titulo->text().contains(QString::fromUtf8(texto)))
+            << titulo->text().toStdString();
+        EXPECT_EQ(titulo->textFormat(), Qt::PlainText);
+    }
 }
 
 TEST_F(CartaNuclidosUi, AClickNamesTheElementAndTheWheelZoomsAboutThePointer) {

@@ -59,6 +59,18 @@ TEST_F(Propiedades, ShowsEveryFieldOfTheRecord) {
     EXPECT_FALSE(control<QLabel>("Dibujo")->pixmap().isNull());
 }
 
+// A file's text that looks like markup, with a picture and a link, is shown as written.
+TEST_F(Propiedades, TheDescriptionIsPlainTextWhateverItHolds) {
+    const std::string marcado = "<h1 style=\"color:red\">Big</h1><img src=\"x.png\"><a "
+                                "href=\"http://example.com\">here</a>";
+    crearCon({{{26, 8}, marcado}});
+    madre->MostrarDatos(26);
+    auto* etiqueta = control<QLabel>("PDescripcion");
+    EXPECT_EQ(etiqueta->textFormat(), Qt::PlainText);
+    EXPECT_EQ(etiqueta->text(), QString::fromStdString(marcado));
+    EXPECT_FALSE(etiqueta->openExternalLinks());
+}
+
 TEST_F(Propiedades, RoundedWeightKeepsParenthesesOutOnlyBesideTheSymbol) {
     crearCon({{{84, 16}, "(209)"}, {{1, 16}, "1.00794"}, {{28, 16}, "58.6934"}});
     madre->MostrarDatos(84);

@@ -44,8 +44,14 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+
+#include <sys/stat.h>
 
 using namespace crisolan;
 using fixtures::ConMadre;
@@ -459,6 +465,37 @@ TEST_F(EnEspanol, CopyAndTheRankingFileSayWhatTheWindowShows) {
     const auto* lista = control<QListWidget>("ListaEnOrden");
     for (int i = 0; i < lista->count(); ++i)
         EXPECT_TRUE(lineas[i + 1].endsWith(',' + lista->item(i)->text())) << i;
+}
+
+// A FIFO in the Spanish texts' place held the window's start for ever, and a file saved in
+// Windows-1252 was taken with every accented letter lost: each is one box in Spanish, and
+// the window opens with the English texts.
+TEST_F(ConMadre, ASpanishTextsFileThatCannotBeUsedIsOneBoxAndTheEnglishTextsStay) {
+    hablar("es");
+    const struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    // Beside the test's data file, crisolan.dat.
+    const std::string archivo = "crisolan-es.dat";
+    const std::pair<std::function<void()>, QString> casos[] = {
+        {[&] { ASSERT_EQ(::mkfifo(archivo.c_str(), 0600), 0); },
+         QStringLiteral("crisolan-es.dat: No es un archivo normal.")},
+        {[&] { std::ofstream(archivo, std::ios::binary) << "26\tcaf\xe9\t\t\t\t\t\n"; },
+         QStringLiteral(
+             "crisolan-es.dat, l\u00ednea 1: el texto no es UTF-8 (byte 7); el archivo "
+             "debe guardarse en UTF-8, no en otra codificaci\u00f3n como Windows-1252.")},
+    };
+    for (const auto& [preparar, error] : casos) {
+        std::remove(archivo.c_str());
+        preparar();
+        errores.clear();
+        crear();
+        EXPECT_EQ(errores, QStringList{error});
+        EXPECT_EQ(control<QLabel>("PDescripcion")->text(),
+                  QStringLiteral("Description of Hydrogen"));
+        madre.reset();
+    }
+    std::remove(archivo.c_str());
 }
 
 // In English a Spanish name finds its element too, and an English name in any case.
