@@ -76,10 +76,7 @@ std::string citaSegura(std::string_view texto) {
 }
 
 std::string lugarErrorDatos(const std::string& archivo, const std::exception& e) {
-    // A failure that knows its file names it: the nuclide file's, say, not the data file.
-    const auto* deArchivo = dynamic_cast<const ArchivoDelError*>(&e);
-    std::string lugar =
-        citaSegura(deArchivo && !deArchivo->archivo().empty() ? deArchivo->archivo() : archivo);
+    std::string lugar = citaSegura(archivo);
     if (const auto* campo = dynamic_cast<const ECampoDatos*>(&e))
         lugar += ": " + escaparControles(traducido(Mensaje(
                             CRISOLAN_PLANTILLA("ErroresConsola", "line %1, field %2"),
@@ -90,15 +87,18 @@ std::string lugarErrorDatos(const std::string& archivo, const std::exception& e)
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e) {
     const auto* conMensaje = dynamic_cast<const ErrorMensaje*>(&e);
     const std::string propio = conMensaje ? traducido(conMensaje->mensaje()) : ansiAUtf8(e.what());
+    // A failure that knows its file names it: the nuclide file's, say, not the data file.
+    const auto* deArchivo = dynamic_cast<const ArchivoDelError*>(&e);
+    const std::string& culpable =
+        deArchivo && !deArchivo->archivo().empty() ? deArchivo->archivo() : archivo;
     const auto* io = dynamic_cast<const EInOutError*>(&e);
     if (io && io->codigo() != 0)
         // The C library's reason, in the language of the user's locale.
-        return lugarErrorDatos(archivo, e) + ": " + escaparControles(std::strerror(io->codigo()));
-    const auto* deArchivo = dynamic_cast<const ArchivoDelError*>(&e);
+        return lugarErrorDatos(culpable, e) + ": " + escaparControles(std::strerror(io->codigo()));
     if (deArchivo && deArchivo->nombrado() && !dynamic_cast<const ECampoDatos*>(&e))
         // The message begins with the file's name already.
         return escaparControles(acortado(propio));
-    return lugarErrorDatos(archivo, e) + ": " + escaparControles(acortado(propio));
+    return lugarErrorDatos(culpable, e) + ": " + escaparControles(acortado(propio));
 }
 
 } // namespace crisolan

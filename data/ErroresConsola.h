@@ -28,9 +28,9 @@ std::string citaSegura(std::string_view texto);
 // `archivo`'s. A quoted text longer than a line keeps its two ends.
 std::string textoErrorDatos(const std::string& archivo, const std::exception& e);
 
-// Where that failure is: "FILE: line 3, field 16" for a field that does not convert, the file
-// alone for any other failure; the failure's own file when it knows one, else `archivo`. The
-// error box gives it beside the failure's own text.
+// Where in `archivo` that failure is: "FILE: line 3, field 16" for a field that does not
+// convert, the file alone for any other failure. The error box gives it beside the failure's
+// own text.
 std::string lugarErrorDatos(const std::string& archivo, const std::exception& e);
 
 } // namespace crisolan
