@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DibujoAtomo.h"
+
+#include "Exportar.h"
+#include "Informe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+
+namespace crisolan {
+
+TDibujoAtomo::TDibujoAtomo(QWidget* parent) : QWidget(parent) {
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copia = new QAction(tr("&Copy picture"), this);
+    copia->setObjectName("CopiarDibujo");
+    auto* guarda = new QAction(tr("&Save picture as..."), this);
+    guarda->setObjectName("GuardarDibujo");
+    addAction(copia);
+    addAction(guarda);
+    connect(copia, &QAction::triggered, this, [this] { protegido([this] { copiarDibujo(); }); });
+    connect(guarda, &QAction::triggered, this, [this] { protegido([this] { guardarDibujo(); }); });
+}
+
+double TDibujoAtomo::escala(int altoDiseno) const {
+    return altoDiseno > 0 ? height() / static_cast<double>(altoDiseno) : 1.0;
+}
+
+void TDibujoAtomo::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.fillRect(rect(), Qt::white);
+    pintor.setPen(QColor(128, 128, 128));
+    pintor.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    dibujar(pintor);
+}
+
+void TDibujoAtomo::copiarDibujo() {
+    auto* datos = new QMimeData;
+    datos->setImageData(QImage::fromData(imagenDe(this, FormatoImagen::Png), "PNG"));
+    datos->setText(accessibleDescription());
+    QApplication::clipboard()->setMimeData(datos);
+}
+
+void TDibujoAtomo::guardarDibujo() {
+    QString filtro;
+    const QString archivo = nombreDeImagen(
+        pedirArchivo(this, tr("Save picture as"), nombrePropuesto() + QStringLiteral(".png"),
+                     tr("PNG image (*.png);;SVG image (*.svg)"), &filtro),
+        filtro);
+    if (archivo.isEmpty())
+        return;
+    QString error;
+    if (!escribirArchivo(archivo, imagenDe(this, formatoDeArchivo(archivo)), error))
+        informarError(textoDeError(error));
+}
+
+} // namespace crisolan
