@@ -5,6 +5,7 @@
 #include "DibujoOrbitales.h"
 #include "IdiomaVentana.h"
 #include "Texto.h"
+#include "ZoomVentana.h"
 #include "chemistry/Capas.h"
 #include "data/UnitLista.h"
 
@@ -12,7 +13,26 @@
 
 namespace crisolan {
 
-TPaginaAtomo::TPaginaAtomo(QWidget* parent) : QWidget(parent) {
+TPaginaAtomo::TPaginaAtomo(QWidget* parent) : QWidget(parent) {}
+
+TDibujoCapas* TPaginaAtomo::capas() {
+    construir();
+    return capas_;
+}
+
+TDibujoOrbitales* TPaginaAtomo::orbitales() {
+    construir();
+    return orbitales_;
+}
+
+void TPaginaAtomo::showEvent(QShowEvent* evento) {
+    construir();
+    QWidget::showEvent(evento);
+}
+
+void TPaginaAtomo::construir() {
+    if (capas_)
+        return;
     capas_ = new TDibujoCapas(this);
     capas_->setGeometry(4, 4, TDibujoCapas::kAncho, TDibujoCapas::kAlto);
     orbitales_ = new TDibujoOrbitales(this);
@@ -22,13 +42,28 @@ TPaginaAtomo::TPaginaAtomo(QWidget* parent) : QWidget(parent) {
     nucleoEntero_->setObjectName("NucleoEntero");
     nucleoEntero_->setGeometry(4, 10 + TDibujoCapas::kAlto + TDibujoOrbitales::kAlto, 302, 18);
     connect(nucleoEntero_, &QCheckBox::toggled, orbitales_, &TDibujoOrbitales::mostrarNucleoEntero);
+    actualizar();
+    // Made on a page already shown, they are shown now; made in a zoomed window, they take
+    // its zoom.
+    if (isVisible())
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->show();
+    if (TZoomVentana* zoom = zoomDe(window()))
+        zoom->adoptar(this);
 }
 
 void TPaginaAtomo::mostrar(const TElemento& r) {
-    const Atomo atomo = atomoDeConfiguracion(r.EstrElect);
-    const QString nombre = nombreElemento(r);
-    capas_->mostrar(nombre, desdeAnsi(r.Simbolo), atomo);
-    orbitales_->mostrar(nombre, atomo);
+    nombre_ = nombreElemento(r);
+    simbolo_ = desdeAnsi(r.Simbolo);
+    configuracion_ = r.EstrElect;
+    if (capas_)
+        actualizar();
+}
+
+void TPaginaAtomo::actualizar() {
+    const Atomo atomo = atomoDeConfiguracion(configuracion_);
+    capas_->mostrar(nombre_, simbolo_, atomo);
+    orbitales_->mostrar(nombre_, atomo);
     nucleoEntero_->setEnabled(!atomo.nucleo.empty());
 }
 

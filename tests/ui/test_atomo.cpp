@@ -7,6 +7,7 @@
 #include "ui/DibujoCapas.h"
 #include "ui/DibujoOrbitales.h"
 #include "ui/Exportar.h"
+#include "ui/PaginaAtomo.h"
 #include "ui/ZoomVentana.h"
 
 #include <QAction>
@@ -47,8 +48,12 @@ protected:
         ConMadre::SetUp();
         crearSinErrores();
         madre->show();
-        capas = control<TDibujoCapas>("DibujoCapas");
-        orbitales = control<TDibujoOrbitales>("DibujoOrbitales");
+        // Not made before the page is first shown.
+        EXPECT_EQ(madre->findChild<TDibujoCapas*>(), nullptr);
+        pagina = control<TPaginaAtomo>("TabAtomo");
+        ASSERT_NE(pagina, nullptr);
+        capas = pagina->capas();
+        orbitales = pagina->orbitales();
         ASSERT_NE(capas, nullptr);
         ASSERT_NE(orbitales, nullptr);
         fijarSelectorArchivo([this](QWidget*, const QString&, const QString& propuesto,
@@ -69,6 +74,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    TPaginaAtomo* pagina = nullptr;
     TDibujoCapas* capas = nullptr;
     TDibujoOrbitales* orbitales = nullptr;
     QString respuesta, filtroElegido = "PNG image (*.png)";
@@ -136,6 +142,25 @@ TEST_F(PaginaAtomo, ThePicturesAreDrawnToTheZoomedSize) {
     }
     zoomDe(madre.get())->fijarZoom(1.0);
     EXPECT_EQ(capas->size(), capas1.size());
+}
+
+TEST_F(PaginaAtomo, MadeWhenFirstShownThePageTakesTheWindowsZoom) {
+    madre.reset();
+    crearSinErrores();
+    madre->show();
+    madre->MostrarDatos(26);
+    zoomDe(madre.get())->fijarZoom(2.0);
+    verPagina();
+    auto* c = control<TDibujoCapas>("DibujoCapas");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->geometry(), QRect(8, 8, 2 * TDibujoCapas::kAncho, 2 * TDibujoCapas::kAlto));
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->accessibleDescription(), "Iron: 2, 8, 14, 2 electrons");
+    // Beneath both pictures, as designed, twice as far down and twice as large.
+    const int y = 10 + TDibujoCapas::kAlto + TDibujoOrbitales::kAlto;
+    EXPECT_EQ(control<QWidget>("NucleoEntero")->geometry(), QRect(8, 2 * y, 2 * 302, 2 * 18));
+    zoomDe(madre.get())->fijarZoom(1.0);
+    EXPECT_EQ(c->size(), QSize(TDibujoCapas::kAncho, TDibujoCapas::kAlto));
 }
 
 TEST_F(PaginaAtomo, CopyAndSaveGiveThePictureAsShown) {
