@@ -10,11 +10,14 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace crisolan {
 
 TDibujoAtomo::TDibujoAtomo(QWidget* parent) : QWidget(parent) {
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A Tab stop, so that the keyboard reaches the menu and screen readers the description.
+    setFocusPolicy(Qt::TabFocus);
     auto* copia = new QAction(tr("&Copy picture"), this);
     copia->setObjectName("CopiarDibujo");
     auto* guarda = new QAction(tr("&Save picture as..."), this);
@@ -36,11 +39,23 @@ void TDibujoAtomo::paintEvent(QPaintEvent*) {
     pintor.setPen(QColor(128, 128, 128));
     pintor.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     dibujar(pintor);
+    if (hasFocus() && !exportando_) {
+        pintor.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+}
+
+QByteArray TDibujoAtomo::imagen(FormatoImagen formato) {
+    // The focus mark is the screen's, not the picture's.
+    exportando_ = true;
+    const auto fin = qScopeGuard([this] { exportando_ = false; });
+    return imagenDe(this, formato);
 }
 
 void TDibujoAtomo::copiarDibujo() {
     auto* datos = new QMimeData;
-    datos->setImageData(QImage::fromData(imagenDe(this, FormatoImagen::Png), "PNG"));
+    datos->setImageData(QImage::fromData(imagen(FormatoImagen::Png), "PNG"));
     datos->setText(accessibleDescription());
     QApplication::clipboard()->setMimeData(datos);
 }
@@ -54,7 +69,7 @@ void TDibujoAtomo::guardarDibujo() {
     if (archivo.isEmpty())
         return;
     QString error;
-    if (!escribirArchivo(archivo, imagenDe(this, formatoDeArchivo(archivo)), error))
+    if (!escribirArchivo(archivo, imagen(formatoDeArchivo(archivo)), error))
         informarError(textoDeError(error));
 }
 

@@ -4,6 +4,8 @@
 // the picture or saves it as PNG or SVG.
 #pragma once
 
+#include "Exportar.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -28,6 +30,11 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
     // Draws the picture over the white ground.
     virtual void dibujar(QPainter& pintor) = 0;
+
+private:
+    QByteArray imagen(FormatoImagen formato);
+
+    bool exportando_ = false;
 };
 
 } // namespace crisolan

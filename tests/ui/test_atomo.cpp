@@ -166,12 +166,20 @@ TEST_F(PaginaAtomo, MadeWhenFirstShownThePageTakesTheWindowsZoom) {
 TEST_F(PaginaAtomo, CopyAndSaveGiveThePictureAsShown) {
     madre->MostrarDatos(26);
     verPagina();
+    const QImage dibujoSinFoco = foto(capas);
     control<QAction>("CopiarDibujo")->trigger();
     const QMimeData* copia = QApplication::clipboard()->mimeData();
     ASSERT_NE(copia, nullptr);
     EXPECT_EQ(copia->text(), "Iron: 2, 8, 14, 2 electrons");
     const QImage copiada = qvariant_cast<QImage>(copia->imageData());
     EXPECT_EQ(copiada.size(), 2 * capas->size() * capas->devicePixelRatioF());
+    // The keyboard reaches the picture; the mark of its focus stays on the screen.
+    capas->activateWindow();
+    capas->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(capas->hasFocus());
+    EXPECT_NE(foto(capas), dibujoSinFoco) << "no focus mark on the screen";
+    control<QAction>("CopiarDibujo")->trigger();
+    EXPECT_EQ(qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData()), copiada);
 
     QAction* guardar = orbitales->findChild<QAction*>("GuardarDibujo");
     ASSERT_NE(guardar, nullptr);
