@@ -584,6 +584,75 @@
     </message>
 </context>
 <context>
+    <name>crisolan::TDibujoAtomo</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as...</source>
+        <translation>&amp;Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TDibujoCapas</name>
+    <message>
+        <source>Electron shells</source>
+        <translation>Capas electrónicas</translation>
+    </message>
+    <message>
+        <source>%1: no electron configuration</source>
+        <translation>%1: sin configuración electrónica</translation>
+    </message>
+    <message>
+        <source>%1: 1 electron</source>
+        <translation>%1: 1 electrón</translation>
+    </message>
+    <message>
+        <source>%1: %2 electrons</source>
+        <translation>%1: %2 electrones</translation>
+    </message>
+    <message>
+        <source>%1 shells</source>
+        <translation>Capas de %1</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TDibujoOrbitales</name>
+    <message>
+        <source>Orbital diagram</source>
+        <translation>Diagrama de orbitales</translation>
+    </message>
+    <message>
+        <source>%1: no electron configuration</source>
+        <translation>%1: sin configuración electrónica</translation>
+    </message>
+    <message>
+        <source>%1 core</source>
+        <translation>núcleo de gas noble %1</translation>
+    </message>
+    <message>
+        <source>%1: 1 electron, %2 unpaired</source>
+        <translation>%1: 1 electrón, %2 sin aparear</translation>
+    </message>
+    <message>
+        <source>%1: %2 electrons, %3 unpaired</source>
+        <translation>%1: %2 electrones, %3 sin aparear</translation>
+    </message>
+    <message>
+        <source>%1 orbitals</source>
+        <translation>Orbitales de %1</translation>
+    </message>
+</context>
+<context>
     <name>crisolan::TLeyendaCarta</name>
     <message>
         <source>Legend</source>
@@ -1095,6 +1164,13 @@
     </message>
 </context>
 <context>
+    <name>crisolan::TPaginaAtomo</name>
+    <message>
+        <source>Show the core&apos;s orbitals</source>
+        <translation>Mostrar los orbitales internos</translation>
+    </message>
+</context>
+<context>
     <name>crisolan::TPaginaIsotopos</name>
     <message>
         <source>&amp;Copy</source>
@@ -1367,6 +1443,10 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     <message>
         <source>Electrons of the element on show in this shell</source>
         <translation>Electrones del elemento mostrado en esta capa</translation>
+    </message>
+    <message>
+        <source>Atom</source>
+        <translation>Átomo</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "Conectar.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
+#include "PaginaAtomo.h"
 #include "PaginaIsotopos.h"
 #include "TablaFichas.h"
 #include "Texto.h"
@@ -291,6 +292,10 @@ void TPanelPropiedades::crearIsotopos() {
     isotopos_ = new TPaginaIsotopos;
     isotopos_->setObjectName("TabIsotopos");
     glPageControl1->addTab(isotopos_, tr("Isotopes"));
+    // Last, so that the pages before it keep their places.
+    atomo_ = new TPaginaAtomo;
+    atomo_->setObjectName("TabAtomo");
+    glPageControl1->addTab(atomo_, tr("Atom"));
     connect(glPageControl1, &QTabWidget::currentChanged, this, [this] {
         if (glPageControl1->currentWidget() == isotopos_ && numero() > 0)
             protegido([this] { isotopos_->mostrarElemento(numero()); });
@@ -428,6 +433,7 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
     if (const char* caracter = nombreCaracterMetalico(r.Estado))
         pestado->SetCaption(traducirDato(caracter));
     mostrarElectrones(r);
+    atomo_->mostrar(r);
 }
 
 void TPanelPropiedades::mostrarTextos(const TElemento& r) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element properties panel: the symbol box, the description, a title bar with the
-// buttons that step through the table, and five pages of values, all showing one record.
-// Its buttons' choices end in elementoElegido.
+// buttons that step through the table, and five pages of values and the atom drawn, all showing one
+// record. Its buttons' choices end in elementoElegido.
 #pragma once
 
 #include "controls/PanelTitulo.h"
@@ -22,6 +22,7 @@ namespace crisolan {
 
 class TFicha;
 class TPanel;
+class TPaginaAtomo;
 class TPaginaIsotopos;
 
 class TPanelPropiedades : public TPanelTitulo {
@@ -78,6 +79,7 @@ private:
 
     TPanel* Panel = nullptr;
     TPaginaIsotopos* isotopos_ = nullptr;
+    TPaginaAtomo* atomo_ = nullptr;
     TPanel* PNumero = nullptr;
     TPanel* Psimbolo = nullptr;
     TPanel* PNombre = nullptr;

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(CartaVentana, TheIsotopesPageFollowsTheElementOnShow) {
     auto* paginas = control<QTabWidget>("glPageControl1");
-    ASSERT_EQ(paginas->count(), 6);
+    ASSERT_EQ(paginas->count(), 7); // the Atom page after it
     EXPECT_EQ(paginas->tabText(5), "Isotopes");
     auto* pagina = control<TPaginaIsotopos>("TabIsotopos");
     pulsar("e26");
