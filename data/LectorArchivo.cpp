@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/LectorArchivo.h"
 
+#include "data/TipoArchivo.h"
 #include "data/Utf8.h"
 
 #include <cerrno>
@@ -63,8 +64,9 @@ LectorArchivo::LectorArchivo(const std::string& archivo, Redaccion redaccion,
     // A device, a FIFO or a socket is no program's file, and reading one may never end; a
     // device is not even opened. One that takes the file's place between here and the open
     // is caught after it.
-    struct stat datos {};
-    if (::stat(archivo.c_str(), &datos) == 0 && !S_ISREG(datos.st_mode) && !S_ISDIR(datos.st_mode))
+    const TipoArchivo tipo = tipoArchivo(archivo);
+    if (tipo != TipoArchivo::Ninguno && tipo != TipoArchivo::Regular &&
+        tipo != TipoArchivo::Carpeta)
         fracasar(0, CRISOLAN_PLANTILLA("LectorArchivo", "Not a regular file"));
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if none comes.
     fd_ = ::open(archivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -72,6 +74,7 @@ LectorArchivo::LectorArchivo(const std::string& archivo, Redaccion redaccion,
         const int codigo = errno != 0 ? errno : EIO;
         fracasar(codigo, textoError(codigo));
     }
+    struct stat datos {};
     const int codigo = ::fstat(fd_, &datos) != 0 ? errno : S_ISDIR(datos.st_mode) ? EISDIR : 0;
     if (codigo != 0 || !S_ISREG(datos.st_mode)) {
         ::close(fd_);
