@@ -35,8 +35,8 @@ void TDeslizadorTemperatura::fijarMarcas(std::vector<Marca> marcas) {
     for (const Marca& m : marcas_)
         lineas
             << tr("%1 K: %2").arg(desdeAnsi(FloatToStr(std::round(m.kelvin * 100) / 100)), m.texto);
-    setToolTip(tr("Temperature; the ticks mark:") + QLatin1Char('\n') +
-               lineas.join(QLatin1Char('\n')));
+    setToolTip(pistaLiteral(tr("Temperature; the ticks mark:") + QLatin1Char('\n') +
+                            lineas.join(QLatin1Char('\n'))));
     update();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraficoBuscador.h"
 
+#include "Texto.h"
+
 #include <QHelpEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -132,7 +134,8 @@ void TGraficoBuscador::mouseMoveEvent(QMouseEvent* evento) {
             // Moving from one point to the next changes the tip at once; the first one comes
             // after the usual pause, with the tooltip event.
             if (QToolTip::isVisible())
-                QToolTip::showText(evento->globalPosition().toPoint(), pista_, viewport());
+                QToolTip::showText(evento->globalPosition().toPoint(), pistaLiteral(pista_),
+                                   viewport());
             viewport()->setCursor(Qt::PointingHandCursor);
         }
     }
@@ -147,7 +150,7 @@ bool TGraficoBuscador::viewportEvent(QEvent* evento) {
         if (pista_.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(ayuda->globalPos(), pista_, viewport());
+            QToolTip::showText(ayuda->globalPos(), pistaLiteral(pista_), viewport());
         return true;
     }
     return QChartView::viewportEvent(evento);

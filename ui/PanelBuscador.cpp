@@ -352,7 +352,7 @@ QListWidgetItem* TPanelBuscador::entradaLista(const ItemBuscador& item,
     const QString texto = desdeAnsi(entrada.texto);
     const QString nombre = nombreElemento(r);
     auto* fila = new QListWidgetItem(texto);
-    fila->setToolTip(nombre);
+    fila->setToolTip(pistaLiteral(nombre));
     // A list of names or symbols already tells the element; the other lists name it beside
     // their value, on the screen by its symbol and for screen readers by its name.
     if (item.lista == ReglaLista::Nombre) {

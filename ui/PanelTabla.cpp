@@ -355,7 +355,7 @@ void TPanelTabla::CambiarSel(const TFicha* ficha) {
     Sel->SetCaption(ficha->Caption());
     Sel->SetColor(ficha->Color());
     Sel->SetTrama(ficha->Trama());
-    Sel->setToolTip(ficha->toolTip());
+    Sel->setToolTip(pistaLiteral(ficha->toolTip()));
     Sel->setAccessibleName(ficha->accessibleName());
     Sel->setAccessibleDescription(ficha->accessibleDescription());
     Sel->show();

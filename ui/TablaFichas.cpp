@@ -313,7 +313,8 @@ bool TTablaFichas::event(QEvent* event) {
     const auto* ayuda = static_cast<QHelpEvent*>(event);
     const int n = fichaEn(ayuda->pos());
     if (n && !fichas_[indice(n)]->toolTip().isEmpty()) {
-        QToolTip::showText(ayuda->globalPos(), fichas_[indice(n)]->toolTip(), this, rectFicha(n));
+        QToolTip::showText(ayuda->globalPos(), pistaLiteral(fichas_[indice(n)]->toolTip()), this,
+                           rectFicha(n));
     } else {
         QToolTip::hideText();
         event->ignore();

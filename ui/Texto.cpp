@@ -3,6 +3,7 @@
 
 #include "data/Conversiones.h"
 
+#include <QTextDocument>
 #include <cstring>
 
 namespace crisolan {
@@ -59,6 +60,14 @@ QFont fuente(const char* familia, int pixeles, bool negrita) {
     f.setBold(negrita);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
+}
+
+QString pistaLiteral(const QString& texto) {
+    if (!Qt::mightBeRichText(texto))
+        return texto;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+           texto.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+           QStringLiteral("</p>");
 }
 
 } // namespace crisolan

@@ -12,6 +12,11 @@ QString desdeAnsi(const std::string& texto);
 QString desdeAncho(const std::u16string& texto);
 std::string aAnsi(const QString& texto);
 
+// A hint that shows `texto` as it is written. Qt takes a hint that looks like markup for rich
+// text, so an element name from the data file such as "<img src=...>" would be rendered; such
+// a text is given escaped, and any other as it is.
+QString pistaLiteral(const QString& texto);
+
 // A font asked for by family and pixel size. Glyph advances are rounded to whole pixels, as
 // on the desktop the layouts were drawn for, so that captions spaced with blanks line up
 // with the columns below them.

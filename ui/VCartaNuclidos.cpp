@@ -5,6 +5,7 @@
 #include "Exportar.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
+#include "Texto.h"
 #include "data/Conversiones.h"
 
 #include <QComboBox>
@@ -456,7 +457,7 @@ bool TCartaNuclidos::event(QEvent* evento) {
         if (texto.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(ayuda->globalPos(), texto, this);
+            QToolTip::showText(ayuda->globalPos(), pistaLiteral(texto), this);
         return true;
     }
     return QWidget::event(evento);

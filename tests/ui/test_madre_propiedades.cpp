@@ -2,14 +2,19 @@
 #include "FixtureMadre.h"
 
 #include "controls/Panel.h"
+#include "ui/TablaFichas.h"
+#include "ui/Texto.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QToolTip>
 
 using namespace crisolan;
 using fixtures::ConMadre;
@@ -69,6 +74,25 @@ TEST_F(Propiedades, TheDescriptionIsPlainTextWhateverItHolds) {
     EXPECT_EQ(etiqueta->textFormat(), Qt::PlainText);
     EXPECT_EQ(etiqueta->text(), QString::fromStdString(marcado));
     EXPECT_FALSE(etiqueta->openExternalLinks());
+}
+
+// A name from the data file that looks like markup is shown in the tile's hint as written,
+// never rendered: no picture, no link, no heading.
+TEST_F(Propiedades, ANameThatLooksLikeMarkupIsShownInTheTilesHintAsWritten) {
+    const std::string marcado = "<img src=\"x.png\"><b>Iron</b>";
+    crearCon({{{26, 2}, marcado}});
+    auto* fichas = control<TTablaFichas>("Fichas");
+    const QPoint en = fichas->rectFicha(26).center();
+    QHelpEvent ayuda(QEvent::ToolTip, en, fichas->mapToGlobal(en));
+    QApplication::sendEvent(fichas, &ayuda);
+    ASSERT_TRUE(QToolTip::isVisible());
+    QTextDocument mostrado;
+    mostrado.setHtml(QToolTip::text());
+    EXPECT_EQ(mostrado.toPlainText(), "26 " + QString::fromStdString(marcado) + " Fe");
+    // A hint with no markup in it is given as it is.
+    EXPECT_EQ(pistaLiteral(QStringLiteral("26 Iron Fe\nTransition metal")),
+              QStringLiteral("26 Iron Fe\nTransition metal"));
+    QToolTip::hideText();
 }
 
 TEST_F(Propiedades, RoundedWeightKeepsParenthesesOutOnlyBesideTheSymbol) {
