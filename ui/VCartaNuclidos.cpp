@@ -507,6 +507,27 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
       coloreado_(new QComboBox), pista_(new QLabel) {
     setObjectName(QStringLiteral("VentanaCarta"));
     setWindowTitle(tr("Chart of nuclides"));
+    const Mandos m = crearMandos();
+    QWidget* marco = crearMarco();
+    pista_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The nuclide's texts come from its file: never taken for markup.
+    pista_->setTextFormat(Qt::PlainText);
+    pista_->setMinimumHeight(fontMetrics().height() + 4);
+    auto* capas = new QVBoxLayout(this);
+    capas->addLayout(m.fila);
+    capas->addWidget(marco, 1);
+    capas->addWidget(pista_);
+
+    conectar(m);
+    if (carta_->sinDatos()) {
+        coloreado_->setEnabled(false);
+        m.exportar->setEnabled(false);
+    }
+    resize(1100, 760);
+    carta_->setFocus();
+}
+
+TVentanaCarta::Mandos TVentanaCarta::crearMandos() {
     coloreado_->addItem(tr("Half-life"));
     coloreado_->addItem(tr("Main decay mode"));
     auto* etiqueta = new QLabel(tr("&Colour by:"));
@@ -523,16 +544,19 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     QToolButton* todo = boton(tr("Whole chart"), tr("Whole chart (Ctrl+0)"));
     auto* exportar = new QPushButton(tr("&Export picture..."));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(etiqueta);
-    arriba->addWidget(coloreado_);
-    arriba->addSpacing(12);
-    arriba->addWidget(acercar);
-    arriba->addWidget(alejar);
-    arriba->addWidget(todo);
-    arriba->addStretch();
-    arriba->addWidget(exportar);
+    const Mandos m{new QHBoxLayout, acercar, alejar, todo, exportar};
+    m.fila->addWidget(etiqueta);
+    m.fila->addWidget(coloreado_);
+    m.fila->addSpacing(12);
+    m.fila->addWidget(acercar);
+    m.fila->addWidget(alejar);
+    m.fila->addWidget(todo);
+    m.fila->addStretch();
+    m.fila->addWidget(exportar);
+    return m;
+}
 
+QWidget* TVentanaCarta::crearMarco() {
     // What the picture export draws: the chart with its legend.
     auto* marco = new QWidget;
     marco->setObjectName(QStringLiteral("MarcoCarta"));
@@ -564,25 +588,19 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     columna->addWidget(leyenda_);
     columna->addWidget(nombres, 1);
     centro->addLayout(columna);
+    return marco;
+}
 
-    pista_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The nuclide's texts come from its file: never taken for markup.
-    pista_->setTextFormat(Qt::PlainText);
-    pista_->setMinimumHeight(fontMetrics().height() + 4);
-    auto* capas = new QVBoxLayout(this);
-    capas->addLayout(arriba);
-    capas->addWidget(marco, 1);
-    capas->addWidget(pista_);
-
+void TVentanaCarta::conectar(const Mandos& m) {
     connect(coloreado_, &QComboBox::currentIndexChanged, this, [this](int i) {
         const ColoreadoCarta c =
             i == 0 ? ColoreadoCarta::VidaMedia : ColoreadoCarta::Desintegracion;
         carta_->fijarColoreado(c);
         leyenda_->fijarColoreado(c);
     });
-    connect(acercar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(1.25); });
-    connect(alejar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(0.8); });
-    connect(todo, &QToolButton::clicked, carta_, &TCartaNuclidos::verTodo);
+    connect(m.acercar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(1.25); });
+    connect(m.alejar, &QToolButton::clicked, carta_, [this] { carta_->ampliarCentro(0.8); });
+    connect(m.todo, &QToolButton::clicked, carta_, &TCartaNuclidos::verTodo);
     // The zoom keys work wherever the focus is in the window, as the buttons' hints say,
     // with or without Ctrl, the keypad's too.
     const auto teclas = [this](std::initializer_list<QKeySequence> secuencias,
@@ -595,24 +613,18 @@ TVentanaCarta::TVentanaCarta(QWidget* parent)
     teclas({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal),
             QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
             QKeySequence(Qt::Key_Equal)},
-           acercar);
+           m.acercar);
     teclas({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus),
             QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
-           alejar);
-    teclas({QKeySequence(Qt::CTRL | Qt::Key_0)}, todo);
-    connect(exportar, &QPushButton::clicked, this,
+           m.alejar);
+    teclas({QKeySequence(Qt::CTRL | Qt::Key_0)}, m.todo);
+    connect(m.exportar, &QPushButton::clicked, this,
             [this] { protegido([this] { this->exportar(); }); });
     connect(carta_, &TCartaNuclidos::pistaCambiada, pista_, &QLabel::setText);
     connect(carta_, &TCartaNuclidos::elementoElegido, this, &TVentanaCarta::elementoElegido);
     connect(carta_, &TCartaNuclidos::nuclidoElegido, this, &TVentanaCarta::nuclidoElegido);
     auto* cerrar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cerrar, &QShortcut::activated, this, &QWidget::close);
-    if (carta_->sinDatos()) {
-        coloreado_->setEnabled(false);
-        exportar->setEnabled(false);
-    }
-    resize(1100, 760);
-    carta_->setFocus();
 }
 
 bool TVentanaCarta::guardarImagen(const QString& archivo, QString& error) {

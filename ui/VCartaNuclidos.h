@@ -17,7 +17,10 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QToolButton;
 
 namespace crisolan {
 
@@ -132,6 +135,18 @@ signals:
     void nuclidoElegido(int z, int a);
 
 private:
+    // The row of controls above the chart.
+    struct Mandos {
+        QHBoxLayout* fila;
+        QToolButton* acercar;
+        QToolButton* alejar;
+        QToolButton* todo;
+        QPushButton* exportar;
+    };
+    Mandos crearMandos();
+    // The chart with its legend and the notes on the modes' names: what a picture export draws.
+    QWidget* crearMarco();
+    void conectar(const Mandos& m);
     void exportar();
 
     TCartaNuclidos* carta_;
