@@ -24,8 +24,13 @@ class SinCajasDeError : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef CRISOLAN_PANTALLAS
+    // The screens of a classroom's projector, drawn offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CRISOLAN_PANTALLAS);
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SinCajasDeError);
     QApplication app(argc, argv);

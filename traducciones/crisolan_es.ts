@@ -1340,5 +1340,17 @@
         <source>Present &amp;table</source>
         <translation>Prese&amp;ntar tabla</translation>
     </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Zoom: %1 %</translation>
+    </message>
+    <message>
+        <source>Zoom in: the window would not fit on the screen at the next step</source>
+        <translation>Ampliar: en el paso siguiente la ventana no cabría en la pantalla</translation>
+    </message>
+    <message>
+        <source>Esc to leave</source>
+        <translation>Esc para salir</translation>
+    </message>
 </context>
 </TS>

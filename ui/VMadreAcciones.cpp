@@ -14,6 +14,7 @@
 #include "Texto.h"
 #include "VAcercaDe.h"
 #include "VCartaNuclidos.h"
+#include "ZoomVentana.h"
 #include "controls/Panel.h"
 
 #include <QAbstractSpinBox>
@@ -389,6 +390,12 @@ void TMadre::Periodictable1Click() {
 }
 
 void TMadre::PanelTablaPeriodicaButtonClick(int) {
+    // Presented, the table is all there is: its × gives the window back instead of leaving
+    // an empty screen.
+    if (TZoomVentana* zoom = zoomDe(this); zoom && zoom->presentando()) {
+        zoom->terminarPresentacion();
+        return;
+    }
     tabla_->hide();
 }
 void TMadre::PanelPropiedadesButtonClick(int) {

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace crisolan {
@@ -22,6 +24,12 @@ namespace {
 
 // One notch of an ordinary mouse wheel; touch pads send fractions of it.
 constexpr int kMuesca = 120;
+// The presented table has the whole screen: no step limits it, a projector's 4K included.
+constexpr double kZoomPresentacion = 100.0;
+// How long the way out of the presentation is shown on entering it.
+constexpr int kMilisegundosAviso = 3000;
+// Zooms this close count as equal, as the steps do.
+constexpr double kHolgura = 0.005;
 
 Punto comoPunto(const QSize& tamano) {
     return {tamano.width(), tamano.height()};
@@ -45,6 +53,7 @@ TZoomVentana::TZoomVentana(QMainWindow* ventana, QWidget* cliente,
         if (presentando_)
             terminarPresentacion();
     });
+    actualizarAcciones();
 }
 
 void TZoomVentana::crearAcciones() {
@@ -64,6 +73,9 @@ void TZoomVentana::crearAcciones() {
     real_ = accion("ActualSize1", QT_TR_NOOP("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     presentar_ = accion("PresentTable1", QT_TR_NOOP("Present &table"), {QKeySequence(Qt::Key_F11)});
     presentar_->setCheckable(true);
+    actual_ = new QAction(ventana_);
+    actual_->setObjectName(QStringLiteral("CurrentZoom1"));
+    actual_->setEnabled(false);
     connect(acercar_, &QAction::triggered, this,
             [this] { fijarZoom(zoom::pasoSiguiente(zoom())); });
     connect(alejar_, &QAction::triggered, this, [this] { fijarZoom(zoom::pasoAnterior(zoom())); });
@@ -100,9 +112,34 @@ QRect TZoomVentana::areaUtil() const {
 
 void TZoomVentana::aplicar(double z) {
     escalador_.aplicar(z);
-    acercar_->setEnabled(z < zoom::kMaximo);
-    alejar_->setEnabled(z > zoom::kMinimo);
+    actualizarAcciones();
     emit zoomCambiado(z);
+}
+
+double TZoomVentana::zoomQueCabeEnPantalla() const {
+    // A maximised window keeps its size: its panels must fit the client area it has.
+    if (ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return zoom::zoomQueCabe(comoPunto(contenidoDisenado()), comoPunto(cliente_->size()));
+    const QRect util = areaUtil();
+    if (!util.isValid())
+        return zoom::kMaximo;
+    return zoom::zoomQueCabe(comoPunto(disenoCliente_), comoPunto(util.size()), comoPunto(marco()));
+}
+
+void TZoomVentana::actualizarAcciones() {
+    const double z = zoom();
+    actual_->setText(tr("Zoom: %1 %").arg(std::lround(z * 100)));
+    real_->setEnabled(!presentando_);
+    alejar_->setEnabled(!presentando_ && z > zoom::kMinimo + kHolgura);
+    const bool hayMas = z < zoom::kMaximo - kHolgura;
+    const bool cabe = zoom::pasoSiguiente(z) <= zoomQueCabeEnPantalla() + kHolgura;
+    acercar_->setEnabled(!presentando_ && hayMas && cabe);
+    // Why it cannot be chosen, where the menu shows it.
+    QString porque;
+    if (!presentando_ && hayMas && !cabe)
+        porque = tr("Zoom in: the window would not fit on the screen at the next step");
+    acercar_->setStatusTip(porque);
+    acercar_->setToolTip(porque); // none: the command's name, which the menu does not repeat
 }
 
 void TZoomVentana::fijarZoom(double z) {
@@ -206,19 +243,44 @@ void TZoomVentana::presentar() {
     }
     presentando_ = true;
     presentar_->setChecked(true);
-    acercar_->setEnabled(false);
-    alejar_->setEnabled(false);
-    real_->setEnabled(false);
     QScreen* pantalla = ventana_->screen();
     const QSize area = pantalla ? pantalla->geometry().size() : ventana_->size();
     const QRect diseno = escalador_.diseno(tabla_);
-    aplicar(zoom::zoomQueCabe(comoPunto(diseno.size()), comoPunto(area)));
+    aplicar(zoom::zoomQueCabe(comoPunto(diseno.size()), comoPunto(area), {}, kZoomPresentacion));
     tabla_->show();
     tabla_->raise();
     tabla_->move((area.width() - tabla_->width()) / 2, (area.height() - tabla_->height()) / 2);
     // The focus may have been in a panel now hidden: the arrow keys walk the table.
     teclado_->setFocus(Qt::OtherFocusReason);
     ventana_->showFullScreen();
+    mostrarAviso();
+}
+
+void TZoomVentana::mostrarAviso() {
+    if (!aviso_) {
+        // Over the client area, not in it: the zoom and the presentation leave it alone.
+        aviso_ = new QLabel(tr("Esc to leave"), ventana_);
+        aviso_->setObjectName(QStringLiteral("AvisoPresentacion"));
+        aviso_->setAlignment(Qt::AlignCenter);
+        aviso_->setAutoFillBackground(true);
+        aviso_->setFrameShape(QFrame::Box);
+        finAviso_ = new QTimer(this);
+        finAviso_->setSingleShot(true);
+        finAviso_->setInterval(kMilisegundosAviso);
+        connect(finAviso_, &QTimer::timeout, aviso_, &QWidget::hide);
+    }
+    // Read from across the room: a line's height of the table's tiles.
+    QFont letra = aviso_->font();
+    letra.setPixelSize(std::max(12, tabla_->height() / 30));
+    aviso_->setFont(letra);
+    aviso_->adjustSize();
+    aviso_->resize(aviso_->width() + letra.pixelSize() * 2, aviso_->height() + letra.pixelSize());
+    const QSize area =
+        ventana_->screen() ? ventana_->screen()->geometry().size() : ventana_->size();
+    aviso_->move((area.width() - aviso_->width()) / 2, letra.pixelSize());
+    aviso_->show();
+    aviso_->raise();
+    finAviso_->start();
 }
 
 void TZoomVentana::terminarPresentacion() {
@@ -226,7 +288,10 @@ void TZoomVentana::terminarPresentacion() {
         return;
     presentando_ = false;
     presentar_->setChecked(false);
-    real_->setEnabled(true);
+    if (aviso_) {
+        finAviso_->stop();
+        aviso_->hide();
+    }
     ventana_->setWindowState(antes_.estado);
     if (!(antes_.estado & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         ventana_->setGeometry(antes_.geometria);
@@ -250,13 +315,16 @@ bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {
         presentando_)
         return false;
     ruedaAcumulada_ += rueda->angleDelta().y();
+    // The wheel goes as far as the View menu's commands do.
     while (ruedaAcumulada_ >= kMuesca) {
         ruedaAcumulada_ -= kMuesca;
-        fijarZoom(zoom::pasoSiguiente(zoom()));
+        if (acercar_->isEnabled())
+            acercar_->trigger();
     }
     while (ruedaAcumulada_ <= -kMuesca) {
         ruedaAcumulada_ += kMuesca;
-        fijarZoom(zoom::pasoAnterior(zoom()));
+        if (alejar_->isEnabled())
+            alejar_->trigger();
     }
     return true;
 }
@@ -267,6 +335,11 @@ bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
     // Remembered as the window closes: a zoom step or a resize writes nothing.
     if (objeto == ventana_ && evento->type() == QEvent::Close)
         protegido([this] { guardar(); });
+    // Another screen, or a window maximised or restored, may fit another step.
+    if (objeto == ventana_ &&
+        (evento->type() == QEvent::Move || evento->type() == QEvent::WindowStateChange ||
+         evento->type() == QEvent::ScreenChangeInternal))
+        actualizarAcciones();
     // The client area resized by the user, not by a zoom asked for here: the zoom follows.
     if (objeto == cliente_ && evento->type() == QEvent::Resize && !presentando_ &&
         ventana_->isVisible()) {
@@ -286,7 +359,10 @@ TZoomVentana* instalarZoom(QMainWindow* ventana, QWidget* cliente,
     zoom->setObjectName(QStringLiteral("ZoomVentana"));
     if (QMenu* ver = ventana->findChild<QMenu*>(QStringLiteral("View1"))) {
         ver->addSeparator();
-        ver->addActions({zoom->accionAcercar(), zoom->accionAlejar(), zoom->accionTamanoReal()});
+        ver->addActions({zoom->accionZoomActual(), zoom->accionAcercar(), zoom->accionAlejar(),
+                         zoom->accionTamanoReal()});
+        // Zoom in says why it cannot be chosen.
+        ver->setToolTipsVisible(true);
         ver->addSeparator();
         ver->addAction(zoom->accionPresentar());
     }

@@ -12,8 +12,10 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace crisolan {
@@ -37,6 +39,10 @@ public:
     QAction* accionAlejar() const { return alejar_; }
     QAction* accionTamanoReal() const { return real_; }
     QAction* accionPresentar() const { return presentar_; }
+    // The zoom on show, as a View menu item that does nothing.
+    QAction* accionZoomActual() const { return actual_; }
+    // The hint shown for a while on entering the presentation; none before the first.
+    QLabel* avisoPresentacion() const { return aviso_; }
 
     // Zooms the client area and sizes the window to it, within its screen's usable area.
     void fijarZoom(double zoom);
@@ -67,6 +73,11 @@ protected:
 private:
     void crearAcciones();
     void aplicar(double zoom);
+    // Zoom in is offered only where its next step fits: a window larger than its screen
+    // would be cut off.
+    double zoomQueCabeEnPantalla() const;
+    void actualizarAcciones();
+    void mostrarAviso();
     double zoomRecordado() const;
     void guardar();
     void ajustarAVentana();
@@ -89,6 +100,9 @@ private:
     QAction* alejar_ = nullptr;
     QAction* real_ = nullptr;
     QAction* presentar_ = nullptr;
+    QAction* actual_ = nullptr;
+    QLabel* aviso_ = nullptr;
+    QTimer* finAviso_ = nullptr;
 
     // What presenting changed, to be put back.
     bool presentando_ = false;

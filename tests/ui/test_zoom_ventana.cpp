@@ -120,11 +120,13 @@ TEST_F(ZoomVentana, StepsGoOutAndInAndActualSizeGivesTheDesignedWindowBack) {
     const QAction* acercar = zoom->accionAcercar();
     EXPECT_TRUE(acercar->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
     EXPECT_TRUE(acercar->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+    zoom->accionAlejar()->trigger();
+    zoom->accionAlejar()->trigger();
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
     zoom->accionAcercar()->trigger();
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.1);
-    zoom->accionAlejar()->trigger();
-    zoom->accionAlejar()->trigger();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.9);
+    // The offscreen screen is too small for the designed window: Zoom in stops short of it.
+    EXPECT_FALSE(zoom->accionAcercar()->isEnabled());
     for (int i = 0; i < 20; ++i)
         zoom->accionAlejar()->trigger();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.5);
@@ -157,14 +159,16 @@ TEST_F(ZoomVentana, CtrlWheelZoomsAndThePlainWheelDoesNot) {
                            Qt::NoScrollPhase, false);
         QApplication::sendEvent(sobre, &evento);
     };
+    // Below the designed size, which the small offscreen screen does not hold.
+    zoom->fijarZoom(0.75);
     rueda(120, Qt::NoModifier);
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
     rueda(120, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.1);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.9);
     rueda(-60, Qt::ControlModifier); // half a notch: not yet
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.1);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.9);
     rueda(-60, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
 }
 
 TEST_F(ZoomVentana, AResizedWindowTakesTheZoomThatFitsItsPanels) {
