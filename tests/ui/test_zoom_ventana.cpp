@@ -6,9 +6,11 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Idioma.h"
 #include "data/Zoom.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
+#include "ui/IdiomaVentana.h"
 #include "ui/ZoomVentana.h"
 
 #include <QAbstractSpinBox>
@@ -17,6 +19,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -352,4 +357,56 @@ TEST_F(ZoomVentana, TheToolStripsItemsSitSideBySideAtEveryZoomInEveryColourMode)
     control<QAction>("ColoresPlata")->trigger();
     EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisibleTo(barra));
     EXPECT_TRUE(control<QWidget>("LabelVisita")->isVisibleTo(barra));
+}
+
+// The properties panel's tab labels in either language: the real texts, the window's own
+// translation.
+class PestanasEnIdioma : public fixtures::ConMadre,
+                         public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        hablar(GetParam());
+        crearSinErrores();
+    }
+    void TearDown() override {
+        abrirAjustes()->remove("View");
+        ConMadre::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, PestanasEnIdioma, testing::Values("en", "es"));
+
+TEST_P(PestanasEnIdioma, EveryTabLabelShowsWholeAtEveryZoomWithoutScrolling) {
+    auto* paginas = control<QTabWidget>("glPageControl1");
+    ASSERT_NE(paginas, nullptr);
+    QTabBar* barra = paginas->tabBar();
+    TZoomVentana* zoom = zoomDe(madre.get());
+    for (const int paso : zoom::kPasos) {
+        zoom->fijarZoom(paso / 100.0);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(paso) + " %");
+        // The first tab was scrolled out of sight once: every tab stays where it was laid.
+        paginas->setCurrentIndex(paginas->count() - 1);
+        QApplication::processEvents();
+        const QRect bar = QRect(barra->mapTo(paginas, QPoint()), barra->size());
+        EXPECT_TRUE(paginas->rect().contains(bar));
+        for (int i = 0; i < barra->count(); ++i) {
+            const QRect pestana = barra->tabRect(i);
+            const QString texto = barra->tabText(i);
+            EXPECT_TRUE(barra->rect().contains(pestana)) << texto.toStdString();
+            // The style clips a label to its tab less the space it leaves around it.
+            const int espacio =
+                barra->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, barra);
+            EXPECT_GE(pestana.width() - espacio, barra->fontMetrics().horizontalAdvance(texto))
+                << texto.toStdString();
+            if (i > 0) {
+                EXPECT_LE(barra->tabRect(i - 1).right(), pestana.left()) << texto.toStdString();
+            }
+        }
+        // No scroll arrows.
+        for (const QWidget* flecha : barra->findChildren<QWidget*>())
+            EXPECT_FALSE(flecha->isVisible()) << flecha->metaObject()->className();
+    }
 }
