@@ -11,6 +11,7 @@
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
 #include "ui/IdiomaVentana.h"
+#include "ui/LeyendaColores.h"
 #include "ui/ZoomVentana.h"
 
 #include <QAbstractSpinBox>
@@ -292,6 +293,38 @@ TEST_F(ZoomVentana, PresentingShowsTheTableAloneAndEscGivesTheWindowBack) {
     EXPECT_EQ(propiedades->geometry(), lugarPropiedades);
     EXPECT_EQ(madre->geometry(), ventana);
     EXPECT_EQ(caption("PNumero"), "27");
+}
+
+TEST_F(ZoomVentana, TheColourLegendIsWholeAndClearOfTheTilesAtAnyZoom) {
+    // The steps, and the zooms a maximised window takes at 1280 x 1024 and 1920 x 1080.
+    std::vector<double> zooms{1.55, 1.58, 2.28};
+    for (const int paso : zoom::kPasos)
+        zooms.push_back(paso / 100.0);
+    madre->show();
+    auto* fichas = control<TTablaFichas>("Fichas");
+    for (const char* modo : {"ColoresTipo", "ColoresPropiedad"}) {
+        control<QAction>(modo)->trigger();
+        for (const double z : zooms) {
+            zoom->fijarZoom(z);
+            QApplication::processEvents();
+            for (const char* nombre : {"LeyendaColores", "LeyendaColoresArriba"}) {
+                SCOPED_TRACE(std::string(modo) + " " + nombre + " at " + std::to_string(z));
+                auto* leyenda = control<TLeyendaColores>(nombre);
+                ASSERT_TRUE(leyenda->isVisible());
+                for (int i = 0; !leyenda->lugarEntrada(i).isNull(); ++i) {
+                    const QRect fila = leyenda->lugarEntrada(i);
+                    EXPECT_TRUE(leyenda->rect().contains(fila)) << i;
+                    EXPECT_LE(QFontInfo(leyenda->letraEntradas()).pixelSize(), fila.height());
+                }
+                const QRect donde(leyenda->mapTo(tabla, QPoint()), leyenda->size());
+                for (int n = 1; n <= fixtures::kUltimo; ++n) {
+                    const QRect ficha(fichas->mapTo(tabla, fichas->rectFicha(n).topLeft()),
+                                      fichas->rectFicha(n).size());
+                    EXPECT_FALSE(donde.intersects(ficha)) << n;
+                }
+            }
+        }
+    }
 }
 
 namespace {
