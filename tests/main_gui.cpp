@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests share one application object, drawn offscreen unless a display is asked for.
 #include "CarpetaPropia.h"
+#include "ui/EstiloZoom.h"
 #include "ui/Informe.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SinCajasDeError);
     QApplication app(argc, argv);
+    crisolan::instalarEstiloZoom();
     const fixtures::CarpetaPropia carpeta;
     // The tests never read or write the user's own settings: theirs live in the test's folder.
     QStandardPaths::setTestModeEnabled(true);

@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>Zoom: %1 %</source>
-        <translation>Zoom: %1 %</translation>
+        <translation>Escala: %1 %</translation>
     </message>
     <message>
         <source>Zoom in: the window would not fit on the screen at the next step</source>

@@ -2,6 +2,7 @@
 #include "ZoomVentana.h"
 
 #include "AjustesUsuario.h"
+#include "EstiloZoom.h"
 #include "Informe.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
@@ -17,6 +18,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace crisolan {
 
@@ -33,6 +35,18 @@ constexpr double kHolgura = 0.005;
 
 Punto comoPunto(const QSize& tamano) {
     return {tamano.width(), tamano.height()};
+}
+
+QFont fuenteAZoom(QFont f, double z) {
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, zoom::escalar(f.pixelSize(), z)));
+    else
+        f.setPointSizeF(f.pointSizeF() * z);
+    return f;
+}
+
+bool esReal(double z) {
+    return std::abs(z - 1.0) < kHolgura;
 }
 
 } // namespace
@@ -75,7 +89,7 @@ void TZoomVentana::crearAcciones() {
     presentar_->setCheckable(true);
     actual_ = new QAction(ventana_);
     actual_->setObjectName(QStringLiteral("CurrentZoom1"));
-    actual_->setEnabled(false);
+    actual_->setSeparator(true);
     connect(acercar_, &QAction::triggered, this,
             [this] { fijarZoom(zoom::pasoSiguiente(zoom())); });
     connect(alejar_, &QAction::triggered, this, [this] { fijarZoom(zoom::pasoAnterior(zoom())); });
@@ -111,19 +125,62 @@ QRect TZoomVentana::areaUtil() const {
 }
 
 void TZoomVentana::aplicar(double z) {
+    TEstiloZoom::fijarZoom(ventana_, z);
+    escalarMenus(z);
     escalador_.aplicar(z);
     actualizarAcciones();
     emit zoomCambiado(z);
 }
 
+void TZoomVentana::escalarMenus(double z) {
+    // The menu bar and its menus stand outside the client area; at 100 % they take the
+    // window's and the system's letters, as they did before any zoom.
+    const bool real = esReal(z);
+    if (QWidget* menu = ventana_->menuWidget())
+        menu->setFont(real ? QFont() : fuenteAZoom(ventana_->font(), z));
+    for (QMenu* m : ventana_->findChildren<QMenu*>())
+        m->setFont(real ? QFont() : fuenteAZoom(QApplication::font(m), z));
+}
+
+int TZoomVentana::altoMenu(double z) const {
+    const QWidget* menu = ventana_->menuWidget();
+    if (!menu || menu->isHidden())
+        return 0;
+    // The bar is as tall as its letters and a frame that stays as it is.
+    const QFont letra = esReal(z) ? ventana_->font() : fuenteAZoom(ventana_->font(), z);
+    return menu->sizeHint().height() - QFontMetrics(menu->font()).height() +
+           QFontMetrics(letra).height();
+}
+
+double TZoomVentana::zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const {
+    // The largest thousandth at which the content and the menu bar over it, which grow by
+    // different rules, fit.
+    const auto cabe = [&](int milesimas) {
+        const double z = milesimas / 1000.0;
+        return zoom::escalar(diseno.width(), z) <= disponible.width() &&
+               zoom::escalar(diseno.height(), z) + altoMenu(z) <= disponible.height();
+    };
+    int bajo = static_cast<int>(std::lround(zoom::kMinimo * 1000));
+    int alto = static_cast<int>(std::lround(zoom::kMaximo * 1000));
+    if (cabe(alto))
+        return zoom::kMaximo;
+    if (!cabe(bajo))
+        return zoom::kMinimo;
+    while (alto - bajo > 1) {
+        const int medio = (bajo + alto) / 2;
+        (cabe(medio) ? bajo : alto) = medio;
+    }
+    return bajo / 1000.0;
+}
+
 double TZoomVentana::zoomQueCabeEnPantalla() const {
     // A maximised window keeps its size: its panels must fit the client area it has.
     if (ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return zoom::zoomQueCabe(comoPunto(contenidoDisenado()), comoPunto(cliente_->size()));
+        return zoomQueCabeConMenu(contenidoDisenado(), ventana_->size());
     const QRect util = areaUtil();
     if (!util.isValid())
         return zoom::kMaximo;
-    return zoom::zoomQueCabe(comoPunto(disenoCliente_), comoPunto(util.size()), comoPunto(marco()));
+    return zoomQueCabeConMenu(disenoCliente_, util.size());
 }
 
 void TZoomVentana::actualizarAcciones() {
@@ -173,9 +230,7 @@ void TZoomVentana::ajustarAlArrancar() {
     double z = zoomRecordado();
     zoomLeido_ = z;
     if (util.isValid()) {
-        const QSize diseno = ventana_->size() - marco();
-        z = std::min(
-            z, zoom::zoomQueCabe(comoPunto(diseno), comoPunto(util.size()), comoPunto(marco())));
+        z = std::min(z, zoomQueCabeConMenu(disenoCliente_, util.size()));
     }
     if (z != zoom())
         fijarZoom(z);
@@ -201,7 +256,8 @@ QSize TZoomVentana::contenidoDisenado() const {
 }
 
 void TZoomVentana::ajustarAVentana() {
-    const double z = zoom::zoomQueCabe(comoPunto(contenidoDisenado()), comoPunto(cliente_->size()));
+    // The window's whole inside, which the menu bar's growth does not change.
+    const double z = zoomQueCabeConMenu(contenidoDisenado(), ventana_->size());
     if (z == zoom())
         return;
     aplicar(z);
@@ -358,7 +414,7 @@ TZoomVentana* instalarZoom(QMainWindow* ventana, QWidget* cliente,
     auto* zoom = new TZoomVentana(ventana, cliente, std::move(paneles), tabla, teclado);
     zoom->setObjectName(QStringLiteral("ZoomVentana"));
     if (QMenu* ver = ventana->findChild<QMenu*>(QStringLiteral("View1"))) {
-        ver->addSeparator();
+        // The zoom on show heads its commands, as the separator's caption.
         ver->addActions({zoom->accionZoomActual(), zoom->accionAcercar(), zoom->accionAlejar(),
                          zoom->accionTamanoReal()});
         // Zoom in says why it cannot be chosen.

@@ -39,7 +39,7 @@ public:
     QAction* accionAlejar() const { return alejar_; }
     QAction* accionTamanoReal() const { return real_; }
     QAction* accionPresentar() const { return presentar_; }
-    // The zoom on show, as a View menu item that does nothing.
+    // The zoom on show, as the caption of the separator over the zoom commands.
     QAction* accionZoomActual() const { return actual_; }
     // The hint shown for a while on entering the presentation; none before the first.
     QLabel* avisoPresentacion() const { return aviso_; }
@@ -76,6 +76,11 @@ private:
     // Zoom in is offered only where its next step fits: a window larger than its screen
     // would be cut off.
     double zoomQueCabeEnPantalla() const;
+    void escalarMenus(double zoom);
+    // The menu bar's height at a zoom, and the largest zoom at which content designed at
+    // `diseno` fits in `disponible` under it.
+    int altoMenu(double zoom) const;
+    double zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const;
     void actualizarAcciones();
     void mostrarAviso();
     double zoomRecordado() const;

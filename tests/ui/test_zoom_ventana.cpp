@@ -14,16 +14,23 @@
 #include "ui/LeyendaColores.h"
 #include "ui/ZoomVentana.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <map>
@@ -177,15 +184,35 @@ TEST_F(ZoomVentana, CtrlWheelZoomsAndThePlainWheelDoesNot) {
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
 }
 
+namespace {
+
+// The menu bar's height at a zoom, which grows with it.
+int altoMenu(TZoomVentana* zoom, QMainWindow* ventana, double z) {
+    const double antes = zoom->zoom();
+    zoom->fijarZoom(z);
+    const int alto = ventana->menuBar()->sizeHint().height();
+    zoom->fijarZoom(antes);
+    QApplication::processEvents();
+    return alto;
+}
+
+} // namespace
+
 TEST_F(ZoomVentana, AResizedWindowTakesTheZoomThatFitsItsPanels) {
     madre->show();
     QApplication::processEvents();
-    const QSize marco = madre->size() - madre->centralWidget()->size();
-    madre->resize(QSize(1540, 916) + marco);
+    madre->resize(QSize(1540, 916 + altoMenu(zoom, madre.get(), 2.0)));
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 2.0); // 770 x 458 of panels in 1540 x 916
     EXPECT_EQ(propiedades->geometry().right() + 1, 1540);
     EXPECT_EQ(tabla->geometry().topLeft(), QPoint(0, 64));
+    EXPECT_EQ(madre->centralWidget()->height(), 916);
+    // A pixel less, and the panels would be cut: a zoom just under.
+    madre->resize(madre->size() - QSize(0, 1));
+    QApplication::processEvents();
+    EXPECT_LT(zoom->zoom(), 2.0);
+    EXPECT_GT(zoom->zoom(), 1.99);
+    EXPECT_LE(buscador->geometry().bottom() + 1, madre->centralWidget()->height());
 }
 
 TEST_F(ZoomVentana, AWindowResizedAndBackTakesItsZoomBack) {
@@ -193,9 +220,9 @@ TEST_F(ZoomVentana, AWindowResizedAndBackTakesItsZoomBack) {
     // asked for, and still the user's.
     madre->show();
     QApplication::processEvents();
+    const int menu = altoMenu(zoom, madre.get(), 2.0);
     const QSize tamano = madre->size();
-    const QSize marco = tamano - madre->centralWidget()->size();
-    madre->resize(QSize(1540, 916) + marco);
+    madre->resize(QSize(1540, 916 + menu));
     QApplication::processEvents();
     ASSERT_DOUBLE_EQ(zoom->zoom(), 2.0);
     madre->resize(tamano);
@@ -442,4 +469,64 @@ TEST_P(PestanasEnIdioma, EveryTabLabelShowsWholeAtEveryZoomWithoutScrolling) {
         for (const QWidget* flecha : barra->findChildren<QWidget*>())
             EXPECT_FALSE(flecha->isVisible()) << flecha->metaObject()->className();
     }
+}
+
+TEST_F(ZoomVentana, EachSelectorsArrowAndTextFollowTheZoom) {
+    madre->show();
+    for (const double z : {0.5, 1.0, 2.0, 3.0}) {
+        zoom->fijarZoom(z);
+        QApplication::processEvents();
+        for (const char* nombre :
+             {"PSimboloPrincipal", "PNombrePrincipal", "PNumeroPrincipal", "ListaPesos"}) {
+            SCOPED_TRACE(std::string(nombre) + " at " + std::to_string(z));
+            auto* selector = control<QComboBox>(nombre);
+            QStyleOptionComboBox opcion;
+            opcion.initFrom(selector);
+            opcion.editable = selector->isEditable();
+            opcion.frame = selector->hasFrame();
+            opcion.subControls = QStyle::SC_All;
+            const QRect flecha = selector->style()->subControlRect(
+                QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxArrow, selector);
+            // The arrow's button grows with the letters, and leaves the text its room.
+            EXPECT_GE(flecha.width(), 8 * z);
+            EXPECT_LE(flecha.width(), selector->width() / 2);
+            if (QLineEdit* texto = selector->lineEdit()) {
+                EXPECT_GE(texto->width(), texto->fontMetrics().horizontalAdvance(texto->text()))
+                    << texto->text().toStdString();
+                EXPECT_LE(texto->geometry().right(), flecha.left());
+            }
+            // Its glyph is drawn on the button: dark pixels near the button's middle.
+            const QImage dibujo = selector->grab().toImage();
+            int oscuros = 0;
+            const QRect medio = flecha.adjusted(flecha.width() / 4, flecha.height() / 4,
+                                                -flecha.width() / 4, -flecha.height() / 4);
+            for (int y = medio.top(); y <= medio.bottom(); ++y)
+                for (int x = medio.left(); x <= medio.right(); ++x)
+                    oscuros += qGray(dibujo.pixel(x, y)) < 100;
+            EXPECT_GE(oscuros, 3 * z * z);
+        }
+    }
+}
+
+TEST_F(ZoomVentana, TheMenusIconsAndDropDownListsZoomWithTheWindow) {
+    madre->show();
+    const int menu100 = QFontInfo(madre->menuBar()->font()).pixelSize();
+    auto* ver = control<QMenu>("View1");
+    const int ver100 = QFontInfo(ver->font()).pixelSize();
+    auto* lista = control<QComboBox>("Combolistar");
+    const int lista100 = QFontInfo(lista->font()).pixelSize();
+    zoom->fijarZoom(3.0);
+    EXPECT_NEAR(QFontInfo(madre->menuBar()->font()).pixelSize(), 3 * menu100, 1);
+    EXPECT_NEAR(QFontInfo(ver->font()).pixelSize(), 3 * ver100, 1);
+    EXPECT_NEAR(QFontInfo(lista->view()->font()).pixelSize(), 3 * lista100, 1);
+    // The pictures are drawn as large as their buttons ask, not left at their own size.
+    for (const char* nombre : {"JvSpeedItem1", "bacercade", "bmasamolar", "alante", "palante"}) {
+        auto* boton = control<QToolButton>(nombre);
+        const QSize pedido = boton->iconSize();
+        EXPECT_EQ(boton->icon().pixmap(pedido).size(), pedido) << nombre;
+        EXPECT_GE(pedido.width(), 3 * 12) << nombre;
+    }
+    zoom->fijarZoom(1.0);
+    EXPECT_EQ(QFontInfo(madre->menuBar()->font()).pixelSize(), menu100);
+    EXPECT_EQ(QFontInfo(ver->font()).pixelSize(), ver100);
 }
