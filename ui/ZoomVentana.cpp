@@ -246,6 +246,28 @@ void TZoomVentana::ajustarAlArrancar() {
     }
 }
 
+void TZoomVentana::seguir(QWidget* otra) {
+    if (!otra || otra->findChild<TEscalador*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    auto* escalador = new TEscalador(otra, otra);
+    const QSize diseno = otra->size();
+    const auto aplicarA = [this, otra, escalador, diseno](double z) {
+        if (presentando_)
+            return;
+        TEstiloZoom::fijarZoom(otra, z);
+        escalador->aplicar(z);
+        if (otra->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        QSize tamano(zoom::escalar(diseno.width(), z), zoom::escalar(diseno.height(), z));
+        if (const QScreen* pantalla = otra->screen())
+            tamano = tamano.boundedTo(pantalla->availableGeometry().size());
+        otra->resize(tamano.expandedTo(otra->minimumSizeHint()));
+    };
+    connect(this, &TZoomVentana::zoomCambiado, otra, aplicarA);
+    if (!esReal(zoom()))
+        aplicarA(zoom());
+}
+
 QSize TZoomVentana::contenidoDisenado() const {
     QRect todo;
     for (TPanelTitulo* panel : paneles_) {

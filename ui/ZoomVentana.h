@@ -55,6 +55,10 @@ public:
     void terminarPresentacion();
     bool presentando() const { return presentando_; }
 
+    // Another of the program's windows, just made at its designed size: it takes the present
+    // zoom, and follows later ones, its letters, controls and size with them.
+    void seguir(QWidget* otra);
+
     // A widget just made at its designed size takes the present zoom, and follows later ones.
     void adoptar(QWidget* widget) { escalador_.adoptar(widget); }
     // A widget's place at 100 %, whatever the zoom.

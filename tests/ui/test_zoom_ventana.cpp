@@ -3,6 +3,7 @@
 // back to it exactly, a resized window takes a zoom that fits its panels, the window fits a
 // small screen at start, and the presented table fills the screen and gives the window back.
 #include "FixtureMadre.h"
+#include "VigiaModal.h"
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
@@ -10,8 +11,12 @@
 #include "data/Zoom.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
+#include "ui/Escalador.h"
 #include "ui/IdiomaVentana.h"
 #include "ui/LeyendaColores.h"
+#include "ui/VAcercaDe.h"
+#include "ui/VCartaNuclidos.h"
+#include "ui/VMasaMolar.h"
 #include "ui/ZoomVentana.h"
 
 #include <QAbstractItemView>
@@ -529,4 +534,53 @@ TEST_F(ZoomVentana, TheMenusIconsAndDropDownListsZoomWithTheWindow) {
     zoom->fijarZoom(1.0);
     EXPECT_EQ(QFontInfo(madre->menuBar()->font()).pixelSize(), menu100);
     EXPECT_EQ(QFontInfo(ver->font()).pixelSize(), ver100);
+}
+
+TEST_F(ZoomVentana, AtHalfSizeTheAboutButtonStillShowsItsOwnPicture) {
+    madre->show();
+    // The About command's picture for menus is the program's, a size the button may ask for.
+    for (const double z : {0.5, 0.9, 1.0, 2.0}) {
+        zoom->fijarZoom(z);
+        auto* boton = control<QToolButton>("bacercade");
+        const QSize pedido = boton->iconSize();
+        const auto comoImagen = [pedido](const QIcon& icono) {
+            return icono.pixmap(pedido).toImage().scaled(pedido).convertToFormat(
+                QImage::Format_ARGB32);
+        };
+        EXPECT_TRUE(comoImagen(boton->icon()) ==
+                    comoImagen(iconoEscalable(QIcon(":/ui/resources/about.png"))))
+            << z;
+    }
+}
+
+TEST_F(ZoomVentana, TheProgramsOtherWindowsFollowTheZoom) {
+    madre->show();
+    menu("MolarMass1");
+    menu("ChartOfNuclides1");
+    auto* masa = madre->findChild<TMasaMolar*>();
+    auto* carta = madre->findChild<TVentanaCarta*>();
+    ASSERT_NE(masa, nullptr);
+    ASSERT_NE(carta, nullptr);
+    const int letraMasa = QFontInfo(masa->font()).pixelSize();
+    const int letraCarta = QFontInfo(carta->font()).pixelSize();
+    const QSize tamanoMasa = masa->size();
+    zoom->fijarZoom(0.5);
+    EXPECT_NEAR(QFontInfo(masa->font()).pixelSize(), letraMasa / 2.0, 1);
+    EXPECT_NEAR(QFontInfo(carta->font()).pixelSize(), letraCarta / 2.0, 1);
+    EXPECT_LT(masa->width(), tamanoMasa.width());
+    zoom->fijarZoom(1.0);
+    EXPECT_EQ(QFontInfo(masa->font()).pixelSize(), letraMasa);
+    EXPECT_EQ(masa->size(), tamanoMasa);
+    // Opened while zoomed, the About box is already at the zoom.
+    zoom->fijarZoom(2.0);
+    int letraAcerca = 0;
+    {
+        fixtures::VigiaModal vigia([&](QWidget* ventana) {
+            if (qobject_cast<TAcercaDe*>(ventana))
+                letraAcerca = QFontInfo(ventana->font()).pixelSize();
+        });
+        menu("AboutCrisolan1");
+        EXPECT_EQ(vigia.vistas(), 1);
+    }
+    EXPECT_NEAR(letraAcerca, 2 * QFontInfo(madre->font()).pixelSize(), 2);
 }
