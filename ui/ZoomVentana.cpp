@@ -226,12 +226,22 @@ void TZoomVentana::fijarZoom(double z) {
 }
 
 void TZoomVentana::ajustarAlArrancar() {
+    zoomLeido_ = zoomRecordado();
+    // Before the window manager has framed the window its title bar is not known: the fit
+    // is made again once it is.
+    encajarFrameDesconocido_ = ventana_->frameGeometry() == ventana_->geometry();
+    encajar(zoomLeido_);
+}
+
+bool TZoomVentana::marcoConocido() const {
+    return ventana_->frameGeometry() != ventana_->geometry();
+}
+
+void TZoomVentana::encajar(double deseado) {
     const QRect util = areaUtil();
-    double z = zoomRecordado();
-    zoomLeido_ = z;
-    if (util.isValid()) {
+    double z = deseado;
+    if (util.isValid())
         z = std::min(z, zoomQueCabeConMenu(disenoCliente_, util.size()));
-    }
     if (z != zoom())
         fijarZoom(z);
     if (!util.isValid())
@@ -413,6 +423,13 @@ bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
     // Remembered as the window closes: a zoom step or a resize writes nothing.
     if (objeto == ventana_ && evento->type() == QEvent::Close)
         protegido([this] { guardar(); });
+    // The frame, first known once the window shows, is fitted too.
+    if (objeto == ventana_ && encajarFrameDesconocido_ && ventana_->isVisible() &&
+        marcoConocido() && !presentando_ &&
+        !(ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        encajarFrameDesconocido_ = false;
+        protegido([this] { encajar(zoom()); });
+    }
     // Another screen, or a window maximised or restored, may fit another step.
     if (objeto == ventana_ &&
         (evento->type() == QEvent::Move || evento->type() == QEvent::WindowStateChange ||

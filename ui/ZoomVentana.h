@@ -85,6 +85,10 @@ private:
     // `diseno` fits in `disponible` under it.
     int altoMenu(double zoom) const;
     double zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const;
+    // The window at `deseado`, or the largest zoom at which it fits its screen, frame
+    // included, and placed on it.
+    void encajar(double deseado);
+    bool marcoConocido() const;
     void actualizarAcciones();
     void mostrarAviso();
     double zoomRecordado() const;
@@ -105,6 +109,7 @@ private:
     double zoomPedido_ = 1.0; // the zoom it was asked for
     double zoomLeido_ = 1.0;  // the remembered zoom, as read at start or last written
     int ruedaAcumulada_ = 0;
+    bool encajarFrameDesconocido_ = false;
     QAction* acercar_ = nullptr;
     QAction* alejar_ = nullptr;
     QAction* real_ = nullptr;

@@ -7,6 +7,8 @@
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
 #include "ui/Ajustes.h"
+#include "ui/AjustesUsuario.h"
+#include "ui/VMadre.h"
 #include "ui/ZoomVentana.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 using namespace crisolan;
@@ -144,4 +147,24 @@ TEST_P(Pantallas, ZoomInStopsWhereTheWindowStillFitsTheScreen) {
     zoom->accionAlejar()->trigger();
     EXPECT_TRUE(acercar->isEnabled());
     EXPECT_TRUE(acercar->statusTip().isEmpty());
+}
+
+TEST_P(Pantallas, AtStartTheWholeFrameFitsTheScreenOnceTheFrameIsKnown) {
+    // The largest zoom remembered: the window fits the screen at a zoom just under it, the
+    // frame, which only shows once the window is on the screen, included.
+    madre.reset();
+    TAjustesUsuario().fijarZoom(zoom::kMaximo);
+    auto otra = std::make_unique<TMadre>();
+    otra->setScreen(pantalla(GetParam()));
+    otra->move(otra->screen()->availableGeometry().topLeft());
+    TZoomVentana* suyo = zoomDe(otra.get());
+    suyo->ajustarAlArrancar();
+    otra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(otra.get()));
+    QApplication::processEvents();
+    ASSERT_NE(otra->frameGeometry(), otra->geometry()) << "no frame to fit";
+    const QRect util = otra->screen()->availableGeometry();
+    EXPECT_TRUE(util.contains(otra->frameGeometry()))
+        << otra->frameGeometry().width() << "x" << otra->frameGeometry().height() << " at "
+        << otra->frameGeometry().y();
 }
