@@ -22,7 +22,8 @@ class TLeyendaColores : public QWidget {
 public:
     enum class Parte {
         Arriba, // the scale, or the categories that the list below has no room for
-        Abajo   // the categories one per line, or what the scale measures
+        Abajo,  // the categories one per line, or what the scale measures
+        Entera  // all of it in one strip: the categories in rows, or the scale with its name
     };
     static constexpr int kFilasAbajo = 7;
 
@@ -41,6 +42,10 @@ protected:
 private:
     void pintarEscala(class QPainter& p) const;
     void pintarEntradas(QPainter& p, int primera, int ultima, int columnas) const;
+    void pintarEscalaEntera(QPainter& p) const;
+    // The columns a whole legend's categories take: as many as their widest fits.
+    int columnasEnteras() const;
+    QString textoEntrada(const EntradaLeyenda& e) const;
     // The rows of `cuantas` entries in `columnas` columns: as tall as the letters ask, or
     // less where the part has not that room (a zoom rounds the letters up, not the part).
     struct Filas {

@@ -28,6 +28,8 @@ namespace {
 constexpr int kMuesca = 120;
 // The presented table has the whole screen: no step limits it, a projector's 4K included.
 constexpr double kZoomPresentacion = 100.0;
+// The designed height of the strip under the presented table: two rows of the legend.
+constexpr int kAltoPie = 22;
 // How long the way out of the presentation is shown on entering it.
 constexpr int kMilisegundosAviso = 3000;
 // Zooms this close count as equal, as the steps do.
@@ -333,15 +335,32 @@ void TZoomVentana::presentar() {
     presentar_->setChecked(true);
     QScreen* pantalla = ventana_->screen();
     const QSize area = pantalla ? pantalla->geometry().size() : ventana_->size();
-    const QRect diseno = escalador_.diseno(tabla_);
-    aplicar(zoom::zoomQueCabe(comoPunto(diseno.size()), comoPunto(area), {}, kZoomPresentacion));
+    emit presentacionCambiada(true);
+    const bool conPie = pie_ && hayPie_ && hayPie_();
+    const QSize diseno = escalador_.diseno(tabla_).size() + QSize(0, conPie ? kAltoPie : 0);
+    const double z = zoom::zoomQueCabe(comoPunto(diseno), comoPunto(area), {}, kZoomPresentacion);
+    aplicar(z);
     tabla_->show();
     tabla_->raise();
-    tabla_->move((area.width() - tabla_->width()) / 2, (area.height() - tabla_->height()) / 2);
+    const int altoPie = conPie ? zoom::escalar(kAltoPie, z) : 0;
+    tabla_->move((area.width() - tabla_->width()) / 2,
+                 (area.height() - tabla_->height() - altoPie) / 2);
+    if (conPie) {
+        // Under the table, as wide, in letters at the table's zoom.
+        pie_->setFont(fuenteAZoom(letraPie_, z));
+        pie_->setGeometry(tabla_->x(), tabla_->geometry().bottom() + 1, tabla_->width(), altoPie);
+        pie_->raise();
+    }
     // The focus may have been in a panel now hidden: the arrow keys walk the table.
     teclado_->setFocus(Qt::OtherFocusReason);
     ventana_->showFullScreen();
     mostrarAviso();
+}
+
+void TZoomVentana::fijarPie(QWidget* pie, std::function<bool()> hay) {
+    pie_ = pie;
+    letraPie_ = pie->font();
+    hayPie_ = std::move(hay);
 }
 
 void TZoomVentana::mostrarAviso() {
@@ -394,6 +413,7 @@ void TZoomVentana::terminarPresentacion() {
         w->setVisible(visible);
     if (QWidget* menu = ventana_->menuWidget())
         menu->setVisible(antes_.menu);
+    emit presentacionCambiada(false);
 }
 
 bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {

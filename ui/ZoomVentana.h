@@ -6,9 +6,11 @@
 
 #include "Escalador.h"
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -59,6 +61,10 @@ public:
     // zoom, and follows later ones, its letters, controls and size with them.
     void seguir(QWidget* otra);
 
+    // The strip the presentation keeps under the table for `pie`, while `hay` says it has
+    // something to show.
+    void fijarPie(QWidget* pie, std::function<bool()> hay);
+
     // A widget just made at its designed size takes the present zoom, and follows later ones.
     void adoptar(QWidget* widget) { escalador_.adoptar(widget); }
     // A widget's place at 100 %, whatever the zoom.
@@ -70,6 +76,7 @@ public:
 
 signals:
     void zoomCambiado(double zoom);
+    void presentacionCambiada(bool presentando);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -116,6 +123,9 @@ private:
     QAction* presentar_ = nullptr;
     QAction* actual_ = nullptr;
     QLabel* aviso_ = nullptr;
+    QWidget* pie_ = nullptr;
+    QFont letraPie_;
+    std::function<bool()> hayPie_;
     QTimer* finAviso_ = nullptr;
 
     // What presenting changed, to be put back.

@@ -8,6 +8,7 @@
 #include "data/Zoom.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
+#include "ui/LeyendaColores.h"
 #include "ui/VMadre.h"
 #include "ui/ZoomVentana.h"
 
@@ -167,4 +168,42 @@ TEST_P(Pantallas, AtStartTheWholeFrameFitsTheScreenOnceTheFrameIsKnown) {
     EXPECT_TRUE(util.contains(otra->frameGeometry()))
         << otra->frameGeometry().width() << "x" << otra->frameGeometry().height() << " at "
         << otra->frameGeometry().y();
+}
+
+TEST_P(Pantallas, ThePresentedTableHasItsWholeLegendUnderIt) {
+    auto* arriba = control<TLeyendaColores>("LeyendaColoresArriba");
+    auto* abajo = control<TLeyendaColores>("LeyendaColores");
+    auto* entera = control<TLeyendaColores>("LeyendaColoresEntera");
+    const QRect area(QPoint(), areaPantalla().size());
+    for (const char* modo : {"ColoresTipo", "ColoresPropiedad", "ColoresEstado"}) {
+        SCOPED_TRACE(modo);
+        control<QAction>(modo)->trigger();
+        zoom->presentar();
+        QApplication::processEvents();
+        // One piece, the categories and the scale with what it measures, under the table.
+        EXPECT_FALSE(arriba->isVisible());
+        EXPECT_FALSE(abajo->isVisible());
+        ASSERT_TRUE(entera->isVisible());
+        const QRect lugar(entera->mapTo(madre.get(), QPoint()), entera->size());
+        const QRect mesa(tabla->mapTo(madre.get(), QPoint()), tabla->size());
+        EXPECT_EQ(lugar.top(), mesa.bottom() + 1);
+        EXPECT_EQ(lugar.left(), mesa.left());
+        EXPECT_EQ(lugar.width(), mesa.width());
+        EXPECT_TRUE(area.contains(lugar));
+        EXPECT_GE(lugar.height(), QFontMetrics(entera->font()).height());
+        for (int i = 0; !entera->lugarEntrada(i).isNull(); ++i)
+            EXPECT_TRUE(entera->rect().contains(entera->lugarEntrada(i))) << i;
+        for (const QString& linea : abajo->texto().split('\n'))
+            EXPECT_TRUE(entera->texto().contains(linea)) << linea.toStdString();
+        QTest::keyClick(madre.get(), Qt::Key_Escape);
+        EXPECT_FALSE(entera->isVisible());
+        EXPECT_TRUE(abajo->isVisible());
+        EXPECT_TRUE(arriba->isVisible());
+    }
+    // Without a legend the table has the whole screen.
+    control<QAction>("ColoresPlata")->trigger();
+    zoom->presentar();
+    QApplication::processEvents();
+    EXPECT_FALSE(entera->isVisible());
+    EXPECT_TRUE(tabla->height() >= area.height() - 8 || tabla->width() >= area.width() - 8);
 }
