@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Escalador.h"
 
+#include "EstiloZoom.h"
 #include "TablaFichas.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
@@ -270,8 +271,10 @@ void TEscalador::escalar(QWidget* widget, const Diseno& d) {
     if (auto* vista = qobject_cast<QChartView*>(widget))
         escalarGrafico(vista->chart());
     // A selector's drop-down list is a window of its own, which does not inherit the font.
-    if (auto* selector = qobject_cast<QComboBox*>(widget); selector && selector->view())
+    if (auto* selector = qobject_cast<QComboBox*>(widget); selector && selector->view()) {
         selector->view()->setFont(selector->font());
+        TEstiloZoom::fijarZoom(selector->view()->window(), zoom_);
+    }
     if (QLayout* disposicion = widget->layout())
         escalarDisposicion(disposicion);
 }

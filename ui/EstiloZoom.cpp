@@ -55,6 +55,11 @@ int TEstiloZoom::pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
     switch (metrica) {
     case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
+    case PM_SmallIconSize:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
         return std::max(1, aZoom(propio, zoom));
     default:
         return propio;

@@ -140,8 +140,11 @@ void TZoomVentana::escalarMenus(double z) {
     const bool real = esReal(z);
     if (QWidget* menu = ventana_->menuWidget())
         menu->setFont(real ? QFont() : fuenteAZoom(ventana_->font(), z));
-    for (QMenu* m : ventana_->findChildren<QMenu*>())
+    for (QMenu* m : ventana_->findChildren<QMenu*>()) {
         m->setFont(real ? QFont() : fuenteAZoom(QApplication::font(m), z));
+        // A menu is a window of its own: its pictures and check marks are drawn at its zoom.
+        TEstiloZoom::fijarZoom(m, z);
+    }
 }
 
 int TZoomVentana::altoMenu(double z) const {
