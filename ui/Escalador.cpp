@@ -11,10 +11,12 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
@@ -60,6 +62,8 @@ QSize tamano(const QSize& diseno, double zoom) {
     return {longitud(diseno.width(), zoom), longitud(diseno.height(), zoom)};
 }
 
+// A table's designed row height, kept on its vertical header at the first zoom.
+constexpr char kSeccionDisenada[] = "crisolanSeccionDisenada";
 // The property that marks an icon already made scalable, on its button or action.
 constexpr char kIconoEscalable[] = "crisolanIconoEscalable";
 
@@ -271,6 +275,21 @@ void TEscalador::escalar(QWidget* widget, const Diseno& d) {
     if (auto* vista = qobject_cast<QChartView*>(widget))
         escalarGrafico(vista->chart());
     // A selector's drop-down list is a window of its own, which does not inherit the font.
+    // A table's headers take letters of their own class, not their table's.
+    if (qobject_cast<QAbstractItemView*>(widget)) {
+        for (QHeaderView* cabecera :
+             widget->findChildren<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            cabecera->setFont(zoom_ == 1.0 ? QFont()
+                                           : fuenteEscalada(QApplication::font(cabecera)));
+            // The rows' height, which the letters do not change once the table is made.
+            if (cabecera->orientation() == Qt::Vertical) {
+                if (!cabecera->property(kSeccionDisenada).isValid())
+                    cabecera->setProperty(kSeccionDisenada, cabecera->defaultSectionSize());
+                cabecera->setDefaultSectionSize(
+                    longitud(cabecera->property(kSeccionDisenada).toInt(), zoom_));
+            }
+        }
+    }
     if (auto* selector = qobject_cast<QComboBox*>(widget); selector && selector->view()) {
         selector->view()->setFont(selector->font());
         TEstiloZoom::fijarZoom(selector->view()->window(), zoom_);
