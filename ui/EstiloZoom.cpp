@@ -39,7 +39,7 @@ void TEstiloZoom::fijarZoom(QWidget* ventana, double zoom) {
     ventana->setProperty(kPropiedadZoom, zoom);
 }
 
-double TEstiloZoom::zoomDe(const QWidget* widget) {
+double TEstiloZoom::zoomAlDibujar(const QWidget* widget) {
     if (!widget)
         return 1.0;
     const QVariant zoom = widget->window()->property(kPropiedadZoom);
@@ -49,7 +49,7 @@ double TEstiloZoom::zoomDe(const QWidget* widget) {
 int TEstiloZoom::pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
                              const QWidget* widget) const {
     const int propio = QProxyStyle::pixelMetric(metrica, opcion, widget);
-    const double zoom = zoomDe(widget);
+    const double zoom = zoomAlDibujar(widget);
     if (std::abs(zoom - 1.0) < kHolgura)
         return propio;
     switch (metrica) {
@@ -69,7 +69,7 @@ int TEstiloZoom::pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
 QRect TEstiloZoom::subControlRect(ComplexControl control, const QStyleOptionComplex* opcion,
                                   SubControl parte, const QWidget* widget) const {
     const QRect propio = QProxyStyle::subControlRect(control, opcion, parte, widget);
-    const double zoom = zoomDe(widget);
+    const double zoom = zoomAlDibujar(widget);
     if (control != CC_ComboBox || std::abs(zoom - 1.0) < kHolgura ||
         (parte != SC_ComboBoxArrow && parte != SC_ComboBoxEditField))
         return propio;
@@ -95,7 +95,7 @@ QRect TEstiloZoom::subControlRect(ComplexControl control, const QStyleOptionComp
 void TEstiloZoom::drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion,
                                      QPainter* pintor, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, opcion, pintor, widget);
-    const double zoom = zoomDe(widget);
+    const double zoom = zoomAlDibujar(widget);
     const auto* selector = qstyleoption_cast<const QStyleOptionComboBox*>(opcion);
     if (control != CC_ComboBox || !selector || std::abs(zoom - 1.0) < kHolgura ||
         !(selector->subControls & SC_ComboBoxArrow))

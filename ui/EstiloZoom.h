@@ -14,7 +14,7 @@ public:
 
     // The zoom a window's controls are drawn at; 1 until it is given one.
     static void fijarZoom(QWidget* ventana, double zoom);
-    static double zoomDe(const QWidget* widget);
+    static double zoomAlDibujar(const QWidget* widget);
 
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
                     const QWidget* widget) const override;

@@ -351,7 +351,8 @@ void TZoomVentana::presentar() {
     if (conPie) {
         // Under the table, as wide, in letters at the table's zoom.
         pie_->setFont(fuenteAZoom(letraPie_, z));
-        pie_->setGeometry(tabla_->x(), tabla_->geometry().bottom() + 1, tabla_->width(), altoPie);
+        const QPoint bajo = cliente_->mapTo(ventana_, tabla_->geometry().bottomLeft());
+        pie_->setGeometry(bajo.x(), bajo.y() + 1, tabla_->width(), altoPie);
         pie_->raise();
     }
     // The focus may have been in a panel now hidden: the arrow keys walk the table.
