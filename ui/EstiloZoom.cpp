@@ -70,6 +70,8 @@ QRect TEstiloZoom::subControlRect(ComplexControl control, const QStyleOptionComp
                                   SubControl parte, const QWidget* widget) const {
     const QRect propio = QProxyStyle::subControlRect(control, opcion, parte, widget);
     const double zoom = zoomAlDibujar(widget);
+    if (control == CC_SpinBox && std::abs(zoom - 1.0) >= kHolgura)
+        return rectCampoNumero(opcion, parte, widget, zoom);
     if (control != CC_ComboBox || std::abs(zoom - 1.0) < kHolgura ||
         (parte != SC_ComboBoxArrow && parte != SC_ComboBoxEditField))
         return propio;
@@ -92,23 +94,49 @@ QRect TEstiloZoom::subControlRect(ComplexControl control, const QStyleOptionComp
     return r;
 }
 
+QRect TEstiloZoom::rectCampoNumero(const QStyleOptionComplex* opcion, SubControl parte,
+                                   const QWidget* widget, double zoom) const {
+    // The arrows' column grows with the zoom, within a third of the field; the text has the
+    // rest.
+    const QRect propio = QProxyStyle::subControlRect(CC_SpinBox, opcion, parte, widget);
+    const QRect arriba = QProxyStyle::subControlRect(CC_SpinBox, opcion, SC_SpinBoxUp, widget);
+    if (arriba.isEmpty() || opcion->direction == Qt::RightToLeft)
+        return propio;
+    const int ancho = std::min(aZoom(arriba.width(), zoom), opcion->rect.width() / 3);
+    const int cambio = ancho - arriba.width();
+    QRect r = propio;
+    if (parte == SC_SpinBoxUp || parte == SC_SpinBoxDown)
+        r.setLeft(r.left() - cambio);
+    else if (parte == SC_SpinBoxEditField)
+        r.setRight(r.right() - cambio);
+    return r;
+}
+
 void TEstiloZoom::drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion,
                                      QPainter* pintor, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, opcion, pintor, widget);
     const double zoom = zoomAlDibujar(widget);
-    const auto* selector = qstyleoption_cast<const QStyleOptionComboBox*>(opcion);
-    if (control != CC_ComboBox || !selector || std::abs(zoom - 1.0) < kHolgura ||
-        !(selector->subControls & SC_ComboBoxArrow))
+    if (std::abs(zoom - 1.0) < kHolgura)
         return;
-    // The style's glyph keeps its size, and an editable selector's stands under the text
-    // box: the button gets one at the zoom, over it, in the button's middle.
-    const QRect boton = subControlRect(control, opcion, SC_ComboBoxArrow, widget);
-    QStyleOption flecha = *opcion;
-    flecha.fontMetrics = metricasAZoom(*opcion, widget, zoom);
-    const int lado = std::max(1, std::min(boton.width(), boton.height()) * 2 / 3);
-    flecha.rect = QRect(0, 0, lado, lado);
-    flecha.rect.moveCenter(boton.center());
-    proxy()->drawPrimitive(PE_IndicatorArrowDown, &flecha, pintor, widget);
+    // The style's glyphs keep their size, and an editable selector's stands under its text
+    // box: the buttons get glyphs at the zoom, over them, in their middle.
+    const auto glifo = [&](SubControl parte, PrimitiveElement flecha) {
+        if (!(opcion->subControls & parte))
+            return;
+        const QRect boton = subControlRect(control, opcion, parte, widget);
+        QStyleOption dibujo = *opcion;
+        dibujo.fontMetrics = metricasAZoom(*opcion, widget, zoom);
+        const int lado = std::max(1, std::min(boton.width(), boton.height()) * 2 / 3);
+        dibujo.rect = QRect(0, 0, lado, lado);
+        dibujo.rect.moveCenter(boton.center());
+        proxy()->drawPrimitive(flecha, &dibujo, pintor, widget);
+    };
+    if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox*>(opcion)) {
+        glifo(SC_ComboBoxArrow, PE_IndicatorArrowDown);
+    } else if (control == CC_SpinBox && qstyleoption_cast<const QStyleOptionSpinBox*>(opcion)) {
+        glifo(SC_SpinBoxUp, PE_IndicatorArrowUp);
+        glifo(SC_SpinBoxDown, PE_IndicatorArrowDown);
+    }
 }
 
 void instalarEstiloZoom() {

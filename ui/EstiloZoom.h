@@ -22,6 +22,10 @@ public:
                          SubControl parte, const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion,
                             QPainter* pintor, const QWidget* widget) const override;
+
+private:
+    QRect rectCampoNumero(const QStyleOptionComplex* opcion, SubControl parte,
+                          const QWidget* widget, double zoom) const;
 };
 
 // Gives the application the zoom-aware style over the one it has (the system's, or the one

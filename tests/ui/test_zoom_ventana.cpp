@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -478,6 +479,7 @@ TEST_P(PestanasEnIdioma, EveryTabLabelShowsWholeAtEveryZoomWithoutScrolling) {
 
 TEST_F(ZoomVentana, EachSelectorsArrowAndTextFollowTheZoom) {
     madre->show();
+    control<QAction>("ColoresEstado")->trigger(); // the temperature field
     for (const double z : {0.5, 1.0, 2.0, 3.0}) {
         zoom->fijarZoom(z);
         QApplication::processEvents();
@@ -510,6 +512,17 @@ TEST_F(ZoomVentana, EachSelectorsArrowAndTextFollowTheZoom) {
                     oscuros += qGray(dibujo.pixel(x, y)) < 100;
             EXPECT_GE(oscuros, 3 * z * z);
         }
+        // The temperature field's arrows too.
+        SCOPED_TRACE("Temperatura at " + std::to_string(z));
+        auto* campo = control<QAbstractSpinBox>("Temperatura");
+        QStyleOptionSpinBox opcion;
+        opcion.initFrom(campo);
+        opcion.subControls = QStyle::SC_All;
+        opcion.frame = campo->hasFrame();
+        const QRect arriba = campo->style()->subControlRect(QStyle::CC_SpinBox, &opcion,
+                                                            QStyle::SC_SpinBoxUp, campo);
+        EXPECT_GE(arriba.width(), std::min(12 * z, campo->width() / 3.0) - 1);
+        EXPECT_LE(arriba.width(), campo->width() / 3 + 1);
     }
 }
 
