@@ -235,7 +235,12 @@ void TZoomVentana::ajustarAlArrancar() {
     // Before the window manager has framed the window its title bar is not known: the fit
     // is made again once it is.
     encajarFrameDesconocido_ = ventana_->frameGeometry() == ventana_->geometry();
-    encajar(zoomLeido_);
+    const double leido = zoomLeido_;
+    encajar(leido);
+    // Lowered to fit this screen, it is no choice of the user's: the remembered zoom stays
+    // for the next start, perhaps on a larger screen.
+    if (zoom() < leido)
+        zoomLeido_ = zoom();
 }
 
 bool TZoomVentana::marcoConocido() const {
@@ -452,7 +457,12 @@ bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
         marcoConocido() && !presentando_ &&
         !(ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         encajarFrameDesconocido_ = false;
-        protegido([this] { encajar(zoom()); });
+        protegido([this] {
+            const bool elegido = zoom() != zoomLeido_;
+            encajar(zoom());
+            if (!elegido)
+                zoomLeido_ = zoom();
+        });
     }
     // Another screen, or a window maximised or restored, may fit another step.
     if (objeto == ventana_ &&

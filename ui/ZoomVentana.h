@@ -114,7 +114,9 @@ private:
     QSize disenoCliente_;     // the client area at 100 %
     QSize pedido_;            // the window size last asked for here; its resize is no user's
     double zoomPedido_ = 1.0; // the zoom it was asked for
-    double zoomLeido_ = 1.0;  // the remembered zoom, as read at start or last written
+    // The zoom that closing leaves unwritten: the remembered one as read, or the start's fit
+    // of it to a smaller screen, or the last written.
+    double zoomLeido_ = 1.0;
     int ruedaAcumulada_ = 0;
     bool encajarFrameDesconocido_ = false;
     QAction* acercar_ = nullptr;

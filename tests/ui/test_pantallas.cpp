@@ -207,3 +207,17 @@ TEST_P(Pantallas, ThePresentedTableHasItsWholeLegendUnderIt) {
     EXPECT_FALSE(entera->isVisible());
     EXPECT_TRUE(tabla->height() >= area.height() - 8 || tabla->width() >= area.width() - 8);
 }
+
+TEST_P(Pantallas, AZoomLoweredToFitTheScreenLeavesTheRememberedOneForTheNext) {
+    madre.reset();
+    TAjustesUsuario().fijarZoom(zoom::kMaximo);
+    auto otra = std::make_unique<TMadre>();
+    otra->setScreen(pantalla(GetParam()));
+    zoomDe(otra.get())->ajustarAlArrancar();
+    otra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(otra.get()));
+    QApplication::processEvents();
+    otra->close();
+    // Full HD holds the window at less than 300 %; the next start on 4K is at 300 % again.
+    EXPECT_EQ(TAjustesUsuario().zoom(), zoom::kMaximo);
+}
