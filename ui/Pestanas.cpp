@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pestanas.h"
 
+#include <QApplication>
 #include <QProxyStyle>
 #include <QResizeEvent>
 #include <algorithm>
@@ -43,7 +44,8 @@ TBarraPestanas::TBarraPestanas(QWidget* parent) : QTabBar(parent) {
     setUsesScrollButtons(false);
     // A shortened label was the fault: the room is shared so that none needs shortening.
     setElideMode(Qt::ElideNone);
-    auto* estilo = new TEstiloPestanas;
+    // Over the style the program runs with, one given with -style included.
+    auto* estilo = new TEstiloPestanas(QApplication::style()->name());
     estilo->setParent(this);
     setStyle(estilo);
 }
