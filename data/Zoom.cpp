@@ -45,13 +45,16 @@ double pasoAnterior(double zoom) {
     return comoFactor(kPasos.front());
 }
 
-double zoomQueCabe(Punto diseno, Punto disponible, Punto fijo) {
+double zoomQueCabe(Punto diseno, Punto disponible, Punto fijo, double maximo) {
     if (diseno.x <= 0 || diseno.y <= 0)
         return 1.0;
     const double ancho = static_cast<double>(disponible.x - fijo.x) / diseno.x;
     const double alto = static_cast<double>(disponible.y - fijo.y) / diseno.y;
     // Rounded down to a thousandth so that the scaled content, rounded by its edges, fits.
-    return acotar(std::floor(std::min(ancho, alto) * 1000.0) / 1000.0);
+    const double z = std::floor(std::min(ancho, alto) * 1000.0) / 1000.0;
+    if (!std::isfinite(z))
+        return 1.0;
+    return std::clamp(z, kMinimo, std::max(kMinimo, maximo));
 }
 
 int escalar(int longitud, double zoom) {

@@ -25,8 +25,9 @@ double pasoAnterior(double zoom);
 
 // The largest zoom, within the bounds, at which content designed at `diseno` fits in
 // `disponible`; kMinimo when even that does not fit. `fijo` is what does not scale (the
-// menu bar, the frame): it is taken from the available room first.
-double zoomQueCabe(Punto diseno, Punto disponible, Punto fijo = {});
+// menu bar, the frame): it is taken from the available room first. `maximo` is the upper
+// bound: the steps' last one, or more for content that has a whole screen to itself.
+double zoomQueCabe(Punto diseno, Punto disponible, Punto fijo = {}, double maximo = kMaximo);
 
 // A designed length at a zoom, rounded to the nearest pixel.
 int escalar(int longitud, double zoom);

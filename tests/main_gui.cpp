@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests share one application object, drawn offscreen unless a display is asked for.
 #include "CarpetaPropia.h"
+#include "ui/EstiloZoom.h"
 #include "ui/Informe.h"
 
 #include <QApplication>
@@ -24,11 +25,17 @@ class SinCajasDeError : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef CRISOLAN_PANTALLAS
+    // The screens of a classroom's projector, drawn offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CRISOLAN_PANTALLAS);
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SinCajasDeError);
     QApplication app(argc, argv);
+    crisolan::instalarEstiloZoom();
     // The tests never read or write the user's own settings: each test's live in its folder.
     QStandardPaths::setTestModeEnabled(true);
     testing::UnitTest::GetInstance()->listeners().Append(new fixtures::CarpetaPorPrueba([] {

@@ -40,6 +40,10 @@ TEST(Zoom, FitTakesTheNarrowerSideAfterWhatDoesNotScale) {
     const double z = zoom::zoomQueCabe({770, 459}, {1000, 1000});
     EXPECT_LE(zoom::escalar(770, z), 1000);
     EXPECT_DOUBLE_EQ(zoom::zoomQueCabe({0, 459}, {1000, 1000}), 1.0);
+    // Content with a whole screen to itself may pass the steps' last one, within its own bound.
+    EXPECT_DOUBLE_EQ(zoom::zoomQueCabe({449, 279}, {3840, 2160}, {}, 100.0), 7.741);
+    EXPECT_DOUBLE_EQ(zoom::zoomQueCabe({449, 279}, {3840, 2160}, {}, 5.0), 5.0);
+    EXPECT_DOUBLE_EQ(zoom::zoomQueCabe({449, 279}, {100, 100}, {}, 100.0), 0.5);
 }
 
 TEST(Zoom, RectanglesScaleByTheirEdgesSoNeighboursStayTouching) {

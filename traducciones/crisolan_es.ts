@@ -1560,5 +1560,17 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
         <source>Present &amp;table</source>
         <translation>Prese&amp;ntar tabla</translation>
     </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Escala: %1 %</translation>
+    </message>
+    <message>
+        <source>Zoom in: the window would not fit on the screen at the next step</source>
+        <translation>Ampliar: en el paso siguiente la ventana no cabría en la pantalla</translation>
+    </message>
+    <message>
+        <source>Esc to leave</source>
+        <translation>Esc para salir</translation>
+    </message>
 </context>
 </TS>

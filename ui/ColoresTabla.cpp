@@ -85,6 +85,27 @@ TColoresTabla::TColoresTabla(const Piezas& piezas, QObject* parent)
     leyendaAbajo_ = new TLeyendaColores(TLeyendaColores::Parte::Abajo, piezas.tabla);
     leyendaAbajo_->setObjectName("LeyendaColores");
     leyendaAbajo_->setGeometry(2, 208, 76, 70);
+    leyendaEntera_ = new TLeyendaColores(TLeyendaColores::Parte::Entera, piezas.tabla->window());
+    leyendaEntera_->setObjectName("LeyendaColoresEntera");
+    // Part of the presented table: on the panel's own face.
+    leyendaEntera_->setAutoFillBackground(true);
+    QPalette cara = leyendaEntera_->palette();
+    cara.setColor(QPalette::Window, colores::kCara);
+    leyendaEntera_->setPalette(cara);
+}
+
+void TColoresTabla::fijarPresentando(bool presentando) {
+    presentando_ = presentando;
+    colocarLeyendas();
+}
+
+void TColoresTabla::colocarLeyendas() {
+    const bool hay = iniciado_ && hayLeyenda();
+    leyendaArriba_->setVisible(hay && !presentando_);
+    leyendaAbajo_->setVisible(hay && !presentando_);
+    leyendaEntera_->setVisible(hay && presentando_);
+    if (leyendaEntera_->isVisible())
+        leyendaEntera_->raise();
 }
 
 void TColoresTabla::crearMenu(QMenu* menuVer) {
@@ -274,8 +295,6 @@ void TColoresTabla::recolorear(bool seguir) {
         return;
     if (modo_ == ModoColor::Plata) {
         restaurarOriginales();
-        leyendaArriba_->hide();
-        leyendaAbajo_->hide();
     } else {
         guardarOriginales();
         const int indice = piezas_.buscador->currentIndex();
@@ -293,7 +312,9 @@ void TColoresTabla::recolorear(bool seguir) {
         }
         leyendaArriba_->mostrar(c.leyenda);
         leyendaAbajo_->mostrar(c.leyenda);
+        leyendaEntera_->mostrar(c.leyenda);
     }
+    colocarLeyendas();
     if (seguir && piezas_.seguirSeleccion)
         piezas_.seguirSeleccion();
 }

@@ -65,6 +65,13 @@ public:
     // property. The finder brings the marker up to date itself.
     void buscadorCambiado();
 
+    // The presented table has no free corners to split its legend into: while presenting,
+    // the whole legend, which the presentation places under the table, stands in for the
+    // two parts. `hayLeyenda` tells whether the tiles have one to show.
+    TLeyendaColores* leyendaEntera() const { return leyendaEntera_; }
+    void fijarPresentando(bool presentando);
+    bool hayLeyenda() const { return modo_ != ModoColor::Plata; }
+
 signals:
     // The temperature strip in the tool bar was shown or hidden.
     void temperaturaVisible(bool visible);
@@ -100,6 +107,10 @@ private:
     QLabel* celsius_ = nullptr;
     TLeyendaColores* leyendaArriba_ = nullptr;
     TLeyendaColores* leyendaAbajo_ = nullptr;
+    TLeyendaColores* leyendaEntera_ = nullptr;
+    bool presentando_ = false;
+    // Shows the legend where it belongs now: the two parts, or the whole one.
+    void colocarLeyendas();
 };
 
 } // namespace crisolan

@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Escalador.h"
 
+#include "EstiloZoom.h"
 #include "TablaFichas.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
 #include <QLegend>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QToolButton>
 #include <QValueAxis>
 #include <QWidget>
 
@@ -54,7 +62,59 @@ QSize tamano(const QSize& diseno, double zoom) {
     return {longitud(diseno.width(), zoom), longitud(diseno.height(), zoom)};
 }
 
+// A table's designed row height, kept on its vertical header at the first zoom.
+constexpr char kSeccionDisenada[] = "crisolanSeccionDisenada";
+// The property that marks an icon already made scalable, on its button or action.
+constexpr char kIconoEscalable[] = "crisolanIconoEscalable";
+
+class TMotorEscalable : public QIconEngine {
+public:
+    explicit TMotorEscalable(QIcon base) : base_(std::move(base)) {}
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo,
+               QIcon::State estado) override {
+        pintor->drawPixmap(rect, pixmap(rect.size(), modo, estado));
+    }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
+        QPixmap dibujo = base_.pixmap(tamano, modo, estado);
+        if (dibujo.isNull() ||
+            (dibujo.width() >= tamano.width() && dibujo.height() >= tamano.height()))
+            return dibujo;
+        return dibujo.scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
+        const QSize propio = base_.actualSize(QSize(4096, 4096), modo, estado);
+        return propio.isEmpty() ? propio : propio.scaled(tamano, Qt::KeepAspectRatio);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+        return base_.availableSizes(modo, estado);
+    }
+    QIconEngine* clone() const override { return new TMotorEscalable(base_); }
+    QString key() const override { return QStringLiteral("crisolan-escalable"); }
+
+private:
+    QIcon base_;
+};
+
+// Makes the icon of a button, or of the action it shows, grow with the zoom; once.
+void hacerEscalable(QAbstractButton* boton) {
+    auto* herramienta = qobject_cast<QToolButton*>(boton);
+    QObject* dueno = herramienta && herramienta->defaultAction()
+                         ? static_cast<QObject*>(herramienta->defaultAction())
+                         : boton;
+    if (dueno->property(kIconoEscalable).toBool() || boton->icon().isNull())
+        return;
+    dueno->setProperty(kIconoEscalable, true);
+    if (auto* accion = qobject_cast<QAction*>(dueno))
+        accion->setIcon(iconoEscalable(accion->icon()));
+    else
+        boton->setIcon(iconoEscalable(boton->icon()));
+}
+
 } // namespace
+
+QIcon iconoEscalable(const QIcon& icono) {
+    return icono.isNull() ? icono : QIcon(new TMotorEscalable(icono));
+}
 
 TEscalador::TEscalador(QWidget* raiz, QObject* padre) : QObject(padre), raiz_(raiz) {}
 
@@ -95,8 +155,10 @@ void TEscalador::recordar(QWidget* widget, double zoomDeDiseno) {
     }
     d.minimo = tamano(widget->minimumSize(), 1 / zoom_);
     d.maximo = tamano(widget->maximumSize(), 1 / zoom_);
-    if (auto* boton = qobject_cast<QAbstractButton*>(widget))
+    if (auto* boton = qobject_cast<QAbstractButton*>(widget)) {
         d.icono = tamano(boton->iconSize(), 1 / zoom_);
+        hacerEscalable(boton);
+    }
     if (auto* etiqueta = qobject_cast<QLabel*>(widget))
         d.contenidoEscalado = etiqueta->hasScaledContents();
     disenos_.insert(widget, d);
@@ -212,6 +274,26 @@ void TEscalador::escalar(QWidget* widget, const Diseno& d) {
         fichas->SetEscala(zoom_);
     if (auto* vista = qobject_cast<QChartView*>(widget))
         escalarGrafico(vista->chart());
+    // A selector's drop-down list is a window of its own, which does not inherit the font.
+    // A table's headers take letters of their own class, not their table's.
+    if (qobject_cast<QAbstractItemView*>(widget)) {
+        for (QHeaderView* cabecera :
+             widget->findChildren<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            cabecera->setFont(zoom_ == 1.0 ? QFont()
+                                           : fuenteEscalada(QApplication::font(cabecera)));
+            // The rows' height, which the letters do not change once the table is made.
+            if (cabecera->orientation() == Qt::Vertical) {
+                if (!cabecera->property(kSeccionDisenada).isValid())
+                    cabecera->setProperty(kSeccionDisenada, cabecera->defaultSectionSize());
+                cabecera->setDefaultSectionSize(
+                    longitud(cabecera->property(kSeccionDisenada).toInt(), zoom_));
+            }
+        }
+    }
+    if (auto* selector = qobject_cast<QComboBox*>(widget); selector && selector->view()) {
+        selector->view()->setFont(selector->font());
+        TEstiloZoom::fijarZoom(selector->view()->window(), zoom_);
+    }
     if (QLayout* disposicion = widget->layout())
         escalarDisposicion(disposicion);
 }

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -21,6 +22,10 @@ class QLayout;
 class QWidget;
 
 namespace crisolan {
+
+// An icon that also grows: drawn larger than its pictures, it scales the nearest one up,
+// where a plain icon stays at its pictures' size. At the pictures' size it is the same.
+QIcon iconoEscalable(const QIcon& icono);
 
 class TEscalador : public QObject {
     Q_OBJECT

@@ -96,6 +96,36 @@ FormatoImagen formatoDeArchivo(const QString& archivo) {
                : FormatoImagen::Png;
 }
 
+namespace {
+
+// The widget's part `zona` from the painter's origin: the widget itself, then its children
+// bottom to top, leaving out those in `fuera`.
+void pintarParte(QPainter& pintor, QWidget* origen, const QRect& zona,
+                 const QList<QWidget*>& fuera) {
+    if (fuera.isEmpty()) {
+        origen->render(&pintor, QPoint(), QRegion(zona));
+        return;
+    }
+    origen->render(&pintor, QPoint(), QRegion(zona), QWidget::DrawWindowBackground);
+    for (QObject* objeto : origen->children()) {
+        auto* hijo = qobject_cast<QWidget*>(objeto);
+        if (!hijo || hijo->isHidden() || hijo->isWindow() || fuera.contains(hijo))
+            continue;
+        const QRect parte = hijo->geometry() & zona;
+        if (parte.isEmpty())
+            continue;
+        // A child that does not fill its background lets the parent show through, as on
+        // the screen.
+        QWidget::RenderFlags como = QWidget::DrawChildren;
+        if (hijo->autoFillBackground())
+            como |= QWidget::DrawWindowBackground;
+        hijo->render(&pintor, parte.topLeft() - zona.topLeft(),
+                     QRegion(parte.translated(-hijo->pos())), como);
+    }
+}
+
+} // namespace
+
 QString nombreDeImagen(const QString& archivo, const QString& filtro) {
     if (archivo.isEmpty() || archivo.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
         archivo.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
@@ -105,25 +135,30 @@ QString nombreDeImagen(const QString& archivo, const QString& filtro) {
 }
 
 QByteArray imagenDe(QWidget* origen, FormatoImagen formato) {
+    return imagenDe(origen, formato, origen->rect(), {});
+}
+
+QByteArray imagenDe(QWidget* origen, FormatoImagen formato, const QRect& zona,
+                    const QList<QWidget*>& fuera) {
     QByteArray datos;
     QBuffer buffer(&datos);
     buffer.open(QIODevice::WriteOnly);
     if (formato == FormatoImagen::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(origen->size());
-        svg.setViewBox(QRect(QPoint(0, 0), origen->size()));
+        svg.setSize(zona.size());
+        svg.setViewBox(QRect(QPoint(0, 0), zona.size()));
         svg.setTitle(QStringLiteral("Crisolan"));
         QPainter pintor(&svg);
-        origen->render(&pintor);
+        pintarParte(pintor, origen, zona, fuera);
     } else {
         const qreal escala = 2 * origen->devicePixelRatioF();
-        QImage imagen(origen->size() * escala, QImage::Format_ARGB32_Premultiplied);
+        QImage imagen(zona.size() * escala, QImage::Format_ARGB32_Premultiplied);
         imagen.setDevicePixelRatio(escala);
         imagen.fill(Qt::white);
         {
             QPainter pintor(&imagen);
-            origen->render(&pintor);
+            pintarParte(pintor, origen, zona, fuera);
         }
         imagen.save(&buffer, "PNG");
     }

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -32,6 +34,9 @@ bool escribirArchivo(const QString& archivo, const QByteArray& datos, QString& e
 // The picture of a widget and its children as PNG at twice the screen's resolution, or SVG.
 enum class FormatoImagen { Png, Svg };
 QByteArray imagenDe(QWidget* origen, FormatoImagen formato);
+// ... of the part `zona` of it, without the children `fuera` and what is in them.
+QByteArray imagenDe(QWidget* origen, FormatoImagen formato, const QRect& zona,
+                    const QList<QWidget*>& fuera);
 
 // The format the file name asks for: SVG for a ".svg" name, PNG otherwise.
 FormatoImagen formatoDeArchivo(const QString& archivo);

@@ -61,7 +61,18 @@ void TLeyendaColores::mostrar(const Leyenda& leyenda) {
                                                : QString());
     };
     const int n = static_cast<int>(visibles_.size());
-    if (parte_ == Parte::Arriba) {
+    if (parte_ == Parte::Entera) {
+        if (leyenda.escala) {
+            lineas << traducirSignificado(leyenda.titulo);
+            if (!leyenda.unidad.empty())
+                lineas << traducirDato(leyenda.unidad);
+            lineas << (leyenda.logaritmica ? tr("%1 to %2, logarithmic scale")
+                                           : tr("%1 to %2, linear scale"))
+                          .arg(desdeAnsi(leyenda.minimo), desdeAnsi(leyenda.maximo));
+        }
+        for (const EntradaLeyenda& e : visibles_)
+            linea(e);
+    } else if (parte_ == Parte::Arriba) {
         if (leyenda.escala) {
             lineas << (leyenda.logaritmica ? tr("%1 to %2, logarithmic scale")
                                            : tr("%1 to %2, linear scale"))
@@ -88,31 +99,93 @@ void TLeyendaColores::mostrar(const Leyenda& leyenda) {
     show();
 }
 
+QString TLeyendaColores::textoEntrada(const EntradaLeyenda& e) const {
+    QString texto = traducirDato(e.corto);
+    if (leyenda_.conCuentas || leyenda_.escala || e.sinValor)
+        texto += QStringLiteral(" %1").arg(e.cuenta);
+    return texto;
+}
+
+int TLeyendaColores::columnasEnteras() const {
+    const QFontMetrics fm(font());
+    int ancho = 1;
+    for (const EntradaLeyenda& e : visibles_)
+        ancho = std::max(ancho, aEscala(kMuestra + 3 + kMuestra, font()) +
+                                    fm.horizontalAdvance(textoEntrada(e)));
+    return std::clamp(width() / ancho, 1, std::max(1, static_cast<int>(visibles_.size())));
+}
+
+TLeyendaColores::Tramo TLeyendaColores::tramo() const {
+    const int n = static_cast<int>(visibles_.size());
+    if (parte_ == Parte::Entera)
+        return leyenda_.escala ? Tramo{0, 0, 1} : Tramo{0, n, columnasEnteras()};
+    if (parte_ == Parte::Arriba)
+        return leyenda_.escala || n <= kFilasAbajo ? Tramo{0, 0, 1} : Tramo{kFilasAbajo, n, 2};
+    return leyenda_.escala ? Tramo{0, n, 1} : Tramo{0, std::min(n, kFilasAbajo), 1};
+}
+
+TLeyendaColores::Filas TLeyendaColores::filas(int cuantas, int columnas) const {
+    const int n = std::max(1, (cuantas + columnas - 1) / columnas);
+    const int alto = std::min(aEscala(kAltoFila, font()), height() / n);
+    QFont letra = font();
+    if (alto < aEscala(kAltoFila, font()))
+        letra.setPixelSize(std::max(1, alto * kLetra / kAltoFila));
+    const int lado = aEscala(kMuestra, letra);
+    // A single column stands on the legend's bottom, under the tiles.
+    const int arriba = columnas == 1 ? height() - n * alto : 0;
+    return {alto, lado, arriba, letra};
+}
+
+QRect TLeyendaColores::celda(const Filas& f, int k, int columnas) const {
+    const int ancho = width() / columnas;
+    return {(k % columnas) * ancho, f.arriba + (k / columnas) * f.alto, ancho, f.alto};
+}
+
+QRect TLeyendaColores::lugarEntrada(int i) const {
+    const Tramo t = tramo();
+    if (i < 0 || i >= t.ultima - t.primera)
+        return {};
+    return celda(filas(t.ultima - t.primera, t.columnas), i, t.columnas);
+}
+
+QFont TLeyendaColores::letraEntradas() const {
+    const Tramo t = tramo();
+    return filas(t.ultima - t.primera, t.columnas).letra;
+}
+
 void TLeyendaColores::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     p.setPen(Qt::black);
     const int n = static_cast<int>(visibles_.size());
+    const Tramo t = tramo();
+    if (parte_ == Parte::Entera) {
+        if (leyenda_.escala)
+            pintarEscalaEntera(p);
+        else
+            pintarEntradas(p, t.primera, t.ultima, t.columnas);
+        return;
+    }
     if (parte_ == Parte::Arriba) {
         if (leyenda_.escala)
             pintarEscala(p);
         else if (n <= kFilasAbajo)
             p.drawText(rect(), Qt::AlignCenter, traducirSignificado(leyenda_.titulo));
         else
-            pintarEntradas(p, kFilasAbajo, n, 2);
+            pintarEntradas(p, t.primera, t.ultima, t.columnas);
         return;
     }
     if (!leyenda_.escala) {
-        pintarEntradas(p, 0, std::min(n, kFilasAbajo), 1);
+        pintarEntradas(p, t.primera, t.ultima, t.columnas);
         return;
     }
     // What the scale measures over the counts of the elements off the scale.
-    const QRect nombre(0, 0, width(), height() - n * aEscala(kAltoFila, font()) - 1);
+    const QRect nombre(0, 0, width(), filas(n, 1).arriba - 1);
     p.drawText(nombre, Qt::AlignLeft | Qt::AlignBottom,
                lineasNombre(traducirSignificado(leyenda_.titulo), traducirDato(leyenda_.unidad),
                             font(), width())
                    .join('\n'));
-    pintarEntradas(p, 0, n, 1);
+    pintarEntradas(p, t.primera, t.ultima, t.columnas);
 }
 
 void TLeyendaColores::pintarEscala(QPainter& p) const {
@@ -134,29 +207,67 @@ void TLeyendaColores::pintarEscala(QPainter& p) const {
     }
 }
 
+// In one row: what the scale measures, its bar with the figures at its ends, and the counts
+// of the elements off the scale.
+void TLeyendaColores::pintarEscalaEntera(QPainter& p) const {
+    const QFontMetrics fm(font());
+    const int aire = aEscala(6, font());
+    const QString nombre = lineasNombre(traducirSignificado(leyenda_.titulo),
+                                        traducirDato(leyenda_.unidad), font(), width())
+                               .join(' ');
+    int izquierda = fm.horizontalAdvance(nombre) + aire;
+    p.drawText(QRect(0, 0, izquierda, height()), Qt::AlignLeft | Qt::AlignVCenter, nombre);
+    // The counts at the right end, each a sample and its text.
+    const int lado = aEscala(kMuestra, font());
+    int derecha = width();
+    for (auto e = visibles_.rbegin(); e != visibles_.rend(); ++e) {
+        const QString texto = textoEntrada(*e);
+        derecha -= fm.horizontalAdvance(texto);
+        p.drawText(QRect(derecha, 0, fm.horizontalAdvance(texto), height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, texto);
+        derecha -= lado + aEscala(3, font());
+        const QRect muestra(derecha, (height() - lado) / 2, lado, lado);
+        p.fillRect(muestra, qcolor(e->color));
+        if (e->sinValor)
+            p.fillRect(muestra, QBrush(qcolor(e->color).darker(140), Qt::BDiagPattern));
+        p.drawRect(muestra.adjusted(0, 0, -1, -1));
+        derecha -= aire;
+    }
+    const int alto = std::min(height(), fm.height() + aEscala(2, font()));
+    const QRect barra(izquierda, (height() - alto) / 2, std::max(1, derecha - izquierda), alto);
+    QLinearGradient degradado(barra.topLeft(), barra.topRight());
+    for (int k = 0; k <= 16; ++k)
+        degradado.setColorAt(k / 16.0, qcolor(colorSecuencial(k / 16.0)));
+    p.fillRect(barra, degradado);
+    p.setPen(Qt::black);
+    p.drawRect(barra.adjusted(0, 0, -1, -1));
+    const QRect cifras = barra.adjusted(aEscala(3, font()), 0, -aEscala(3, font()), 0);
+    p.setPen(qcolor(colorTexto(colorSecuencial(0))));
+    p.drawText(cifras, Qt::AlignLeft | Qt::AlignVCenter, desdeAnsi(leyenda_.minimo));
+    p.setPen(qcolor(colorTexto(colorSecuencial(1))));
+    p.drawText(cifras, Qt::AlignRight | Qt::AlignVCenter, desdeAnsi(leyenda_.maximo));
+    if (leyenda_.logaritmica) {
+        p.setPen(qcolor(colorTexto(colorSecuencial(0.5))));
+        p.drawText(barra, Qt::AlignCenter, QStringLiteral("log"));
+    }
+}
+
 // Entries from `primera` up to `ultima` (excluded), row by row in `columnas` columns, from the
 // bottom of the legend upwards when it is a single column, so that they sit under the tiles.
 void TLeyendaColores::pintarEntradas(QPainter& p, int primera, int ultima, int columnas) const {
-    const int ancho = width() / columnas;
-    const int filas = (ultima - primera + columnas - 1) / columnas;
-    const int alto = aEscala(kAltoFila, font());
-    const int lado = aEscala(kMuestra, font());
-    const int arriba = columnas == 1 ? height() - filas * alto : 0;
+    const Filas f = filas(ultima - primera, columnas);
+    p.setFont(f.letra);
     for (int i = primera; i < ultima; ++i) {
         const EntradaLeyenda& e = visibles_[static_cast<std::size_t>(i)];
-        const int k = i - primera;
-        const QRect celda((k % columnas) * ancho, arriba + (k / columnas) * alto, ancho, alto);
-        const QRect muestra(celda.left(), celda.top() + (alto - lado) / 2, lado, lado);
+        const QRect c = celda(f, i - primera, columnas);
+        const QRect muestra(c.left(), c.top() + (f.alto - f.lado) / 2, f.lado, f.lado);
         p.fillRect(muestra, qcolor(e.color));
         if (e.sinValor)
             p.fillRect(muestra, QBrush(qcolor(e.color).darker(140), Qt::BDiagPattern));
         p.setPen(Qt::black);
         p.drawRect(muestra.adjusted(0, 0, -1, -1));
-        QString texto = traducirDato(e.corto);
-        if (leyenda_.conCuentas || leyenda_.escala || e.sinValor)
-            texto += QStringLiteral(" %1").arg(e.cuenta);
-        p.drawText(celda.adjusted(lado + aEscala(3, font()), 0, 0, 0),
-                   Qt::AlignLeft | Qt::AlignVCenter, texto);
+        p.drawText(c.adjusted(f.lado + aEscala(3, f.letra), 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, textoEntrada(e));
     }
 }
 

@@ -22,7 +22,8 @@ class TLeyendaColores : public QWidget {
 public:
     enum class Parte {
         Arriba, // the scale, or the categories that the list below has no room for
-        Abajo   // the categories one per line, or what the scale measures
+        Abajo,  // the categories one per line, or what the scale measures
+        Entera  // all of it in one strip: the categories in rows, or the scale with its name
     };
     static constexpr int kFilasAbajo = 7;
 
@@ -31,6 +32,9 @@ public:
     void mostrar(const Leyenda& leyenda);
     // Everything this part shows, as one text (its hint and its accessible description).
     QString texto() const { return texto_; }
+    // Where the i-th entry this part lists is drawn, and the letters it is written in.
+    QRect lugarEntrada(int i) const;
+    QFont letraEntradas() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +42,23 @@ protected:
 private:
     void pintarEscala(class QPainter& p) const;
     void pintarEntradas(QPainter& p, int primera, int ultima, int columnas) const;
+    void pintarEscalaEntera(QPainter& p) const;
+    // The columns a whole legend's categories take: as many as their widest fits.
+    int columnasEnteras() const;
+    QString textoEntrada(const EntradaLeyenda& e) const;
+    // The rows of `cuantas` entries in `columnas` columns: as tall as the letters ask, or
+    // less where the part has not that room (a zoom rounds the letters up, not the part).
+    struct Filas {
+        int alto, lado, arriba;
+        QFont letra;
+    };
+    Filas filas(int cuantas, int columnas) const;
+    // The entries this part lists: the first and one past the last, and in how many columns.
+    struct Tramo {
+        int primera, ultima, columnas;
+    };
+    Tramo tramo() const;
+    QRect celda(const Filas& f, int k, int columnas) const;
 
     Parte parte_;
     Leyenda leyenda_;

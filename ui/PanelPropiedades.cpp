@@ -7,6 +7,7 @@
 #include "Informe.h"
 #include "PaginaAtomo.h"
 #include "PaginaIsotopos.h"
+#include "Pestanas.h"
 #include "TablaFichas.h"
 #include "Texto.h"
 #include "chemistry/UUtils.h"
@@ -269,7 +270,7 @@ void TPanelPropiedades::crearTitulo() {
 }
 
 void TPanelPropiedades::crearPaginas() {
-    glPageControl1 = new QTabWidget(this);
+    glPageControl1 = new TPestanas(this);
     glPageControl1->setObjectName("glPageControl1");
     glPageControl1->setTabPosition(QTabWidget::South);
     glPageControl1->setGeometry(4, 148, 314, 274);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QToolButton>
 #include <functional>
 
 namespace crisolan {
@@ -364,6 +365,16 @@ void TPanelTabla::CambiarSel(const TFicha* ficha) {
 
 QWidget* TPanelTabla::marcador() const {
     return Sel;
+}
+
+QRect TPanelTabla::zonaImagen() const {
+    return rect().adjusted(0, rectBarra().bottom() + 1, 0, 0);
+}
+
+QList<QWidget*> TPanelTabla::fueraDeImagen() const {
+    QWidget* selectores =
+        findChild<QWidget*>(QStringLiteral("PanelSelectores"), Qt::FindDirectChildrenOnly);
+    return {selectores, Sel, botonCerrar()};
 }
 
 std::vector<QWidget*> TPanelTabla::ordenTeclado() const {

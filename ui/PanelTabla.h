@@ -8,6 +8,7 @@
 #include "controls/PanelTitulo.h"
 #include "data/UnitLista.h"
 
+#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <array>
@@ -56,6 +57,10 @@ public:
     QWidget* marcador() const;
     // The widget that draws the tiles.
     TTablaFichas* tablaFichas() const { return fichas_; }
+    // What a picture of the table shows: the panel under its caption bar, without the
+    // selectors and the marker, which are there to choose an element, not to show the table.
+    QRect zonaImagen() const;
+    QList<QWidget*> fueraDeImagen() const;
     // The panel's Tab stops, in order.
     std::vector<QWidget*> ordenTeclado() const;
     // The focus moved within the window: leaving a selector or the panel puts texts back.

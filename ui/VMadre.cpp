@@ -7,6 +7,7 @@
 #include "ColoresTabla.h"
 #include "IdiomaVentana.h"
 #include "Informe.h"
+#include "LeyendaColores.h"
 #include "PaginaInicio.h"
 #include "PanelBuscador.h"
 #include "PanelPropiedades.h"
@@ -64,7 +65,10 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     // The frame's first size, as designed; its place is the designed one where it fits.
     resize(tamanoDisenado());
     colocarEnPantalla();
-    instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_, tabla_->marcador());
+    TZoomVentana* zoom =
+        instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_, tabla_->marcador());
+    zoom->fijarPie(colores_->leyendaEntera(), [this] { return colores_->hayLeyenda(); });
+    connect(zoom, &TZoomVentana::presentacionCambiada, colores_, &TColoresTabla::fijarPresentando);
     crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();

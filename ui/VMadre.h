@@ -10,6 +10,7 @@
 #include "ui/Conectar.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
@@ -139,7 +140,9 @@ private:
     void habilitarOrdenes();
     // The element on show; 0 when none is (the tables could not be loaded).
     int numeroMostrado() const;
-    void guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto);
+    // A picture of `origen`, or of its part `zona` without the children `fuera`.
+    void guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto,
+                       const QRect& zona = {}, const QList<QWidget*>& fuera = {});
     void conectarSalidas();
     void abrirPaginaInicio();
     void mostrarAcercaDe();

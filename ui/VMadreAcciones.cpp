@@ -6,6 +6,7 @@
 #include "VMadre.h"
 
 #include "Colores.h"
+#include "Escalador.h"
 #include "Exportar.h"
 #include "PaginaInicio.h"
 #include "PanelBuscador.h"
@@ -14,6 +15,7 @@
 #include "Texto.h"
 #include "VAcercaDe.h"
 #include "VCartaNuclidos.h"
+#include "ZoomVentana.h"
 #include "controls/Panel.h"
 
 #include <QAbstractSpinBox>
@@ -93,6 +95,14 @@ QIcon iconoAcercaDe() {
     i.addFile(":/ui/resources/aboutmenu.png", QSize(16, 16));
     i.addFile(":/ui/resources/about.png", QSize(18, 18));
     return i;
+}
+
+// The About command's picture for menus is the program's own, which a small tool button
+// would take too: its button always shows the (i), at any zoom, whatever the action does.
+void soloBotonAcercaDe(QToolButton* boton, QAction* orden) {
+    const QIcon dibujo = iconoEscalable(QIcon(QStringLiteral(":/ui/resources/about.png")));
+    boton->setIcon(dibujo);
+    QObject::connect(orden, &QAction::changed, boton, [boton, dibujo] { boton->setIcon(dibujo); });
 }
 
 std::vector<MenuOrdenes> menus() {
@@ -297,6 +307,8 @@ void TMadre::crearBotones(QWidget* botones) {
         auto* boton = new QToolButton(botones);
         boton->setObjectName(QString::fromLatin1(b.nombre));
         boton->setDefaultAction(orden);
+        if (orden->objectName() == QLatin1String("AboutCrisolan1"))
+            soloBotonAcercaDe(boton, orden);
         boton->setFixedSize(24, 23);
         boton->setIconSize(QSize(18, 18));
         boton->setAutoRaise(true);
@@ -409,6 +421,7 @@ void TMadre::abrirPaginaInicio() {
 void TMadre::mostrarAcercaDe() {
     // Built for each showing and released when it closes: nothing of it is kept.
     TAcercaDe acercaDe(this);
+    zoomDe(this)->seguir(&acercaDe);
     acercaDe.exec();
 }
 
@@ -425,6 +438,12 @@ void TMadre::Periodictable1Click() {
 }
 
 void TMadre::PanelTablaPeriodicaButtonClick(int) {
+    // Presented, the table is all there is: its × gives the window back instead of leaving
+    // an empty screen.
+    if (TZoomVentana* zoom = zoomDe(this); zoom && zoom->presentando()) {
+        zoom->terminarPresentacion();
+        return;
+    }
     tabla_->hide();
 }
 void TMadre::PanelPropiedadesButtonClick(int) {

@@ -6,6 +6,7 @@
 #include "Informe.h"
 #include "PanelPropiedades.h"
 #include "VCartaNuclidos.h"
+#include "ZoomVentana.h"
 
 namespace crisolan {
 
@@ -13,6 +14,7 @@ void TMadre::ChartOfNuclides1Click() {
     auto* carta = findChild<TVentanaCarta*>(QString(), Qt::FindDirectChildrenOnly);
     if (!carta) {
         carta = new TVentanaCarta(this);
+        zoomDe(this)->seguir(carta);
         connect(carta, &TVentanaCarta::elementoElegido, this,
                 [this](int z) { protegido([this, z] { MostrarElemento(z); }); });
         connect(carta, &TVentanaCarta::nuclidoElegido, this, [this](int z, int a) {

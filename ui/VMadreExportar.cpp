@@ -81,7 +81,8 @@ void TMadre::ExportRanking1Click() {
         informarError(textoDeError(error));
 }
 
-void TMadre::guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto) {
+void TMadre::guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto,
+                           const QRect& zona, const QList<QWidget*>& fuera) {
     QString filtro;
     const QString archivo = nombreDeImagen(
         pedirArchivo(this, titulo, propuesto, tr("PNG image (*.png);;SVG image (*.svg)"), &filtro),
@@ -89,7 +90,10 @@ void TMadre::guardarImagen(QWidget* origen, const QString& titulo, const QString
     if (archivo.isEmpty())
         return;
     QString error;
-    if (!escribirArchivo(archivo, imagenDe(origen, formatoDeArchivo(archivo)), error))
+    if (!escribirArchivo(archivo,
+                         imagenDe(origen, formatoDeArchivo(archivo),
+                                  zona.isNull() ? origen->rect() : zona, fuera),
+                         error))
         informarError(textoDeError(error));
 }
 
@@ -99,7 +103,8 @@ void TMadre::SaveChartAs1Click() {
 }
 
 void TMadre::SaveTableAs1Click() {
-    guardarImagen(tabla_, tr("Save table as"), tr("Periodic table.png"));
+    guardarImagen(tabla_, tr("Save table as"), tr("Periodic table.png"), tabla_->zonaImagen(),
+                  tabla_->fueraDeImagen());
 }
 
 void TMadre::Copy1Click() {

@@ -3,6 +3,7 @@
 // picked in it.
 #include "VMadre.h"
 #include "VMasaMolar.h"
+#include "ZoomVentana.h"
 #include "data/Geometria.h"
 
 #include <QScreen>
@@ -14,6 +15,7 @@ void TMadre::MolarMass1Click() {
     auto* ventana = findChild<TMasaMolar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!ventana) {
         ventana = new TMasaMolar(ListaNumero, this);
+        zoomDe(this)->seguir(ventana);
         connect(ventana, &TMasaMolar::elementoElegido, this,
                 [this](int n) { protegido([this, n] { MostrarElemento(n); }); });
         // Beside the main window, where it hides none of the table, when the screen has room.

@@ -2,6 +2,7 @@
 #include "Ventana.h"
 
 #include "AjustesUsuario.h"
+#include "EstiloZoom.h"
 #include "IdiomaVentana.h"
 #include "Precarga.h"
 #include "Separador.h"
@@ -31,6 +32,7 @@ int abrirVentana(int& argc, char** argv, const std::string& archivoDatos) {
     QApplication::setApplicationName("Crisolan");
     // Desktops match the window to its menu entry by this name (the Wayland app id).
     QApplication::setDesktopFileName(QStringLiteral(CRISOLAN_ENTRADA_ESCRITORIO));
+    instalarEstiloZoom();
     QApplication::setApplicationDisplayName(QString());
     // Before the first widget: every text is translated as it is made.
     hablar(idioma);

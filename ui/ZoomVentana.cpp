@@ -2,18 +2,23 @@
 #include "ZoomVentana.h"
 
 #include "AjustesUsuario.h"
+#include "EstiloZoom.h"
+#include "Informe.h"
 #include "controls/PanelTitulo.h"
 #include "data/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace crisolan {
 
@@ -21,9 +26,29 @@ namespace {
 
 // One notch of an ordinary mouse wheel; touch pads send fractions of it.
 constexpr int kMuesca = 120;
+// The presented table has the whole screen: no step limits it, a projector's 4K included.
+constexpr double kZoomPresentacion = 100.0;
+// The designed height of the strip under the presented table: two rows of the legend.
+constexpr int kAltoPie = 22;
+// How long the way out of the presentation is shown on entering it.
+constexpr int kMilisegundosAviso = 3000;
+// Zooms this close count as equal, as the steps do.
+constexpr double kHolgura = 0.005;
 
 Punto comoPunto(const QSize& tamano) {
     return {tamano.width(), tamano.height()};
+}
+
+QFont fuenteAZoom(QFont f, double z) {
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, zoom::escalar(f.pixelSize(), z)));
+    else
+        f.setPointSizeF(f.pointSizeF() * z);
+    return f;
+}
+
+bool esReal(double z) {
+    return std::abs(z - 1.0) < kHolgura;
 }
 
 } // namespace
@@ -44,6 +69,7 @@ TZoomVentana::TZoomVentana(QMainWindow* ventana, QWidget* cliente,
         if (presentando_)
             terminarPresentacion();
     });
+    actualizarAcciones();
 }
 
 void TZoomVentana::crearAcciones() {
@@ -63,6 +89,9 @@ void TZoomVentana::crearAcciones() {
     real_ = accion("ActualSize1", QT_TR_NOOP("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     presentar_ = accion("PresentTable1", QT_TR_NOOP("Present &table"), {QKeySequence(Qt::Key_F11)});
     presentar_->setCheckable(true);
+    actual_ = new QAction(ventana_);
+    actual_->setObjectName(QStringLiteral("CurrentZoom1"));
+    actual_->setSeparator(true);
     connect(acercar_, &QAction::triggered, this,
             [this] { fijarZoom(zoom::pasoSiguiente(zoom())); });
     connect(alejar_, &QAction::triggered, this, [this] { fijarZoom(zoom::pasoAnterior(zoom())); });
@@ -98,10 +127,81 @@ QRect TZoomVentana::areaUtil() const {
 }
 
 void TZoomVentana::aplicar(double z) {
+    TEstiloZoom::fijarZoom(ventana_, z);
+    escalarMenus(z);
     escalador_.aplicar(z);
-    acercar_->setEnabled(z < zoom::kMaximo);
-    alejar_->setEnabled(z > zoom::kMinimo);
+    actualizarAcciones();
     emit zoomCambiado(z);
+}
+
+void TZoomVentana::escalarMenus(double z) {
+    // The menu bar and its menus stand outside the client area; at 100 % they take the
+    // window's and the system's letters, as they did before any zoom.
+    const bool real = esReal(z);
+    if (QWidget* menu = ventana_->menuWidget())
+        menu->setFont(real ? QFont() : fuenteAZoom(ventana_->font(), z));
+    for (QMenu* m : ventana_->findChildren<QMenu*>()) {
+        m->setFont(real ? QFont() : fuenteAZoom(QApplication::font(m), z));
+        // A menu is a window of its own: its pictures and check marks are drawn at its zoom.
+        TEstiloZoom::fijarZoom(m, z);
+    }
+}
+
+int TZoomVentana::altoMenu(double z) const {
+    const QWidget* menu = ventana_->menuWidget();
+    if (!menu || menu->isHidden())
+        return 0;
+    // The bar is as tall as its letters and a frame that stays as it is.
+    const QFont letra = esReal(z) ? ventana_->font() : fuenteAZoom(ventana_->font(), z);
+    return menu->sizeHint().height() - QFontMetrics(menu->font()).height() +
+           QFontMetrics(letra).height();
+}
+
+double TZoomVentana::zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const {
+    // The largest thousandth at which the content and the menu bar over it, which grow by
+    // different rules, fit.
+    const auto cabe = [&](int milesimas) {
+        const double z = milesimas / 1000.0;
+        return zoom::escalar(diseno.width(), z) <= disponible.width() &&
+               zoom::escalar(diseno.height(), z) + altoMenu(z) <= disponible.height();
+    };
+    int bajo = static_cast<int>(std::lround(zoom::kMinimo * 1000));
+    int alto = static_cast<int>(std::lround(zoom::kMaximo * 1000));
+    if (cabe(alto))
+        return zoom::kMaximo;
+    if (!cabe(bajo))
+        return zoom::kMinimo;
+    while (alto - bajo > 1) {
+        const int medio = (bajo + alto) / 2;
+        (cabe(medio) ? bajo : alto) = medio;
+    }
+    return bajo / 1000.0;
+}
+
+double TZoomVentana::zoomQueCabeEnPantalla() const {
+    // A maximised window keeps its size: its panels must fit the client area it has.
+    if (ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return zoomQueCabeConMenu(contenidoDisenado(), ventana_->size());
+    const QRect util = areaUtil();
+    if (!util.isValid())
+        return zoom::kMaximo;
+    return zoomQueCabeConMenu(disenoCliente_, util.size());
+}
+
+void TZoomVentana::actualizarAcciones() {
+    const double z = zoom();
+    actual_->setText(tr("Zoom: %1 %").arg(std::lround(z * 100)));
+    real_->setEnabled(!presentando_);
+    alejar_->setEnabled(!presentando_ && z > zoom::kMinimo + kHolgura);
+    const bool hayMas = z < zoom::kMaximo - kHolgura;
+    const bool cabe = zoom::pasoSiguiente(z) <= zoomQueCabeEnPantalla() + kHolgura;
+    acercar_->setEnabled(!presentando_ && hayMas && cabe);
+    // Why it cannot be chosen, where the menu shows it.
+    QString porque;
+    if (!presentando_ && hayMas && !cabe)
+        porque = tr("Zoom in: the window would not fit on the screen at the next step");
+    acercar_->setStatusTip(porque);
+    acercar_->setToolTip(porque); // none: the command's name, which the menu does not repeat
 }
 
 void TZoomVentana::fijarZoom(double z) {
@@ -131,14 +231,27 @@ void TZoomVentana::fijarZoom(double z) {
 }
 
 void TZoomVentana::ajustarAlArrancar() {
+    zoomLeido_ = zoomRecordado();
+    // Before the window manager has framed the window its title bar is not known: the fit
+    // is made again once it is.
+    encajarFrameDesconocido_ = ventana_->frameGeometry() == ventana_->geometry();
+    const double leido = zoomLeido_;
+    encajar(leido);
+    // Lowered to fit this screen, it is no choice of the user's: the remembered zoom stays
+    // for the next start, perhaps on a larger screen.
+    if (zoom() < leido)
+        zoomLeido_ = zoom();
+}
+
+bool TZoomVentana::marcoConocido() const {
+    return ventana_->frameGeometry() != ventana_->geometry();
+}
+
+void TZoomVentana::encajar(double deseado) {
     const QRect util = areaUtil();
-    double z = zoomRecordado();
-    zoomLeido_ = z;
-    if (util.isValid()) {
-        const QSize diseno = ventana_->size() - marco();
-        z = std::min(
-            z, zoom::zoomQueCabe(comoPunto(diseno), comoPunto(util.size()), comoPunto(marco())));
-    }
+    double z = deseado;
+    if (util.isValid())
+        z = std::min(z, zoomQueCabeConMenu(disenoCliente_, util.size()));
     if (z != zoom())
         fijarZoom(z);
     if (!util.isValid())
@@ -153,6 +266,28 @@ void TZoomVentana::ajustarAlArrancar() {
     }
 }
 
+void TZoomVentana::seguir(QWidget* otra) {
+    if (!otra || otra->findChild<TEscalador*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    auto* escalador = new TEscalador(otra, otra);
+    const QSize diseno = otra->size();
+    const auto aplicarA = [this, otra, escalador, diseno](double z) {
+        if (presentando_)
+            return;
+        TEstiloZoom::fijarZoom(otra, z);
+        escalador->aplicar(z);
+        if (otra->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        QSize tamano(zoom::escalar(diseno.width(), z), zoom::escalar(diseno.height(), z));
+        if (const QScreen* pantalla = otra->screen())
+            tamano = tamano.boundedTo(pantalla->availableGeometry().size());
+        otra->resize(tamano.expandedTo(otra->minimumSizeHint()));
+    };
+    connect(this, &TZoomVentana::zoomCambiado, otra, aplicarA);
+    if (!esReal(zoom()))
+        aplicarA(zoom());
+}
+
 QSize TZoomVentana::contenidoDisenado() const {
     QRect todo;
     for (TPanelTitulo* panel : paneles_) {
@@ -163,7 +298,8 @@ QSize TZoomVentana::contenidoDisenado() const {
 }
 
 void TZoomVentana::ajustarAVentana() {
-    const double z = zoom::zoomQueCabe(comoPunto(contenidoDisenado()), comoPunto(cliente_->size()));
+    // The window's whole inside, which the menu bar's growth does not change.
+    const double z = zoomQueCabeConMenu(contenidoDisenado(), ventana_->size());
     if (z == zoom())
         return;
     aplicar(z);
@@ -205,19 +341,62 @@ void TZoomVentana::presentar() {
     }
     presentando_ = true;
     presentar_->setChecked(true);
-    acercar_->setEnabled(false);
-    alejar_->setEnabled(false);
-    real_->setEnabled(false);
     QScreen* pantalla = ventana_->screen();
     const QSize area = pantalla ? pantalla->geometry().size() : ventana_->size();
-    const QRect diseno = escalador_.diseno(tabla_);
-    aplicar(zoom::zoomQueCabe(comoPunto(diseno.size()), comoPunto(area)));
+    emit presentacionCambiada(true);
+    const bool conPie = pie_ && hayPie_ && hayPie_();
+    const QSize diseno = escalador_.diseno(tabla_).size() + QSize(0, conPie ? kAltoPie : 0);
+    const double z = zoom::zoomQueCabe(comoPunto(diseno), comoPunto(area), {}, kZoomPresentacion);
+    aplicar(z);
     tabla_->show();
     tabla_->raise();
-    tabla_->move((area.width() - tabla_->width()) / 2, (area.height() - tabla_->height()) / 2);
+    const int altoPie = conPie ? zoom::escalar(kAltoPie, z) : 0;
+    tabla_->move((area.width() - tabla_->width()) / 2,
+                 (area.height() - tabla_->height() - altoPie) / 2);
+    if (conPie) {
+        // Under the table, as wide, in letters at the table's zoom.
+        pie_->setFont(fuenteAZoom(letraPie_, z));
+        const QPoint bajo = cliente_->mapTo(ventana_, tabla_->geometry().bottomLeft());
+        pie_->setGeometry(bajo.x(), bajo.y() + 1, tabla_->width(), altoPie);
+        pie_->raise();
+    }
     // The focus may have been in a panel now hidden: the arrow keys walk the table.
     teclado_->setFocus(Qt::OtherFocusReason);
     ventana_->showFullScreen();
+    mostrarAviso();
+}
+
+void TZoomVentana::fijarPie(QWidget* pie, std::function<bool()> hay) {
+    pie_ = pie;
+    letraPie_ = pie->font();
+    hayPie_ = std::move(hay);
+}
+
+void TZoomVentana::mostrarAviso() {
+    if (!aviso_) {
+        // Over the client area, not in it: the zoom and the presentation leave it alone.
+        aviso_ = new QLabel(tr("Esc to leave"), ventana_);
+        aviso_->setObjectName(QStringLiteral("AvisoPresentacion"));
+        aviso_->setAlignment(Qt::AlignCenter);
+        aviso_->setAutoFillBackground(true);
+        aviso_->setFrameShape(QFrame::Box);
+        finAviso_ = new QTimer(this);
+        finAviso_->setSingleShot(true);
+        finAviso_->setInterval(kMilisegundosAviso);
+        connect(finAviso_, &QTimer::timeout, aviso_, &QWidget::hide);
+    }
+    // Read from across the room: a line's height of the table's tiles.
+    QFont letra = aviso_->font();
+    letra.setPixelSize(std::max(12, tabla_->height() / 30));
+    aviso_->setFont(letra);
+    aviso_->adjustSize();
+    aviso_->resize(aviso_->width() + letra.pixelSize() * 2, aviso_->height() + letra.pixelSize());
+    const QSize area =
+        ventana_->screen() ? ventana_->screen()->geometry().size() : ventana_->size();
+    aviso_->move((area.width() - aviso_->width()) / 2, letra.pixelSize());
+    aviso_->show();
+    aviso_->raise();
+    finAviso_->start();
 }
 
 void TZoomVentana::terminarPresentacion() {
@@ -225,7 +404,10 @@ void TZoomVentana::terminarPresentacion() {
         return;
     presentando_ = false;
     presentar_->setChecked(false);
-    real_->setEnabled(true);
+    if (aviso_) {
+        finAviso_->stop();
+        aviso_->hide();
+    }
     ventana_->setWindowState(antes_.estado);
     if (!(antes_.estado & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         ventana_->setGeometry(antes_.geometria);
@@ -240,6 +422,7 @@ void TZoomVentana::terminarPresentacion() {
         w->setVisible(visible);
     if (QWidget* menu = ventana_->menuWidget())
         menu->setVisible(antes_.menu);
+    emit presentacionCambiada(false);
 }
 
 bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {
@@ -249,13 +432,16 @@ bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {
         presentando_)
         return false;
     ruedaAcumulada_ += rueda->angleDelta().y();
+    // The wheel goes as far as the View menu's commands do.
     while (ruedaAcumulada_ >= kMuesca) {
         ruedaAcumulada_ -= kMuesca;
-        fijarZoom(zoom::pasoSiguiente(zoom()));
+        if (acercar_->isEnabled())
+            acercar_->trigger();
     }
     while (ruedaAcumulada_ <= -kMuesca) {
         ruedaAcumulada_ += kMuesca;
-        fijarZoom(zoom::pasoAnterior(zoom()));
+        if (alejar_->isEnabled())
+            alejar_->trigger();
     }
     return true;
 }
@@ -263,6 +449,23 @@ bool TZoomVentana::ruedaConControl(QObject* objeto, QEvent* evento) {
 bool TZoomVentana::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Wheel)
         return ruedaConControl(objeto, evento);
+    // The frame, first known once the window shows, is fitted too.
+    if (objeto == ventana_ && encajarFrameDesconocido_ && ventana_->isVisible() &&
+        marcoConocido() && !presentando_ &&
+        !(ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        encajarFrameDesconocido_ = false;
+        protegido([this] {
+            const bool elegido = zoom() != zoomLeido_;
+            encajar(zoom());
+            if (!elegido)
+                zoomLeido_ = zoom();
+        });
+    }
+    // Another screen, or a window maximised or restored, may fit another step.
+    if (objeto == ventana_ &&
+        (evento->type() == QEvent::Move || evento->type() == QEvent::WindowStateChange ||
+         evento->type() == QEvent::ScreenChangeInternal))
+        actualizarAcciones();
     // The client area resized by the user, not by a zoom asked for here: the zoom follows.
     if (objeto == cliente_ && evento->type() == QEvent::Resize && !presentando_ &&
         ventana_->isVisible()) {
@@ -281,8 +484,11 @@ TZoomVentana* instalarZoom(QMainWindow* ventana, QWidget* cliente,
     auto* zoom = new TZoomVentana(ventana, cliente, std::move(paneles), tabla, teclado);
     zoom->setObjectName(QStringLiteral("ZoomVentana"));
     if (QMenu* ver = ventana->findChild<QMenu*>(QStringLiteral("View1"))) {
-        ver->addSeparator();
-        ver->addActions({zoom->accionAcercar(), zoom->accionAlejar(), zoom->accionTamanoReal()});
+        // The zoom on show heads its commands, as the separator's caption.
+        ver->addActions({zoom->accionZoomActual(), zoom->accionAcercar(), zoom->accionAlejar(),
+                         zoom->accionTamanoReal()});
+        // Zoom in says why it cannot be chosen.
+        ver->setToolTipsVisible(true);
         ver->addSeparator();
         ver->addAction(zoom->accionPresentar());
     }

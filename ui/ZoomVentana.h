@@ -6,14 +6,18 @@
 
 #include "Escalador.h"
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace crisolan {
@@ -37,6 +41,10 @@ public:
     QAction* accionAlejar() const { return alejar_; }
     QAction* accionTamanoReal() const { return real_; }
     QAction* accionPresentar() const { return presentar_; }
+    // The zoom on show, as the caption of the separator over the zoom commands.
+    QAction* accionZoomActual() const { return actual_; }
+    // The hint shown for a while on entering the presentation; none before the first.
+    QLabel* avisoPresentacion() const { return aviso_; }
 
     // Zooms the client area and sizes the window to it, within its screen's usable area.
     void fijarZoom(double zoom);
@@ -52,6 +60,14 @@ public:
     void terminarPresentacion();
     bool presentando() const { return presentando_; }
 
+    // Another of the program's windows, just made at its designed size: it takes the present
+    // zoom, and follows later ones, its letters, controls and size with them.
+    void seguir(QWidget* otra);
+
+    // The strip the presentation keeps under the table for `pie`, while `hay` says it has
+    // something to show.
+    void fijarPie(QWidget* pie, std::function<bool()> hay);
+
     // A widget just made at its designed size takes the present zoom, and follows later ones.
     void adoptar(QWidget* widget) { escalador_.adoptar(widget); }
     // A widget's place at 100 %, whatever the zoom.
@@ -63,6 +79,7 @@ public:
 
 signals:
     void zoomCambiado(double zoom);
+    void presentacionCambiada(bool presentando);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -70,6 +87,20 @@ protected:
 private:
     void crearAcciones();
     void aplicar(double zoom);
+    // Zoom in is offered only where its next step fits: a window larger than its screen
+    // would be cut off.
+    double zoomQueCabeEnPantalla() const;
+    void escalarMenus(double zoom);
+    // The menu bar's height at a zoom, and the largest zoom at which content designed at
+    // `diseno` fits in `disponible` under it.
+    int altoMenu(double zoom) const;
+    double zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const;
+    // The window at `deseado`, or the largest zoom at which it fits its screen, frame
+    // included, and placed on it.
+    void encajar(double deseado);
+    bool marcoConocido() const;
+    void actualizarAcciones();
+    void mostrarAviso();
     double zoomRecordado() const;
     void ajustarAVentana();
     QRect areaUtil() const;
@@ -85,12 +116,21 @@ private:
     QSize disenoCliente_;     // the client area at 100 %
     QSize pedido_;            // the window size last asked for here; its resize is no user's
     double zoomPedido_ = 1.0; // the zoom it was asked for
-    double zoomLeido_ = 1.0;  // the remembered zoom, as read at start or last written
+    // The zoom that closing leaves unwritten: the remembered one as read, or the start's fit
+    // of it to a smaller screen, or the last written.
+    double zoomLeido_ = 1.0;
     int ruedaAcumulada_ = 0;
+    bool encajarFrameDesconocido_ = false;
     QAction* acercar_ = nullptr;
     QAction* alejar_ = nullptr;
     QAction* real_ = nullptr;
     QAction* presentar_ = nullptr;
+    QAction* actual_ = nullptr;
+    QLabel* aviso_ = nullptr;
+    QWidget* pie_ = nullptr;
+    QFont letraPie_;
+    std::function<bool()> hayPie_;
+    QTimer* finAviso_ = nullptr;
 
     // What presenting changed, to be put back.
     bool presentando_ = false;

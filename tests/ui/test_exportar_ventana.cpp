@@ -7,7 +7,11 @@
 
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
+#include "ui/Colores.h"
 #include "ui/Exportar.h"
+#include "ui/LeyendaColores.h"
+#include "ui/PanelTabla.h"
+#include "ui/TablaFichas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -265,11 +269,12 @@ TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     respuesta = "tabla.png";
     ordenar("SaveTableAs1");
     const QImage tabla("tabla.png");
-    auto* panel = control<QWidget>("PanelTablaPeriodica");
-    ASSERT_EQ(tabla.size(), panel->size() * 2 * panel->devicePixelRatioF());
+    auto* panel = control<TPanelTabla>("PanelTablaPeriodica");
+    const QRect zona = panel->zonaImagen();
+    ASSERT_EQ(tabla.size(), zona.size() * 2 * panel->devicePixelRatioF());
     // The tile of the element on show as the window colours it at that moment.
     auto* ficha = control<TFicha>("e26");
-    const QPoint esquina = (ficha->pos() + QPoint(5, 5)) * 2;
+    const QPoint esquina = (ficha->pos() - zona.topLeft() + QPoint(5, 5)) * 2;
     EXPECT_EQ(tabla.pixelColor(esquina), ficha->Color());
 
     // A suffix that is no picture format's: the filter's is added, and no PNG goes by a JPEG name.
@@ -285,6 +290,58 @@ TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(80).toStdString();
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(Exportar, TheSavedTableHoldsTheTableAndItsWholeLegendOnly) {
+    crear();
+    control<QAction>("ColoresTipo")->trigger();
+    auto* panel = control<TPanelTabla>("PanelTablaPeriodica");
+    // The marker on iron, with the keyboard: its focus frame would show.
+    pulsar("e26");
+    panel->marcador()->setFocus();
+    ASSERT_TRUE(panel->marcador()->hasFocus());
+    respuesta = "tabla.png";
+    ordenar("SaveTableAs1");
+    QImage tabla("tabla.png");
+    ASSERT_FALSE(tabla.isNull());
+    tabla.setDevicePixelRatio(1);
+    const QRect zona = panel->zonaImagen();
+    // Under the caption bar: the table's own grey where the bar was.
+    EXPECT_EQ(zona.top(), panel->rectBarra().bottom() + 1);
+    const QColor gris = tabla.pixelColor(2, 2);
+    EXPECT_NE(gris, colores::kTitulo);
+    // Where the selectors and the marker stand in the window, the picture shows the panel's
+    // grey and the tile under the marker, as drawn for all the others.
+    const auto enImagen = [&](const QWidget* w) {
+        const QPoint en = w->mapTo(panel, QPoint()) - zona.topLeft();
+        return QRect(en * 2, w->size() * 2);
+    };
+    const QRect simbolo = enImagen(control<QWidget>("PSimboloPrincipal"));
+    EXPECT_EQ(tabla.pixelColor(simbolo.center()), gris);
+    EXPECT_EQ(tabla.pixelColor(simbolo.topLeft() + QPoint(4, 4)), gris);
+    auto* fichas = control<TTablaFichas>("Fichas");
+    const QImage sinMarcador = fichas->grab().toImage();
+    const QRect ficha = fichas->rectFicha(26);
+    const QPoint dentro = fichas->mapTo(panel, ficha.topLeft()) - zona.topLeft();
+    for (const QPoint d : {QPoint(0, 0), QPoint(ficha.width() - 1, 0), QPoint(1, 1)})
+        EXPECT_EQ(tabla.pixelColor((dentro + d) * 2), sinMarcador.pixelColor(ficha.topLeft() + d))
+            << d.x() << "," << d.y();
+    // Every entry of the legend, its colour sample as the window draws it.
+    for (const char* nombre : {"LeyendaColores", "LeyendaColoresArriba"}) {
+        auto* leyenda = control<TLeyendaColores>(nombre);
+        const QImage dibujo =
+            panel->grab(QRect(leyenda->mapTo(panel, QPoint()), leyenda->size())).toImage();
+        const QRect donde = enImagen(leyenda);
+        ASSERT_TRUE(tabla.rect().contains(donde)) << nombre;
+        int entradas = 0;
+        for (; !leyenda->lugarEntrada(entradas).isNull(); ++entradas) {
+            const QRect fila = leyenda->lugarEntrada(entradas);
+            const QPoint muestra(fila.left() + 3, fila.center().y());
+            EXPECT_EQ(tabla.pixelColor(donde.topLeft() + muestra * 2), dibujo.pixelColor(muestra))
+                << nombre << " " << entradas;
+        }
+        EXPECT_GT(entradas, 0) << nombre;
+    }
 }
 
 TEST_F(Exportar, TheChartTellsTheUnitOfItsValuesInTheWindowAndInEverySavedPicture) {

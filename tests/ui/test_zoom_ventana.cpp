@@ -3,21 +3,40 @@
 // back to it exactly, a resized window takes a zoom that fits its panels, the window fits a
 // small screen at start, and the presented table fills the screen and gives the window back.
 #include "FixtureMadre.h"
+#include "VigiaModal.h"
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Idioma.h"
 #include "data/Zoom.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
+#include "ui/Escalador.h"
+#include "ui/IdiomaVentana.h"
+#include "ui/LeyendaColores.h"
+#include "ui/VAcercaDe.h"
+#include "ui/VCartaNuclidos.h"
+#include "ui/VMasaMolar.h"
 #include "ui/ZoomVentana.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <map>
@@ -120,11 +139,13 @@ TEST_F(ZoomVentana, StepsGoOutAndInAndActualSizeGivesTheDesignedWindowBack) {
     const QAction* acercar = zoom->accionAcercar();
     EXPECT_TRUE(acercar->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
     EXPECT_TRUE(acercar->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+    zoom->accionAlejar()->trigger();
+    zoom->accionAlejar()->trigger();
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
     zoom->accionAcercar()->trigger();
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.1);
-    zoom->accionAlejar()->trigger();
-    zoom->accionAlejar()->trigger();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.9);
+    // The offscreen screen is too small for the designed window: Zoom in stops short of it.
+    EXPECT_FALSE(zoom->accionAcercar()->isEnabled());
     for (int i = 0; i < 20; ++i)
         zoom->accionAlejar()->trigger();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.5);
@@ -157,25 +178,47 @@ TEST_F(ZoomVentana, CtrlWheelZoomsAndThePlainWheelDoesNot) {
                            Qt::NoScrollPhase, false);
         QApplication::sendEvent(sobre, &evento);
     };
+    // Below the designed size, which the small offscreen screen does not hold.
+    zoom->fijarZoom(0.75);
     rueda(120, Qt::NoModifier);
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
     rueda(120, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.1);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.9);
     rueda(-60, Qt::ControlModifier); // half a notch: not yet
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.1);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.9);
     rueda(-60, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(zoom->zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(zoom->zoom(), 0.75);
 }
+
+namespace {
+
+// The menu bar's height at a zoom, which grows with it.
+int altoMenu(TZoomVentana* zoom, QMainWindow* ventana, double z) {
+    const double antes = zoom->zoom();
+    zoom->fijarZoom(z);
+    const int alto = ventana->menuBar()->sizeHint().height();
+    zoom->fijarZoom(antes);
+    QApplication::processEvents();
+    return alto;
+}
+
+} // namespace
 
 TEST_F(ZoomVentana, AResizedWindowTakesTheZoomThatFitsItsPanels) {
     madre->show();
     QApplication::processEvents();
-    const QSize marco = madre->size() - madre->centralWidget()->size();
-    madre->resize(QSize(1540, 916) + marco);
+    madre->resize(QSize(1540, 916 + altoMenu(zoom, madre.get(), 2.0)));
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(zoom->zoom(), 2.0); // 770 x 458 of panels in 1540 x 916
     EXPECT_EQ(propiedades->geometry().right() + 1, 1540);
     EXPECT_EQ(tabla->geometry().topLeft(), QPoint(0, 64));
+    EXPECT_EQ(madre->centralWidget()->height(), 916);
+    // A pixel less, and the panels would be cut: a zoom just under.
+    madre->resize(madre->size() - QSize(0, 1));
+    QApplication::processEvents();
+    EXPECT_LT(zoom->zoom(), 2.0);
+    EXPECT_GT(zoom->zoom(), 1.99);
+    EXPECT_LE(buscador->geometry().bottom() + 1, madre->centralWidget()->height());
 }
 
 TEST_F(ZoomVentana, AWindowResizedAndBackTakesItsZoomBack) {
@@ -183,9 +226,9 @@ TEST_F(ZoomVentana, AWindowResizedAndBackTakesItsZoomBack) {
     // asked for, and still the user's.
     madre->show();
     QApplication::processEvents();
+    const int menu = altoMenu(zoom, madre.get(), 2.0);
     const QSize tamano = madre->size();
-    const QSize marco = tamano - madre->centralWidget()->size();
-    madre->resize(QSize(1540, 916) + marco);
+    madre->resize(QSize(1540, 916 + menu));
     QApplication::processEvents();
     ASSERT_DOUBLE_EQ(zoom->zoom(), 2.0);
     madre->resize(tamano);
@@ -285,6 +328,38 @@ TEST_F(ZoomVentana, PresentingShowsTheTableAloneAndEscGivesTheWindowBack) {
     EXPECT_EQ(caption("PNumero"), "27");
 }
 
+TEST_F(ZoomVentana, TheColourLegendIsWholeAndClearOfTheTilesAtAnyZoom) {
+    // The steps, and the zooms a maximised window takes at 1280 x 1024 and 1920 x 1080.
+    std::vector<double> zooms{1.55, 1.58, 2.28};
+    for (const int paso : zoom::kPasos)
+        zooms.push_back(paso / 100.0);
+    madre->show();
+    auto* fichas = control<TTablaFichas>("Fichas");
+    for (const char* modo : {"ColoresTipo", "ColoresPropiedad"}) {
+        control<QAction>(modo)->trigger();
+        for (const double z : zooms) {
+            zoom->fijarZoom(z);
+            QApplication::processEvents();
+            for (const char* nombre : {"LeyendaColores", "LeyendaColoresArriba"}) {
+                SCOPED_TRACE(std::string(modo) + " " + nombre + " at " + std::to_string(z));
+                auto* leyenda = control<TLeyendaColores>(nombre);
+                ASSERT_TRUE(leyenda->isVisible());
+                for (int i = 0; !leyenda->lugarEntrada(i).isNull(); ++i) {
+                    const QRect fila = leyenda->lugarEntrada(i);
+                    EXPECT_TRUE(leyenda->rect().contains(fila)) << i;
+                    EXPECT_LE(QFontInfo(leyenda->letraEntradas()).pixelSize(), fila.height());
+                }
+                const QRect donde(leyenda->mapTo(tabla, QPoint()), leyenda->size());
+                for (int n = 1; n <= fixtures::kUltimo; ++n) {
+                    const QRect ficha(fichas->mapTo(tabla, fichas->rectFicha(n).topLeft()),
+                                      fichas->rectFicha(n).size());
+                    EXPECT_FALSE(donde.intersects(ficha)) << n;
+                }
+            }
+        }
+    }
+}
+
 namespace {
 
 // The visible items laid out in `fila`: each within it and none over another.
@@ -348,4 +423,177 @@ TEST_F(ZoomVentana, TheToolStripsItemsSitSideBySideAtEveryZoomInEveryColourMode)
     control<QAction>("ColoresPlata")->trigger();
     EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisibleTo(barra));
     EXPECT_TRUE(control<QWidget>("LabelVisita")->isVisibleTo(barra));
+}
+
+// The properties panel's tab labels in either language: the real texts, the window's own
+// translation.
+class PestanasEnIdioma : public fixtures::ConMadre,
+                         public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        hablar(GetParam());
+        crearSinErrores();
+    }
+    void TearDown() override {
+        abrirAjustes()->remove("View");
+        ConMadre::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, PestanasEnIdioma, testing::Values("en", "es"));
+
+TEST_P(PestanasEnIdioma, EveryTabLabelShowsWholeAtEveryZoomWithoutScrolling) {
+    auto* paginas = control<QTabWidget>("glPageControl1");
+    ASSERT_NE(paginas, nullptr);
+    QTabBar* barra = paginas->tabBar();
+    TZoomVentana* zoom = zoomDe(madre.get());
+    for (const int paso : zoom::kPasos) {
+        zoom->fijarZoom(paso / 100.0);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(paso) + " %");
+        // The first tab was scrolled out of sight once: every tab stays where it was laid.
+        paginas->setCurrentIndex(paginas->count() - 1);
+        QApplication::processEvents();
+        const QRect bar = QRect(barra->mapTo(paginas, QPoint()), barra->size());
+        EXPECT_TRUE(paginas->rect().contains(bar));
+        for (int i = 0; i < barra->count(); ++i) {
+            const QRect pestana = barra->tabRect(i);
+            const QString texto = barra->tabText(i);
+            EXPECT_TRUE(barra->rect().contains(pestana)) << texto.toStdString();
+            // The style clips a label to its tab less the space it leaves around it.
+            const int espacio =
+                barra->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, barra);
+            EXPECT_GE(pestana.width() - espacio, barra->fontMetrics().horizontalAdvance(texto))
+                << texto.toStdString();
+            if (i > 0) {
+                EXPECT_LE(barra->tabRect(i - 1).right(), pestana.left()) << texto.toStdString();
+            }
+        }
+        // No scroll arrows.
+        for (const QWidget* flecha : barra->findChildren<QWidget*>())
+            EXPECT_FALSE(flecha->isVisible()) << flecha->metaObject()->className();
+    }
+}
+
+TEST_F(ZoomVentana, EachSelectorsArrowAndTextFollowTheZoom) {
+    madre->show();
+    control<QAction>("ColoresEstado")->trigger(); // the temperature field
+    for (const double z : {0.5, 1.0, 2.0, 3.0}) {
+        zoom->fijarZoom(z);
+        QApplication::processEvents();
+        for (const char* nombre :
+             {"PSimboloPrincipal", "PNombrePrincipal", "PNumeroPrincipal", "ListaPesos"}) {
+            SCOPED_TRACE(std::string(nombre) + " at " + std::to_string(z));
+            auto* selector = control<QComboBox>(nombre);
+            QStyleOptionComboBox opcion;
+            opcion.initFrom(selector);
+            opcion.editable = selector->isEditable();
+            opcion.frame = selector->hasFrame();
+            opcion.subControls = QStyle::SC_All;
+            const QRect flecha = selector->style()->subControlRect(
+                QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxArrow, selector);
+            // The arrow's button grows with the letters, and leaves the text its room.
+            EXPECT_GE(flecha.width(), 8 * z);
+            EXPECT_LE(flecha.width(), selector->width() / 2);
+            if (QLineEdit* texto = selector->lineEdit()) {
+                EXPECT_GE(texto->width(), texto->fontMetrics().horizontalAdvance(texto->text()))
+                    << texto->text().toStdString();
+                EXPECT_LE(texto->geometry().right(), flecha.left());
+            }
+            // Its glyph is drawn on the button: dark pixels near the button's middle.
+            const QImage dibujo = selector->grab().toImage();
+            int oscuros = 0;
+            const QRect medio = flecha.adjusted(flecha.width() / 4, flecha.height() / 4,
+                                                -flecha.width() / 4, -flecha.height() / 4);
+            for (int y = medio.top(); y <= medio.bottom(); ++y)
+                for (int x = medio.left(); x <= medio.right(); ++x)
+                    oscuros += qGray(dibujo.pixel(x, y)) < 100;
+            EXPECT_GE(oscuros, 3 * z * z);
+        }
+        // The temperature field's arrows too.
+        SCOPED_TRACE("Temperatura at " + std::to_string(z));
+        auto* campo = control<QAbstractSpinBox>("Temperatura");
+        QStyleOptionSpinBox opcion;
+        opcion.initFrom(campo);
+        opcion.subControls = QStyle::SC_All;
+        opcion.frame = campo->hasFrame();
+        const QRect arriba = campo->style()->subControlRect(QStyle::CC_SpinBox, &opcion,
+                                                            QStyle::SC_SpinBoxUp, campo);
+        EXPECT_GE(arriba.width(), std::min(12 * z, campo->width() / 3.0) - 1);
+        EXPECT_LE(arriba.width(), campo->width() / 3 + 1);
+    }
+}
+
+TEST_F(ZoomVentana, TheMenusIconsAndDropDownListsZoomWithTheWindow) {
+    madre->show();
+    const int menu100 = QFontInfo(madre->menuBar()->font()).pixelSize();
+    auto* ver = control<QMenu>("View1");
+    const int ver100 = QFontInfo(ver->font()).pixelSize();
+    auto* lista = control<QComboBox>("Combolistar");
+    const int lista100 = QFontInfo(lista->font()).pixelSize();
+    zoom->fijarZoom(3.0);
+    EXPECT_NEAR(QFontInfo(madre->menuBar()->font()).pixelSize(), 3 * menu100, 1);
+    EXPECT_NEAR(QFontInfo(ver->font()).pixelSize(), 3 * ver100, 1);
+    EXPECT_NEAR(QFontInfo(lista->view()->font()).pixelSize(), 3 * lista100, 1);
+    // The pictures are drawn as large as their buttons ask, not left at their own size.
+    for (const char* nombre : {"JvSpeedItem1", "bacercade", "bmasamolar", "alante", "palante"}) {
+        auto* boton = control<QToolButton>(nombre);
+        const QSize pedido = boton->iconSize();
+        EXPECT_EQ(boton->icon().pixmap(pedido).size(), pedido) << nombre;
+        EXPECT_GE(pedido.width(), 3 * 12) << nombre;
+    }
+    zoom->fijarZoom(1.0);
+    EXPECT_EQ(QFontInfo(madre->menuBar()->font()).pixelSize(), menu100);
+    EXPECT_EQ(QFontInfo(ver->font()).pixelSize(), ver100);
+}
+
+TEST_F(ZoomVentana, AtHalfSizeTheAboutButtonStillShowsItsOwnPicture) {
+    madre->show();
+    // The About command's picture for menus is the program's, a size the button may ask for.
+    for (const double z : {0.5, 0.9, 1.0, 2.0}) {
+        zoom->fijarZoom(z);
+        auto* boton = control<QToolButton>("bacercade");
+        const QSize pedido = boton->iconSize();
+        const auto comoImagen = [pedido](const QIcon& icono) {
+            return icono.pixmap(pedido).toImage().scaled(pedido).convertToFormat(
+                QImage::Format_ARGB32);
+        };
+        EXPECT_TRUE(comoImagen(boton->icon()) ==
+                    comoImagen(iconoEscalable(QIcon(":/ui/resources/about.png"))))
+            << z;
+    }
+}
+
+TEST_F(ZoomVentana, TheProgramsOtherWindowsFollowTheZoom) {
+    madre->show();
+    menu("MolarMass1");
+    menu("ChartOfNuclides1");
+    auto* masa = madre->findChild<TMasaMolar*>();
+    auto* carta = madre->findChild<TVentanaCarta*>();
+    ASSERT_NE(masa, nullptr);
+    ASSERT_NE(carta, nullptr);
+    const int letraMasa = QFontInfo(masa->font()).pixelSize();
+    const int letraCarta = QFontInfo(carta->font()).pixelSize();
+    const QSize tamanoMasa = masa->size();
+    zoom->fijarZoom(0.5);
+    EXPECT_NEAR(QFontInfo(masa->font()).pixelSize(), letraMasa / 2.0, 1);
+    EXPECT_NEAR(QFontInfo(carta->font()).pixelSize(), letraCarta / 2.0, 1);
+    EXPECT_LT(masa->width(), tamanoMasa.width());
+    zoom->fijarZoom(1.0);
+    EXPECT_EQ(QFontInfo(masa->font()).pixelSize(), letraMasa);
+    EXPECT_EQ(masa->size(), tamanoMasa);
+    // Opened while zoomed, the About box is already at the zoom.
+    zoom->fijarZoom(2.0);
+    int letraAcerca = 0;
+    {
+        fixtures::VigiaModal vigia([&](QWidget* ventana) {
+            if (qobject_cast<TAcercaDe*>(ventana))
+                letraAcerca = QFontInfo(ventana->font()).pixelSize();
+        });
+        menu("AboutCrisolan1");
+        EXPECT_EQ(vigia.vistas(), 1);
+    }
+    EXPECT_NEAR(letraAcerca, 2 * QFontInfo(madre->font()).pixelSize(), 2);
 }
