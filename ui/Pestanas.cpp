@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QStyleOptionTab>
 #include <algorithm>
 
 namespace crisolan {
@@ -50,9 +51,13 @@ TBarraPestanas::TBarraPestanas(QWidget* parent) : QTabBar(parent) {
     setStyle(estilo);
 }
 
-int TBarraPestanas::espacio(int propio, int extra) const {
+int TBarraPestanas::anchoDisponible() const {
     const QWidget* pestanas = parentWidget();
-    const int ancho = pestanas ? pestanas->width() : width();
+    return pestanas ? pestanas->width() : width();
+}
+
+int TBarraPestanas::espacio(int propio, int extra) const {
+    const int ancho = anchoDisponible();
     const int n = count();
     if (n == 0)
         return propio;
@@ -65,6 +70,50 @@ int TBarraPestanas::espacio(int propio, int extra) const {
     return std::max(kEspacioMinimo, (ancho - textos) / n - extra);
 }
 
+bool TBarraPestanas::cabenCon(const QFont& fuente) const {
+    const int n = count();
+    if (n == 0)
+        return true;
+    // What the style adds to a tab besides the space around its label.
+    QStyleOptionTab opcion;
+    initStyleOption(&opcion, 0);
+    constexpr int kMuestra = 100;
+    const int extra = std::max(
+        0, style()->sizeFromContents(QStyle::CT_TabBarTab, &opcion, {kMuestra, kMuestra}, this)
+                   .width() -
+               kMuestra);
+    const QFontMetrics medidas(fuente);
+    int textos = 0;
+    for (int i = 0; i < n; ++i)
+        textos += medidas.size(Qt::TextShowMnemonic, tabText(i)).width() + 1;
+    return textos + n * (kEspacioMinimo + extra) <= anchoDisponible();
+}
+
+void TBarraPestanas::ajustarLetra() {
+    // The tab widget's letters, at the zoom, unless they are too wide.
+    setFont(QFont());
+    QFont f = font();
+    if (cabenCon(f))
+        return;
+    for (int espacio = 95; !cabenCon(f) && espacio >= 80; espacio -= 5)
+        f.setLetterSpacing(QFont::PercentageSpacing, espacio);
+    while (!cabenCon(f) && f.pixelSize() > 6)
+        f.setPixelSize(f.pixelSize() - 1);
+    while (!cabenCon(f) && f.pixelSize() <= 0 && f.pointSizeF() > 4.5)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    setFont(f);
+}
+
+void TBarraPestanas::tabInserted(int indice) {
+    QTabBar::tabInserted(indice);
+    ajustarLetra();
+}
+
+void TBarraPestanas::tabRemoved(int indice) {
+    QTabBar::tabRemoved(indice);
+    ajustarLetra();
+}
+
 TPestanas::TPestanas(QWidget* parent) : QTabWidget(parent), barra_(new TBarraPestanas(this)) {
     setTabBar(barra_);
 }
@@ -72,9 +121,18 @@ TPestanas::TPestanas(QWidget* parent) : QTabWidget(parent), barra_(new TBarraPes
 void TPestanas::resizeEvent(QResizeEvent* evento) {
     // The space around the labels follows the room: the bar lays its tabs out again before
     // it is placed.
-    if (evento->size().width() != evento->oldSize().width())
+    if (evento->size().width() != evento->oldSize().width()) {
+        barra_->ajustarLetra();
         barra_->setIconSize(barra_->iconSize());
+    }
     QTabWidget::resizeEvent(evento);
+}
+
+void TPestanas::changeEvent(QEvent* evento) {
+    QTabWidget::changeEvent(evento);
+    // A zoom gives the pages new letters: the labels are measured again in them.
+    if (evento->type() == QEvent::FontChange)
+        barra_->ajustarLetra();
 }
 
 } // namespace crisolan

@@ -2,7 +2,8 @@
 // Pages behind tabs that share out the width they have: every tab label shows whole, at any
 // zoom and in any language, with no scroll arrows. Where the labels fit with the style's
 // own spacing, the tabs are as the style makes them; where not, the space between labels
-// shrinks until they do.
+// shrinks until they do, and where even the least space is too much (many pages at a small
+// zoom), the labels are set tighter, as a box sets a caption that does not fit.
 #pragma once
 
 #include <QTabBar>
@@ -16,6 +17,18 @@ public:
     // The space a tab leaves around its label, given the style's own and what the style adds
     // to a tab besides it.
     int espacio(int propio, int extra) const;
+    // Gives the bar the tab widget's letters, or tighter ones where the labels would not fit
+    // with the least space around them.
+    void ajustarLetra();
+
+protected:
+    void tabInserted(int indice) override;
+    void tabRemoved(int indice) override;
+
+private:
+    int anchoDisponible() const;
+    // Whether the labels fit the bar in `fuente` with the least space around each.
+    bool cabenCon(const QFont& fuente) const;
 };
 
 class TPestanas : public QTabWidget {
@@ -24,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     TBarraPestanas* barra_;
