@@ -159,7 +159,9 @@ for licencia in GPL-3+ Expat Apache-2.0 CC-BY-3.0; do
     grep -q "^License: .*$licencia" "$copyright" || falla "copyright lacks $licencia"
 done
 sed -n '/^Files: usr\/share\/crisolan\/crisolan-isotopes.dat$/,/^$/p' "$copyright" |
-    grep -qx 'License: CC-BY-3.0 and Expat' || falla "the nuclides' licence"
+    grep -qx 'License: GPL-3+ and CC-BY-3.0' || falla "the nuclides' licence"
+sed -n '/^Files: usr\/share\/crisolan\/crisolan-properties.dat$/,/^$/p' "$copyright" |
+    grep -qx 'License: GPL-3+ and Expat' || falla "the further properties' licence"
 grep -q '^ Attribution 3.0 Unported$' "$copyright" || falla "the CC-BY-3.0 text"
 grep -q "^Source: $(dpkg-deb -f "$deb" Homepage)$" "$copyright" || falla "copyright Source"
 zcat "$usr/share/doc/crisolan/changelog.Debian.gz" | head -n 1 |
