@@ -8,7 +8,9 @@
 #include "Texto.h"
 #include "data/Conversiones.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -113,9 +115,18 @@ void TCartaNuclidos::ampliarCentro(double factor) {
     fijarVista(ampliar(vista_, factor, centro.x(), centro.y()));
 }
 
+int TCartaNuclidos::pixelesAlZoom(int pixeles) const {
+    // The window's letters are the application's at the zoom it is shown at.
+    const int propia = QFontInfo(font()).pixelSize();
+    const int base = QFontInfo(QApplication::font()).pixelSize();
+    if (propia <= 0 || base <= 0)
+        return pixeles;
+    return std::max(1, static_cast<int>(std::lround(pixeles * static_cast<double>(propia) / base)));
+}
+
 QFont TCartaNuclidos::letraEjes(bool negrita) const {
     QFont letra = font();
-    letra.setPixelSize(11);
+    letra.setPixelSize(pixelesAlZoom(11));
     letra.setBold(negrita);
     return letra;
 }
@@ -344,7 +355,7 @@ void TCartaNuclidos::pintarEjes(QPainter& pintor) const {
     }
     // The other axis's name, on the cells' top left corner, where no nuclide lies.
     QFont letra = font();
-    letra.setPixelSize(13);
+    letra.setPixelSize(pixelesAlZoom(13));
     pintor.setFont(letra);
     const QString protones = tr("Z (protons) \u2191");
     const QFontMetrics medidas = pintor.fontMetrics();

@@ -82,6 +82,8 @@ private:
     void pintarMagicos(QPainter& pintor, const RangoCarta& rango) const;
     void pintarEjes(QPainter& pintor) const;
     QFont letraEjes(bool negrita) const;
+    // A letter size designed at 100 %, at the zoom the window follows.
+    int pixelesAlZoom(int pixeles) const;
     // The scales' widths: the left one holds "Og 118", the bottom one a line of text.
     int margenIzquierdo() const;
     int margenInferior() const;

@@ -577,9 +577,12 @@ TEST_F(ZoomVentana, TheProgramsOtherWindowsFollowTheZoom) {
     const int letraMasa = QFontInfo(masa->font()).pixelSize();
     const int letraCarta = QFontInfo(carta->font()).pixelSize();
     const QSize tamanoMasa = masa->size();
+    // The chart's own painted scales too: their strip is as wide as their letters.
+    const int escalaCarta = carta->carta()->zonaCeldas().left();
     zoom->fijarZoom(0.5);
     EXPECT_NEAR(QFontInfo(masa->font()).pixelSize(), letraMasa / 2.0, 1);
     EXPECT_NEAR(QFontInfo(carta->font()).pixelSize(), letraCarta / 2.0, 1);
+    EXPECT_NEAR(carta->carta()->zonaCeldas().left(), escalaCarta / 2.0, 6);
     EXPECT_LT(masa->width(), tamanoMasa.width());
     zoom->fijarZoom(1.0);
     EXPECT_EQ(QFontInfo(masa->font()).pixelSize(), letraMasa);
