@@ -493,7 +493,15 @@ QSize TLeyendaCarta::sizeHint() const {
     int ancho = 0;
     for (const EntradaLeyendaCarta& e : entradas_)
         ancho = std::max(ancho, fontMetrics().horizontalAdvance(traducirVidaMedia(e.texto)));
-    return {ancho + 40, static_cast<int>(entradas_.size()) * (fontMetrics().height() + 6) + 8};
+    // The sample grows with the letters: the room beside it, as paintEvent lays it out.
+    const int alto = fontMetrics().height() + 6;
+    return {8 + (alto - 8) + 8 + ancho + 10, static_cast<int>(entradas_.size()) * alto + 8};
+}
+
+void TLeyendaCarta::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        updateGeometry();
 }
 
 void TLeyendaCarta::paintEvent(QPaintEvent*) {

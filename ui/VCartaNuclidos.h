@@ -114,6 +114,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     std::vector<EntradaLeyendaCarta> entradas_;

@@ -587,6 +587,17 @@ TEST_F(ZoomVentana, TheProgramsOtherWindowsFollowTheZoom) {
     zoom->fijarZoom(1.0);
     EXPECT_EQ(QFontInfo(masa->font()).pixelSize(), letraMasa);
     EXPECT_EQ(masa->size(), tamanoMasa);
+    // Larger, the chart's legend asks for room for every entry whole: at the size it asks
+    // for, nothing is drawn at its right edge.
+    zoom->fijarZoom(2.5);
+    QApplication::processEvents();
+    auto* leyenda = carta->findChild<TLeyendaCarta*>();
+    ASSERT_NE(leyenda, nullptr);
+    const QImage dibujo = leyenda->grab(QRect(QPoint(), leyenda->sizeHint())).toImage();
+    for (int y = 0; y < dibujo.height(); ++y)
+        for (int x = dibujo.width() - 4; x < dibujo.width(); ++x)
+            ASSERT_EQ(dibujo.pixelColor(x, y), QColor(Qt::white)) << x << ", " << y;
+    zoom->fijarZoom(1.0);
     // Opened while zoomed, the About box is already at the zoom.
     zoom->fijarZoom(2.0);
     int letraAcerca = 0;
