@@ -41,11 +41,8 @@ void ordenarComoAlArrancar(TipoLista& tabla) {
 }
 
 void listarItems(std::ostream& salida) {
-    for (const ItemBuscador& item : kItems)
-        salida << ansiAUtf8(item.texto) << '\n';
-    // The further properties come after the finder's, which keep their places.
-    for (const ColumnaPropiedad& columna : kColumnasPropiedades)
-        salida << columna.etiqueta << '\n';
+    for (const std::string& nombre : nombresPropiedades())
+        salida << nombre << '\n';
 }
 
 // The element the command's value names, its index in `tabla` sorted by atomic number

@@ -141,10 +141,11 @@ std::string textoComposicion(std::string_view formula, const Composicion& c,
     texto += traducido(Mensaje(CRISOLAN_PLANTILLA("TextoFormula", "Molar mass: %1 g/mol"),
                                {textoMasa(c.masaMolar)})) +
              "\n\n";
-    texto += izquierda(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Element")), 9) +
-             derecha(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Count")), 10) +
-             derecha(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Mass (g/mol)")), 18) +
-             derecha(titulo(CRISOLAN_PLANTILLA("TextoFormula", "Percent")), 10) + '\n';
+    const auto cabecera = [](std::size_t k) {
+        return titulo(Plantilla{"TextoFormula", kCabecerasComposicion[k]});
+    };
+    texto += izquierda(cabecera(0), 9) + derecha(cabecera(1), 10) + derecha(cabecera(2), 18) +
+             derecha(cabecera(3), 10) + '\n';
     for (const FilaComposicion& f : c.filas)
         texto += izquierda(simboloFila(tabla, f.elemento, f.masico), 9) +
                  derecha(std::to_string(f.cuenta), 10) + derecha(textoMasa(f.masa), 18) +
@@ -163,7 +164,9 @@ std::string textoPortapapeles(std::string_view formula, const Composicion& c,
                               const TablaMasas& tabla) {
     std::string texto = "Formula\t" + std::string(formula) + '\n';
     texto += "Molar mass (g/mol)\t" + textoMasa(c.masaMolar) + '\n';
-    texto += "Element\tCount\tMass (g/mol)\tPercent\n";
+    for (std::size_t k = 0; k < kCabecerasComposicion.size(); ++k)
+        texto += std::string(kCabecerasComposicion[k]) +
+                 (k + 1 < kCabecerasComposicion.size() ? '\t' : '\n');
     for (const FilaComposicion& f : c.filas)
         texto += simboloFila(tabla, f.elemento, f.masico) + '\t' + std::to_string(f.cuenta) + '\t' +
                  textoMasa(f.masa) + '\t' + textoPorcentaje(f.porcentaje) + '\n';

@@ -5,6 +5,9 @@
 
 #include "chemistry/Formula.h"
 
+#include "data/Traducible.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,13 @@ std::string textoPorcentaje(double porcentaje); // 2 decimals
 // in the context "TextoFormula".
 inline constexpr const char* kNotaSinPesoEstandar =
     QT_TRANSLATE_NOOP("TextoFormula", "contains elements without a standard atomic weight");
+
+// The headings of a composition's columns, for the terminal's table, the clipboard's copy
+// (in English there) and the window's table alike; translated in the context "TextoFormula".
+inline constexpr std::array<const char*, 4> kCabecerasComposicion = {
+    QT_TRANSLATE_NOOP("TextoFormula", "Element"), QT_TRANSLATE_NOOP("TextoFormula", "Count"),
+    QT_TRANSLATE_NOOP("TextoFormula", "Mass (g/mol)"),
+    QT_TRANSLATE_NOOP("TextoFormula", "Percent")};
 
 // The formula, a caret under the error's position (when it has one) and the message, each
 // on a line of its own.

@@ -9,55 +9,6 @@
 
 namespace crisolan {
 
-const std::array<ItemBuscador, kNumeroItems> kItems = {{
-    {"Atomic number", QsortNumero, nullptr, ReglaLista::Numero, nullptr,
-     "Atomic number / Atomic number", ReglaPuntos::Diagonal},
-    {"Name", QsortNombre, &TElemento::Nombre, ReglaLista::Nombre, nullptr, nullptr,
-     ReglaPuntos::Ninguno},
-    {"Symbol", QsortSimbolo, &TElemento::Simbolo, ReglaLista::Simbolo, nullptr, nullptr,
-     ReglaPuntos::Ninguno},
-    {"Atomic weight", QsortPeso, &TElemento::Peso, ReglaLista::Valor, "g/mol",
-     "Atomic weight / Atomic number", ReglaPuntos::Peso},
-    {"Melting point", QsortPtoFusion, &TElemento::PtoFusion, ReglaLista::Valor,
-     "\xb0"
-     "C",
-     "Melting point / Atomic number", ReglaPuntos::Valor},
-    {"Boiling point", QsortPtoEbull, &TElemento::PtoEbull, ReglaLista::Valor,
-     "\xb0"
-     "C",
-     "Boiling point / Atomic number", ReglaPuntos::Valor},
-    {"Electronegativity", QsortElectroneg, &TElemento::Electroneg, ReglaLista::Valor, "Pauling",
-     "Electronegativity / Atomic number", ReglaPuntos::Valor},
-    {"Density", QsortDensidad, &TElemento::Densidad, ReglaLista::Valor, "g/cm\xb3",
-     "Density / Atomic number", ReglaPuntos::Valor},
-    {"1\xb0 Ionization Potential", QsortEI1, &TElemento::EI1, ReglaLista::Valor, "V",
-     "First Ionization Potential / Atomic number", ReglaPuntos::Valor},
-    {"2\xb0 Ionization Potential", QsortEI2, &TElemento::EI2, ReglaLista::Valor, "V",
-     "Second Ionization Potential / Atomic number", ReglaPuntos::Valor},
-    {"3\xb0 Ionization Potential", QsortEI3, &TElemento::EI3, ReglaLista::Valor, "V",
-     "Third Ionization Potential / Atomic number", ReglaPuntos::Valor},
-    {"Atomic radius", QsortRatomico, &TElemento::Ratomico, ReglaLista::Valor, "\xc5",
-     "Atomic radius / Atomic number", ReglaPuntos::Valor},
-    {"Covalent radius", QsortRcovalente, &TElemento::RCovalente, ReglaLista::Valor, "\xc5",
-     "Covalent radius / Atomic number", ReglaPuntos::Valor},
-    {"Atomic volume", QsortVolumen, &TElemento::Volumen, ReglaLista::Valor, "cm\xb3/mol",
-     "Atomic volume / Atomic number", ReglaPuntos::Valor},
-    {"Specific heat capacity", QsortCEspecific, &TElemento::CEspecific, ReglaLista::Valor, "J/gK",
-     "Specific heat capacity / Atomic number", ReglaPuntos::Valor},
-    {"Heat of vaporization", QsortCVaporiza, &TElemento::CVaporiza, ReglaLista::Valor, "kJ/mol",
-     "Heat of vaporization / Atomic number", ReglaPuntos::Valor},
-    {"Heat of fusion", QsortCFusion, &TElemento::CFusion, ReglaLista::Valor, "kJ/mol",
-     "Heat of fusion / Atomic number", ReglaPuntos::Valor},
-    {"Electrical conductivity", QsortCElectrica, &TElemento::CElectrica, ReglaLista::Valor, "MS/m",
-     "Electrical conductivity / Atomic number", ReglaPuntos::Valor},
-    {"Thermal conductivity", QsortCTermica, &TElemento::CTermica, ReglaLista::Valor, "W/cmK",
-     "Thermal conductivity / Atomic number", ReglaPuntos::Valor},
-    {"Coefficient of expansion", QsortCExpansion, &TElemento::CExpansion, ReglaLista::Valor,
-     "10E-6/K", "Coefficient of expansion / Atomic number", ReglaPuntos::Valor},
-    {"Modulus of elasticity", QsortModElas, &TElemento::ModElas, ReglaLista::Valor, "10\xb3 MPa",
-     "Modulus of elasticity / Atomic number", ReglaPuntos::Valor},
-}};
-
 namespace {
 
 bool esOrdinal(const std::string& t, std::size_t i) {
@@ -104,18 +55,6 @@ const ItemBuscador* buscarItem(const std::string& texto) {
         if (clave == claveItem(item.texto))
             return &item;
     return nullptr;
-}
-
-const ItemBuscador* itemDeCampo(std::string TElemento::*campo) {
-    for (const ItemBuscador& item : kItems)
-        if (item.campo == campo)
-            return &item;
-    return nullptr;
-}
-
-std::string unidadDeCampo(std::string TElemento::*campo) {
-    const ItemBuscador* item = itemDeCampo(campo);
-    return item && item->unidad ? item->unidad : "";
 }
 
 std::string valorConUnidad(std::string valor, const std::string& unidad) {

@@ -1,46 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The finder's items: the one table of the 21 properties an element can be ranked by, with
-// how each sorts, lists, is labelled and plotted, and its unit. Everything that ranks,
-// lists, plots, colours or exports by property reads it from here.
+// The finder's work on the properties' rows (data/Propiedades.h): finding a row by the name
+// a user or a label gives, ranking the table by it, and the values its chart plots.
 #pragma once
 
-#include "data/UnitLista.h"
+#include "data/Propiedades.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace crisolan {
 
-// What a ranked list entry shows: the atomic number, the key text, or the value text as the
-// sort left it (elements without a value are left out).
-enum class ReglaLista { Numero, Nombre, Simbolo, Valor };
-// How an element is plotted against its atomic number.
-enum class ReglaPuntos { Ninguno, Diagonal, Peso, Valor };
-
-struct ItemBuscador {
-    const char* texto; // the combo's entry (Windows-1252)
-    RutinaOrden rutina;
-    std::string TElemento::*campo; // the key field; nullptr for the atomic number
-    ReglaLista lista;
-    const char* unidad; // Windows-1252; nullptr: the property has no unit
-    const char* titulo; // the chart's title; nullptr: no chart
-    ReglaPuntos puntos;
-};
-
-constexpr int kNumeroItems = 21;
-extern const std::array<ItemBuscador, kNumeroItems> kItems;
-
 // The item whose entry text is `texto` (Windows-1252), or nullptr. Case (of ASCII letters),
 // blanks around and between words, the degree sign and ordinal suffixes ("1st") do not
 // count, so every label of the element's sheet that names a property finds it.
 const ItemBuscador* buscarItem(const std::string& texto);
-
-// The item that shows field `campo`, or nullptr.
-const ItemBuscador* itemDeCampo(std::string TElemento::*campo);
-
-// The unit of field `campo` as the finder labels it, or "" when no item shows that field.
-std::string unidadDeCampo(std::string TElemento::*campo);
 
 // A value with its unit: after the number, before a remark ("3642 \xb0C (sublimes)"), and not
 // again when the text carries the unit already. `valor` and `unidad` in one encoding.

@@ -18,12 +18,12 @@ namespace {
 
 using Campo = std::string TElemento::*;
 
-// The properties in the order the element panel shows them. A unit taken from the finder
-// (`unidadDe`) is the finder's; the others have no finder item.
+// The card's lines in the order the element panel shows them: the properties' rows, whose
+// label, field and unit are theirs, between the lines of the element's other facts.
 struct Linea {
     const char* etiqueta;
     std::function<std::string(const TElemento&)> valor;
-    Campo unidadDe; // nullptr: no unit
+    std::string unidad; // Windows-1252; empty: no unit
 };
 
 std::function<std::string(const TElemento&)> texto(Campo campo) {
@@ -41,64 +41,65 @@ std::function<std::string(const TElemento&)> nombreDe(const char* (*nombre)(cons
     };
 }
 
-const Linea kLineas[] = {
-    {QT_TRANSLATE_NOOP("Ficha", "Atomic number"),
-     [](const TElemento& r) { return std::to_string(r.Numero); }, nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Name"), texto(&TElemento::Nombre), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Symbol"), texto(&TElemento::Simbolo), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Atomic weight"), texto(&TElemento::Peso), &TElemento::Peso},
-    {QT_TRANSLATE_NOOP("Ficha", "Period"),
-     [](const TElemento& r) { return std::to_string(r.Periodo); }, nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Group"),
-     [](const TElemento& r) { return std::to_string(r.Grupo); }, nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Element type"),
-     [](const TElemento& r) {
-         const char* t = nombreTipoElemento(r);
-         return std::string(t && *t ? t : "--");
-     },
-     nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Electron configuration"), texto(&TElemento::EstrElect), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Shells"), texto(&TElemento::Shells), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Valence"), texto(&TElemento::Valencia), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Acid/Base"), texto(&TElemento::AcidoBase), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Crystal structure"),
-     nombreDe(nombreEstructura, &TElemento::Estructura), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Density"), texto(&TElemento::Densidad), &TElemento::Densidad},
-    {QT_TRANSLATE_NOOP("Ficha", "Electronegativity"), texto(&TElemento::Electroneg),
-     &TElemento::Electroneg},
-    {QT_TRANSLATE_NOOP("Ficha", "Melting point"), texto(&TElemento::PtoFusion),
-     &TElemento::PtoFusion},
-    {QT_TRANSLATE_NOOP("Ficha", "Boiling point"), texto(&TElemento::PtoEbull),
-     &TElemento::PtoEbull},
-    {QT_TRANSLATE_NOOP("Ficha", "1st Ionization Potential"), texto(&TElemento::EI1),
-     &TElemento::EI1},
-    {QT_TRANSLATE_NOOP("Ficha", "2nd Ionization Potential"), texto(&TElemento::EI2),
-     &TElemento::EI2},
-    {QT_TRANSLATE_NOOP("Ficha", "3rd Ionization Potential"), texto(&TElemento::EI3),
-     &TElemento::EI3},
-    {QT_TRANSLATE_NOOP("Ficha", "Atomic radius"), texto(&TElemento::Ratomico),
-     &TElemento::Ratomico},
-    {QT_TRANSLATE_NOOP("Ficha", "Covalent radius"), texto(&TElemento::RCovalente),
-     &TElemento::RCovalente},
-    {QT_TRANSLATE_NOOP("Ficha", "Ionic radius"), texto(&TElemento::Rionico), &TElemento::Ratomico},
-    {QT_TRANSLATE_NOOP("Ficha", "Atomic volume"), texto(&TElemento::Volumen), &TElemento::Volumen},
-    {QT_TRANSLATE_NOOP("Ficha", "Specific heat capacity"), texto(&TElemento::CEspecific),
-     &TElemento::CEspecific},
-    {QT_TRANSLATE_NOOP("Ficha", "Heat of vaporization"), texto(&TElemento::CVaporiza),
-     &TElemento::CVaporiza},
-    {QT_TRANSLATE_NOOP("Ficha", "Heat of fusion"), texto(&TElemento::CFusion), &TElemento::CFusion},
-    {QT_TRANSLATE_NOOP("Ficha", "Electrical conductivity"), texto(&TElemento::CElectrica),
-     &TElemento::CElectrica},
-    {QT_TRANSLATE_NOOP("Ficha", "Thermal conductivity"), texto(&TElemento::CTermica),
-     &TElemento::CTermica},
-    {QT_TRANSLATE_NOOP("Ficha", "Coefficient of expansion"), texto(&TElemento::CExpansion),
-     &TElemento::CExpansion},
-    {QT_TRANSLATE_NOOP("Ficha", "Modulus of elasticity"), texto(&TElemento::ModElas),
-     &TElemento::ModElas},
-    {QT_TRANSLATE_NOOP("Ficha", "Specific gravity"), texto(&TElemento::Gravedad), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Year of discovery"), texto(&TElemento::Agno), nullptr},
-    {QT_TRANSLATE_NOOP("Ficha", "Discovered by"), ancho(&TElemento::Personaje), nullptr},
-};
+// The line of the property that shows field `campo` (nullptr: the atomic number).
+Linea propiedad(Campo campo) {
+    const ItemBuscador& p = *itemDeCampo(campo);
+    if (!campo)
+        return {p.etiqueta, [](const TElemento& r) { return std::to_string(r.Numero); }, {}};
+    return {p.etiqueta, texto(campo), p.unidad ? p.unidad : ""};
+}
+
+const std::vector<Linea>& lineas() {
+    static const std::vector<Linea> kLineas = {
+        propiedad(nullptr),
+        propiedad(&TElemento::Nombre),
+        propiedad(&TElemento::Simbolo),
+        propiedad(&TElemento::Peso),
+        {QT_TRANSLATE_NOOP("Ficha", "Period"),
+         [](const TElemento& r) { return std::to_string(r.Periodo); },
+         {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Group"),
+         [](const TElemento& r) { return std::to_string(r.Grupo); },
+         {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Element type"),
+         [](const TElemento& r) {
+             const char* t = nombreTipoElemento(r);
+             return std::string(t && *t ? t : "--");
+         },
+         {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Electron configuration"), texto(&TElemento::EstrElect), {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Shells"), texto(&TElemento::Shells), {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Valence"), texto(&TElemento::Valencia), {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Acid/Base"), texto(&TElemento::AcidoBase), {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Crystal structure"),
+         nombreDe(nombreEstructura, &TElemento::Estructura),
+         {}},
+        propiedad(&TElemento::Densidad),
+        propiedad(&TElemento::Electroneg),
+        propiedad(&TElemento::PtoFusion),
+        propiedad(&TElemento::PtoEbull),
+        propiedad(&TElemento::EI1),
+        propiedad(&TElemento::EI2),
+        propiedad(&TElemento::EI3),
+        propiedad(&TElemento::Ratomico),
+        propiedad(&TElemento::RCovalente),
+        // Measured as the atomic radius is, though no finder item ranks by it.
+        {QT_TRANSLATE_NOOP("Ficha", "Ionic radius"), texto(&TElemento::Rionico),
+         unidadDeCampo(&TElemento::Ratomico)},
+        propiedad(&TElemento::Volumen),
+        propiedad(&TElemento::CEspecific),
+        propiedad(&TElemento::CVaporiza),
+        propiedad(&TElemento::CFusion),
+        propiedad(&TElemento::CElectrica),
+        propiedad(&TElemento::CTermica),
+        propiedad(&TElemento::CExpansion),
+        propiedad(&TElemento::ModElas),
+        {QT_TRANSLATE_NOOP("Ficha", "Specific gravity"), texto(&TElemento::Gravedad), {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Year of discovery"), texto(&TElemento::Agno), {}},
+        {QT_TRANSLATE_NOOP("Ficha", "Discovered by"), ancho(&TElemento::Personaje), {}},
+    };
+    return kLineas;
+}
 
 // A value the data file marks as missing carries no unit.
 bool falta(const std::string& valor) {
@@ -175,11 +176,11 @@ const char* nombreCaracterMetalico(const std::string& codigo) {
 
 std::vector<Propiedad> propiedadesElemento(const TElemento& r) {
     std::vector<Propiedad> propiedades;
-    propiedades.reserve(std::size(kLineas));
-    for (const Linea& linea : kLineas) {
+    propiedades.reserve(lineas().size());
+    for (const Linea& linea : lineas()) {
         Propiedad p{linea.etiqueta, linea.valor(r), {}};
-        if (linea.unidadDe && !falta(p.valor))
-            p.unidad = ansiAUtf8(unidadDeCampo(linea.unidadDe));
+        if (!falta(p.valor))
+            p.unidad = ansiAUtf8(linea.unidad);
         propiedades.push_back(std::move(p));
     }
     return propiedades;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/Ficha.h"
+#include "data/Propiedades.h"
 #include "data/Ranking.h"
 #include "data/Traducible.h"
 
@@ -22,29 +23,6 @@ namespace crisolan {
 inline constexpr const char* kNombreArchivoPropiedades = "crisolan-properties.dat";
 std::string archivoPropiedades(const std::string& archivoDatos);
 
-struct ColumnaPropiedad {
-    const char* clave;    // the column's name in the file's column line
-    const char* etiqueta; // English; translated in the context "PropiedadesExtra"
-    const char* unidad;   // UTF-8
-};
-
-// The numeric columns, in the file's order after the atomic number.
-inline constexpr std::array<ColumnaPropiedad, 10> kColumnasPropiedades = {{
-    {"electron_affinity_eV", QT_TRANSLATE_NOOP("PropiedadesExtra", "Electron affinity"), "eV"},
-    {"vdw_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Van der Waals radius"), "pm"},
-    {"abundance_crust_mg_kg", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in the crust"),
-     "mg/kg"},
-    {"abundance_sea_mg_L", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in sea water"), "mg/L"},
-    {"critical_temperature_K", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical temperature"), "K"},
-    {"critical_pressure_MPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical pressure"), "MPa"},
-    {"triple_point_temperature_K",
-     QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point temperature"), "K"},
-    {"triple_point_pressure_kPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point pressure"),
-     "kPa"},
-    {"dipole_polarizability_bohr3", QT_TRANSLATE_NOOP("PropiedadesExtra", "Dipole polarizability"),
-     "bohr\u00b3"},
-    {"metallic_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Metallic radius"), "pm"},
-}};
 // The last column, after the numeric ones, and its card line's label: the brackets are how
 // the line marks the common states (textoOxidacion).
 inline constexpr const char* kColumnaOxidacion = "oxidation_states";

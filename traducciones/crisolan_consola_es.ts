@@ -717,6 +717,85 @@ LC_MESSAGES, LANG).</translation>
     </message>
 </context>
 <context>
+    <name>TextosDatos</name>
+    <message>
+        <source>Atomic number / Atomic number</source>
+        <translation>Número atómico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic weight / Atomic number</source>
+        <translation>Masa atómica / Número atómico</translation>
+    </message>
+    <message>
+        <source>Melting point / Atomic number</source>
+        <translation>Punto de fusión / Número atómico</translation>
+    </message>
+    <message>
+        <source>Boiling point / Atomic number</source>
+        <translation>Punto de ebullición / Número atómico</translation>
+    </message>
+    <message>
+        <source>Electronegativity / Atomic number</source>
+        <translation>Electronegatividad / Número atómico</translation>
+    </message>
+    <message>
+        <source>Density / Atomic number</source>
+        <translation>Densidad / Número atómico</translation>
+    </message>
+    <message>
+        <source>First Ionization Potential / Atomic number</source>
+        <translation>1.er potencial de ionización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Second Ionization Potential / Atomic number</source>
+        <translation>2.º potencial de ionización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Third Ionization Potential / Atomic number</source>
+        <translation>3.er potencial de ionización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic radius / Atomic number</source>
+        <translation>Radio atómico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Covalent radius / Atomic number</source>
+        <translation>Radio covalente / Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic volume / Atomic number</source>
+        <translation>Volumen atómico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity / Atomic number</source>
+        <translation>Calor específico / Número atómico</translation>
+    </message>
+    <message>
+        <source>Heat of vaporization / Atomic number</source>
+        <translation>Calor de vaporización / Número atómico</translation>
+    </message>
+    <message>
+        <source>Heat of fusion / Atomic number</source>
+        <translation>Calor de fusión / Número atómico</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity / Atomic number</source>
+        <translation>Conductividad eléctrica / Número atómico</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity / Atomic number</source>
+        <translation>Conductividad térmica / Número atómico</translation>
+    </message>
+    <message>
+        <source>Coefficient of expansion / Atomic number</source>
+        <translation>Coeficiente de dilatación / Número atómico</translation>
+    </message>
+    <message>
+        <source>Modulus of elasticity / Atomic number</source>
+        <translation>Módulo de elasticidad / Número atómico</translation>
+    </message>
+</context>
+<context>
     <name>TextosIdioma</name>
     <message>
         <source>fewer than %1 TAB-terminated fields</source>
@@ -788,6 +867,92 @@ LC_MESSAGES, LANG).</translation>
     <message>
         <source>Line %1 of the data file holds atomic number %2 again (also line %3)</source>
         <translation>La línea %1 del archivo de datos repite el número atómico %2 (también en la línea %3)</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TMadre</name>
+    <message>
+        <source>First ionization potential (%1)</source>
+        <translation>Primer potencial de ionización (%1)</translation>
+    </message>
+    <message>
+        <source>Second ionization potential (%1)</source>
+        <translation>Segundo potencial de ionización (%1)</translation>
+    </message>
+    <message>
+        <source>Third ionization potential (%1)</source>
+        <translation>Tercer potencial de ionización (%1)</translation>
+    </message>
+    <message>
+        <source>Heat of vaporization (%1)</source>
+        <translation>Calor de vaporización (%1)</translation>
+    </message>
+    <message>
+        <source>Heat of fusion (%1)</source>
+        <translation>Calor de fusión (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TPanelPropiedades</name>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Melting point (%1)</source>
+        <translation>Punto de fusión (%1)</translation>
+    </message>
+    <message>
+        <source>Boiling point (%1)</source>
+        <translation>Punto de ebullición (%1)</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Electronegatividad</translation>
+    </message>
+    <message>
+        <source>Density %1</source>
+        <translation>Densidad %1</translation>
+    </message>
+    <message>
+        <source>Atomic radius (%1)</source>
+        <translation>Radio atómico (%1)</translation>
+    </message>
+    <message>
+        <source>Covalent radius (%1)</source>
+        <translation>Radio covalente (%1)</translation>
+    </message>
+    <message>
+        <source>Atomic volume
+(%1)</source>
+        <translation>Volumen atómico
+(%1)</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity (%1)</source>
+        <translation>Calor específico (%1)</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity
+(%1)</source>
+        <translation>Conductividad eléctrica
+(%1)</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (%1)</source>
+        <translation>Conductividad térmica (%1)</translation>
+    </message>
+    <message>
+        <source>Coefficient of expansion
+(%1)</source>
+        <translation>Coef. de dilatación
+(%1)</translation>
+    </message>
+    <message>
+        <source>Modulus of elasticity
+(%1)</source>
+        <translation>Módulo de elasticidad
+(%1)</translation>
     </message>
 </context>
 </TS>

@@ -91,82 +91,6 @@
         <translation>3.er potencial de ionización</translation>
     </message>
     <message>
-        <source>Atomic number / Atomic number</source>
-        <translation>Número atómico / Número atómico</translation>
-    </message>
-    <message>
-        <source>Atomic weight / Atomic number</source>
-        <translation>Masa atómica / Número atómico</translation>
-    </message>
-    <message>
-        <source>Melting point / Atomic number</source>
-        <translation>Punto de fusión / Número atómico</translation>
-    </message>
-    <message>
-        <source>Boiling point / Atomic number</source>
-        <translation>Punto de ebullición / Número atómico</translation>
-    </message>
-    <message>
-        <source>Electronegativity / Atomic number</source>
-        <translation>Electronegatividad / Número atómico</translation>
-    </message>
-    <message>
-        <source>Density / Atomic number</source>
-        <translation>Densidad / Número atómico</translation>
-    </message>
-    <message>
-        <source>First Ionization Potential / Atomic number</source>
-        <translation>1.er potencial de ionización / Número atómico</translation>
-    </message>
-    <message>
-        <source>Second Ionization Potential / Atomic number</source>
-        <translation>2.º potencial de ionización / Número atómico</translation>
-    </message>
-    <message>
-        <source>Third Ionization Potential / Atomic number</source>
-        <translation>3.er potencial de ionización / Número atómico</translation>
-    </message>
-    <message>
-        <source>Atomic radius / Atomic number</source>
-        <translation>Radio atómico / Número atómico</translation>
-    </message>
-    <message>
-        <source>Covalent radius / Atomic number</source>
-        <translation>Radio covalente / Número atómico</translation>
-    </message>
-    <message>
-        <source>Atomic volume / Atomic number</source>
-        <translation>Volumen atómico / Número atómico</translation>
-    </message>
-    <message>
-        <source>Specific heat capacity / Atomic number</source>
-        <translation>Calor específico / Número atómico</translation>
-    </message>
-    <message>
-        <source>Heat of vaporization / Atomic number</source>
-        <translation>Calor de vaporización / Número atómico</translation>
-    </message>
-    <message>
-        <source>Heat of fusion / Atomic number</source>
-        <translation>Calor de fusión / Número atómico</translation>
-    </message>
-    <message>
-        <source>Electrical conductivity / Atomic number</source>
-        <translation>Conductividad eléctrica / Número atómico</translation>
-    </message>
-    <message>
-        <source>Thermal conductivity / Atomic number</source>
-        <translation>Conductividad térmica / Número atómico</translation>
-    </message>
-    <message>
-        <source>Coefficient of expansion / Atomic number</source>
-        <translation>Coeficiente de dilatación / Número atómico</translation>
-    </message>
-    <message>
-        <source>Modulus of elasticity / Atomic number</source>
-        <translation>Módulo de elasticidad / Número atómico</translation>
-    </message>
-    <message>
         <source>Alkali metal</source>
         <translation>Metal alcalino</translation>
     </message>
@@ -829,26 +753,6 @@
         <translation>Masa atómica redondeada del elemento mostrado</translation>
     </message>
     <message>
-        <source>Heat of vaporization (kJ/mol)</source>
-        <translation>Calor de vaporización (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Heat of fusion (kJ/mol)</source>
-        <translation>Calor de fusión (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>First ionization potential (V)</source>
-        <translation>Primer potencial de ionización (V)</translation>
-    </message>
-    <message>
-        <source>Second ionization potential (V)</source>
-        <translation>Segundo potencial de ionización (V)</translation>
-    </message>
-    <message>
-        <source>Third ionization potential (V)</source>
-        <translation>Tercer potencial de ionización (V)</translation>
-    </message>
-    <message>
         <source>Year of discovery</source>
         <translation>Año del descubrimiento</translation>
     </message>
@@ -1027,22 +931,6 @@
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
-    <message>
-        <source>Element</source>
-        <translation>Elemento</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Mass (g/mol)</source>
-        <translation>Masa (g/mol)</translation>
-    </message>
-    <message>
-        <source>Percent</source>
-        <translation>Porcentaje</translation>
-    </message>
     <message>
         <source>Molar mass</source>
         <translation>Masa molar</translation>
@@ -1237,20 +1125,6 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
         <translation>Capas</translation>
     </message>
     <message>
-        <source>Atomic volume
-(%1)</source>
-        <translation>Volumen atómico
-(%1)</translation>
-    </message>
-    <message>
-        <source>Density %1</source>
-        <translation>Densidad %1</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Electronegatividad</translation>
-    </message>
-    <message>
         <source>Valence</source>
         <translation>Valencia</translation>
     </message>
@@ -1259,50 +1133,8 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
         <translation>Ácido/base</translation>
     </message>
     <message>
-        <source>Specific heat capacity (%1)</source>
-        <translation>Calor específico (%1)</translation>
-    </message>
-    <message>
-        <source>Melting point (%1)</source>
-        <translation>Punto de fusión (%1)</translation>
-    </message>
-    <message>
-        <source>Boiling point (%1)</source>
-        <translation>Punto de ebullición (%1)</translation>
-    </message>
-    <message>
-        <source>Atomic radius (%1)</source>
-        <translation>Radio atómico (%1)</translation>
-    </message>
-    <message>
-        <source>Covalent radius (%1)</source>
-        <translation>Radio covalente (%1)</translation>
-    </message>
-    <message>
         <source>Ionic radius (Å)</source>
         <translation>Radio iónico (Å)</translation>
-    </message>
-    <message>
-        <source>Thermal conductivity (%1)</source>
-        <translation>Conductividad térmica (%1)</translation>
-    </message>
-    <message>
-        <source>Electrical conductivity
-(%1)</source>
-        <translation>Conductividad eléctrica
-(%1)</translation>
-    </message>
-    <message>
-        <source>Coefficient of expansion
-(%1)</source>
-        <translation>Coef. de dilatación
-(%1)</translation>
-    </message>
-    <message>
-        <source>Modulus of elasticity
-(%1)</source>
-        <translation>Módulo de elasticidad
-(%1)</translation>
     </message>
     <message>
         <source>Specific gravity</source>

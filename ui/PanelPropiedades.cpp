@@ -39,53 +39,40 @@ struct CajaValor {
     std::string TElemento::*campo;
     Pagina pagina;
     int x, y, ancho;
-    // Beneath the box; nullptr when the box has none of its own. A %1 stands for the
-    // field's unit, which lives with the finder's items.
+    // Beneath the box, for a field no property's row shows (a row has its own caption);
+    // nullptr when the box has none of its own.
     const char* rotulo;
 };
 
 constexpr int kC0 = 4, kC1 = 106, kC2 = 208, kAncho = 98;
 
 const CajaValor kCajas[] = {
-    {"PMasa", &TElemento::Peso, General, kC0, 48, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Atomic weight")},
+    {"PMasa", &TElemento::Peso, General, kC0, 48, kAncho, nullptr},
     {"PShells", &TElemento::Shells, General, kC1, 48, kAncho - 17,
      QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Shells")},
-    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Atomic volume\n(%1)")},
-    {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Density %1")},
-    {"PElectroneg", &TElemento::Electroneg, General, kC1, 92, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Electronegativity")},
+    {"PVolumen", &TElemento::Volumen, General, kC2, 48, kAncho, nullptr},
+    {"PDensidad", &TElemento::Densidad, General, kC0, 92, kAncho, nullptr},
+    {"PElectroneg", &TElemento::Electroneg, General, kC1, 92, kAncho, nullptr},
     {"PValencia", &TElemento::Valencia, General, kC2, 92, kAncho,
      QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Valence")},
     {"PacidoBase", &TElemento::AcidoBase, General, kC0, 136, kAncho,
      QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Acid/Base")},
-    {"PCEspecific", &TElemento::CEspecific, General, kC1, 136, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Specific heat capacity (%1)")},
-    {"PPtoFusion", &TElemento::PtoFusion, General, kC2, 136, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Melting point (%1)")},
-    {"PPtoEbull", &TElemento::PtoEbull, General, kC0, 180, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Boiling point (%1)")},
+    {"PCEspecific", &TElemento::CEspecific, General, kC1, 136, kAncho, nullptr},
+    {"PPtoFusion", &TElemento::PtoFusion, General, kC2, 136, kAncho, nullptr},
+    {"PPtoEbull", &TElemento::PtoEbull, General, kC0, 180, kAncho, nullptr},
     {"PCVaporiza", &TElemento::CVaporiza, General, kC1, 180, kAncho, nullptr},
     {"PCFusion", &TElemento::CFusion, General, kC2, 180, kAncho, nullptr},
     {"PIP1", &TElemento::EI1, Fisica, 40, 22, 80, nullptr},
     {"PIP2", &TElemento::EI2, Fisica, 40, 44, 80, nullptr},
     {"PIP3", &TElemento::EI3, Fisica, 40, 66, 80, nullptr},
-    {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Atomic radius (%1)")},
-    {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Covalent radius (%1)")},
+    {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho, nullptr},
+    {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho, nullptr},
     {"PRionico", &TElemento::Rionico, Fisica, kC2, 92, kAncho,
      QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Ionic radius (Å)")},
-    {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Thermal conductivity (%1)")},
-    {"PCElectrica", &TElemento::CElectrica, Fisica, kC1, 136, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Electrical conductivity\n(%1)")},
-    {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Coefficient of expansion\n(%1)")},
-    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Modulus of elasticity\n(%1)")},
+    {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho, nullptr},
+    {"PCElectrica", &TElemento::CElectrica, Fisica, kC1, 136, kAncho, nullptr},
+    {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho, nullptr},
+    {"pmelesticidad", &TElemento::ModElas, Fisica, kC0, 194, kAncho, nullptr},
     {"Pgravedad", &TElemento::Gravedad, Fisica, kC1, 194, kAncho,
      QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Specific gravity")},
     {"PEstrElect", &TElemento::EstrElect, Electronica, 4, 4, 302,
@@ -111,10 +98,18 @@ QString traducir(const char* texto) {
 }
 
 // A caption with the unit of `campo` in place of its %1, if it has one.
-QString conUnidad(const char* texto, std::string TElemento::*campo) {
-    const QString rotulo = traducir(texto);
+QString conUnidad(const char* texto, std::string TElemento::*campo,
+                  const char* contexto = "crisolan::TPanelPropiedades") {
+    const QString rotulo = QCoreApplication::translate(contexto, texto);
     return rotulo.contains(QLatin1String("%1")) ? rotulo.arg(desdeAnsi(unidadDeCampo(campo)))
                                                 : rotulo;
+}
+
+// The box's name for screen readers: its row's where the row has one, else its caption.
+QString nombreCaja(const ItemBuscador* fila, const char* rotulo, std::string TElemento::*campo) {
+    if (fila && fila->lector)
+        return conUnidad(fila->lector, campo, "crisolan::TMadre");
+    return rotulo ? conUnidad(rotulo, campo).replace('\n', ' ') : QString();
 }
 
 TPanel* caja(QWidget* padre, const QString& nombre, const QRect& donde) {
@@ -312,11 +307,13 @@ void TPanelPropiedades::crearCajas() {
     for (const CajaValor& c : kCajas) {
         QWidget* pagina = paginas_[c.pagina];
         TPanel* p = caja(pagina, QString::fromLatin1(c.nombre), {c.x, c.y, c.ancho, 18});
-        if (c.rotulo)
-            p->setAccessibleName(conUnidad(c.rotulo, c.campo).replace('\n', ' '));
+        const ItemBuscador* fila = itemDeCampo(c.campo);
+        const char* texto = fila ? fila->rotulo : c.rotulo;
+        if (const QString nombre = nombreCaja(fila, texto, c.campo); !nombre.isEmpty())
+            p->setAccessibleName(nombre);
         cajasValor_.emplace_back(p, c.campo);
-        if (c.rotulo)
-            rotulo(pagina, conUnidad(c.rotulo, c.campo),
+        if (texto)
+            rotulo(pagina, conUnidad(texto, c.campo),
                    {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
     }
 }

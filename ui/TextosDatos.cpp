@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the core's tables that the window shows (the finder's items and chart titles,
-// the tile colours' legends, the remarks after figures), marked here for the window's
-// catalogue: the core keeps them in English for the command line and the files it writes.
+// The texts of the core's tables that the window shows (the ordinal finder items, the tile
+// colours' legends, the remarks after figures), marked here for the window's catalogue: the
+// core keeps them in English for the command line and the files it writes. The chart titles
+// are marked with their properties' rows (data/Propiedades.cpp), in the same context.
 // The element card's labels and the words of the data file's codes (kinds of element,
 // crystal structures, acid-base characters) are marked in the core itself, under "Ficha",
 // since the command line's card speaks them too; they are looked up there as well.
@@ -23,25 +24,6 @@ constexpr const char* kContexto = "TextosDatos";
     QT_TRANSLATE_NOOP("TextosDatos", "1° Ionization Potential"),
     QT_TRANSLATE_NOOP("TextosDatos", "2° Ionization Potential"),
     QT_TRANSLATE_NOOP("TextosDatos", "3° Ionization Potential"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic number / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic weight / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Melting point / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Boiling point / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Electronegativity / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Density / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "First Ionization Potential / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Second Ionization Potential / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Third Ionization Potential / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic radius / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Covalent radius / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Atomic volume / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Specific heat capacity / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Heat of vaporization / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Heat of fusion / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Electrical conductivity / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Thermal conductivity / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Coefficient of expansion / Atomic number"),
-    QT_TRANSLATE_NOOP("TextosDatos", "Modulus of elasticity / Atomic number"),
     QT_TRANSLATE_NOOP("TextosDatos", "Alkali metal"),
     QT_TRANSLATE_NOOP("TextosDatos", "Alkali"),
     QT_TRANSLATE_NOOP("TextosDatos", "Alkaline earth metal"),

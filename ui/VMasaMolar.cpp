@@ -31,11 +31,6 @@ namespace crisolan {
 
 namespace {
 
-const char* const kCabeceras[] = {QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Element"),
-                                  QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Count"),
-                                  QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Mass (g/mol)"),
-                                  QT_TRANSLATE_NOOP("crisolan::TMasaMolar", "Percent")};
-
 QTableWidgetItem* celda(const QString& texto, Qt::Alignment alineacion) {
     auto* item = new QTableWidgetItem(texto);
     item->setTextAlignment(alineacion | Qt::AlignVCenter);
@@ -106,8 +101,9 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     composicion_->setObjectName("Composicion");
     composicion_->setAccessibleName(tr("Composition"));
     QStringList cabeceras;
-    for (const char* c : kCabeceras)
-        cabeceras << tr(c);
+    // The core's headings, looked up in its catalogue: the terminal's table says the same.
+    for (const char* c : kCabecerasComposicion)
+        cabeceras << QCoreApplication::translate("TextoFormula", c);
     composicion_->setHorizontalHeaderLabels(cabeceras);
     composicion_->verticalHeader()->hide();
     composicion_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -211,6 +211,34 @@ TEST_F(Propiedades, CaptionsNameTheUnitsOfTheirValues) {
         EXPECT_EQ(rotulos.count(QString::fromUtf8(texto)), 1) << texto;
 }
 
+// The boxes of the properties take their screen-reader names from the properties' rows, units
+// and all, whether the box has a caption of its own or shares one.
+TEST_F(Propiedades, ValueBoxesAreNamedForScreenReadersWithTheirUnits) {
+    crearCon({});
+    const struct {
+        const char* caja;
+        const char* nombre;
+    } kCasos[] = {
+        {"PMasa", "Atomic weight"},
+        {"PVolumen", "Atomic volume (cm\u00b3/mol)"},
+        {"PDensidad", "Density g/cm\u00b3"},
+        {"PCVaporiza", "Heat of vaporization (kJ/mol)"},
+        {"PCFusion", "Heat of fusion (kJ/mol)"},
+        {"PIP1", "First ionization potential (V)"},
+        {"PIP3", "Third ionization potential (V)"},
+        {"pmelesticidad", "Modulus of elasticity (10\u00b3 MPa)"},
+        {"PRionico", "Ionic radius (\u00c5)"},
+    };
+    for (const auto& c : kCasos) {
+        const auto* caja = control<TPanel>(c.caja);
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->accessibleName(), QString::fromUtf8(c.nombre)) << c.caja;
+        EXPECT_EQ(caja->accessibleDescription(),
+                  QString::fromUtf8(c.nombre) + QStringLiteral(" of the element on show"))
+            << c.caja;
+    }
+}
+
 TEST_F(Propiedades, HistoryAndOthersAreLeftAlignedWithEveryFigureOnTheLineOfItsUnit) {
     crearCon({{{26, 10},
                "Melts at 1538 \xb0"

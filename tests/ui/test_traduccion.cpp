@@ -5,6 +5,7 @@
 #include "FixtureMadre.h"
 #include "VigiaModal.h"
 
+#include "chemistry/TextoFormula.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Idioma.h"
@@ -41,6 +42,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -295,6 +297,24 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
     EXPECT_FALSE(pistas.filter(QStringLiteral("se desintegra por")).isEmpty());
     for (const QString& p : pistas)
         EXPECT_EQ(ingles(p), QString()) << p.toStdString();
+}
+
+// The molar mass window heads its columns with the words the terminal's table uses.
+TEST_F(EnEspanol, TheMolarMassWindowHeadsItsColumnsAsTheTerminalDoes) {
+    TMasaMolar masaMolar(madre->ListaNumero);
+    auto* tabla = masaMolar.findChild<QTableWidget*>("Composicion");
+    ASSERT_NE(tabla, nullptr);
+    ASSERT_EQ(static_cast<std::size_t>(tabla->columnCount()), kCabecerasComposicion.size());
+    const auto delCatalogo = [](const char* contexto, const char* plantilla) {
+        return QCoreApplication::translate(contexto, plantilla).toStdString();
+    };
+    for (std::size_t k = 0; k < kCabecerasComposicion.size(); ++k) {
+        const std::string terminal =
+            traducido(Mensaje(Plantilla{"TextoFormula", kCabecerasComposicion[k]}), delCatalogo);
+        const QString ventana = tabla->horizontalHeaderItem(static_cast<int>(k))->text();
+        EXPECT_EQ(ventana.toStdString(), terminal);
+        EXPECT_NE(ventana, QLatin1String(kCabecerasComposicion[k])) << "not translated";
+    }
 }
 
 TEST_F(EnEspanol, TheChartOfNuclidesWritesYearsAsSpanishDoesAndNamesTheHalfLifeOnce) {

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The properties an element is shown, ranked, plotted and coloured by, each with every fact
+// about it in one row: its name, its unit, how it sorts, lists and plots, and the texts the
+// card, the chart and screen readers use for it. The finder, the card, the chart, the tile
+// colours and the command line all read these rows; nothing else lists the properties.
+#pragma once
+
+#include "data/Traducible.h"
+#include "data/UnitLista.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace crisolan {
+
+// What a ranked list entry shows: the atomic number, the key text, or the value text as the
+// sort left it (elements without a value are left out).
+enum class ReglaLista { Numero, Nombre, Simbolo, Valor };
+// How an element is plotted against its atomic number.
+enum class ReglaPuntos { Ninguno, Diagonal, Peso, Valor };
+
+// One property of the data file. The texts marked for translation carry their context in
+// the mark; a %1 in a caption or a screen-reader name stands for the unit.
+struct ItemBuscador {
+    const char* texto; // the finder's entry (Windows-1252)
+    RutinaOrden rutina;
+    std::string TElemento::*campo; // the key field; nullptr for the atomic number
+    ReglaLista lista;
+    const char* unidad; // Windows-1252; nullptr: the property has no unit
+    const char* titulo; // the chart's title ("TextosDatos"); nullptr: no chart
+    ReglaPuntos puntos;
+    const char* etiqueta; // the card line's label ("Ficha"), which also names it elsewhere
+    // The caption beneath the property's box on the properties panel
+    // ("crisolan::TPanelPropiedades"); nullptr where the panel gives the box no caption of
+    // its own (a caption shared by several boxes, or a box of the title).
+    const char* rotulo;
+    // The box's name for screen readers where no caption of its own gives it
+    // ("crisolan::TMadre"); nullptr: its caption is its name.
+    const char* lector;
+};
+
+constexpr int kNumeroItems = 21;
+extern const std::array<ItemBuscador, kNumeroItems> kItems;
+
+// The item that shows field `campo`, or nullptr.
+const ItemBuscador* itemDeCampo(std::string TElemento::*campo);
+
+// The unit of field `campo` as the finder labels it, or "" when no item shows that field.
+std::string unidadDeCampo(std::string TElemento::*campo);
+
+// The properties read from crisolan-properties.dat, which the data file has no columns for.
+struct ColumnaPropiedad {
+    const char* clave;    // the column's name in the file's column line
+    const char* etiqueta; // English; translated in the context "PropiedadesExtra"
+    const char* unidad;   // UTF-8
+};
+
+// The numeric columns, in the file's order after the atomic number.
+inline constexpr std::array<ColumnaPropiedad, 10> kColumnasPropiedades = {{
+    {"electron_affinity_eV", QT_TRANSLATE_NOOP("PropiedadesExtra", "Electron affinity"), "eV"},
+    {"vdw_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Van der Waals radius"), "pm"},
+    {"abundance_crust_mg_kg", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in the crust"),
+     "mg/kg"},
+    {"abundance_sea_mg_L", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in sea water"), "mg/L"},
+    {"critical_temperature_K", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical temperature"), "K"},
+    {"critical_pressure_MPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical pressure"), "MPa"},
+    {"triple_point_temperature_K",
+     QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point temperature"), "K"},
+    {"triple_point_pressure_kPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point pressure"),
+     "kPa"},
+    {"dipole_polarizability_bohr3", QT_TRANSLATE_NOOP("PropiedadesExtra", "Dipole polarizability"),
+     "bohr\u00b3"},
+    {"metallic_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Metallic radius"), "pm"},
+}};
+
+// Every property's name in English (UTF-8) as the command line lists them: the data file's
+// first, in the finder's order, then those of crisolan-properties.dat in the file's.
+std::vector<std::string> nombresPropiedades();
+
+} // namespace crisolan
