@@ -1562,12 +1562,16 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
         <translation>Reproducir</translation>
     </message>
     <message>
-        <source>Stop at this year</source>
-        <translation>Detenerse en este año</translation>
+        <source>%1 known</source>
+        <translation>%1 conocidos</translation>
     </message>
     <message>
-        <source>Sweep the years from here to today</source>
-        <translation>Recorrer los años desde aquí hasta hoy</translation>
+        <source>stop at this year</source>
+        <translation>detenerse en este año</translation>
+    </message>
+    <message>
+        <source>sweep the years from here to today</source>
+        <translation>recorrer los años desde aquí hasta hoy</translation>
     </message>
 </context>
 <context>

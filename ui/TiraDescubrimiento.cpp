@@ -6,10 +6,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -43,7 +44,10 @@ TTiraDescubrimiento::TTiraDescubrimiento(int agnoActual, QWidget* padre)
     deslizador_->setAccessibleName(tr("Year slider"));
     deslizador_->setToolTip(tr("From antiquity, at the left, to this year; "
                                "a tick at each century"));
-    boton_ = new QPushButton(this);
+    // The media player's symbols, which take the strip's little room; the button's text is
+    // its name for screen readers and its hint.
+    boton_ = new QToolButton(this);
+    boton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     boton_->setObjectName("ReproducirAgno");
     cuenta_ = new QLabel(this);
     cuenta_->setObjectName("CuentaConocidos");
@@ -61,7 +65,7 @@ TTiraDescubrimiento::TTiraDescubrimiento(int agnoActual, QWidget* padre)
             [this](int a) { protegido([&] { cambiar(a); }); });
     connect(deslizador_, &QSlider::valueChanged, this,
             [this](int a) { protegido([&] { cambiar(a); }); });
-    connect(boton_, &QPushButton::clicked, this,
+    connect(boton_, &QToolButton::clicked, this,
             [this] { protegido([&] { reproduciendo() ? pausar() : reproducir(); }); });
     connect(reloj_, &QTimer::timeout, this, [this] { protegido([&] { avanzar(); }); });
 }
@@ -90,14 +94,17 @@ void TTiraDescubrimiento::cambiar(int agno) {
 }
 
 QString TTiraDescubrimiento::textoCuenta() const {
-    return cuenta_->text();
+    return cuenta_->accessibleName();
 }
 
 void TTiraDescubrimiento::mostrarCuenta(int conocidos) {
     const QString texto = agno() == kAntiguedadControl
                               ? tr("%1 elements known in antiquity").arg(conocidos)
                               : tr("%1 elements known in %2").arg(conocidos).arg(agno());
-    cuenta_->setText(texto);
+    // The strip is short of room at small zooms: the year stands beside the count in the
+    // field, and the whole sentence is the label's hint and its name for screen readers.
+    cuenta_->setText(tr("%1 known").arg(conocidos));
+    cuenta_->setToolTip(texto);
     // Said where the focus is as well as on the label: moving the slider or typing a year
     // tells how many elements the table then had.
     cuenta_->setAccessibleName(texto);
@@ -133,8 +140,10 @@ void TTiraDescubrimiento::avanzar() {
 void TTiraDescubrimiento::mostrarBoton() {
     const bool enMarcha = reproduciendo();
     boton_->setText(enMarcha ? tr("Pause") : tr("Play"));
-    boton_->setToolTip(enMarcha ? tr("Stop at this year")
-                                : tr("Sweep the years from here to today"));
+    boton_->setIcon(style()->standardIcon(enMarcha ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    boton_->setToolTip(
+        boton_->text() + QStringLiteral(": ") +
+        (enMarcha ? tr("stop at this year") : tr("sweep the years from here to today")));
 }
 
 } // namespace crisolan

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 class QSlider;
 class QSpinBox;
 class QTimer;
@@ -34,6 +34,7 @@ public:
     // Brought into the control's range; says nothing.
     void fijarAgno(int agno);
     void mostrarCuenta(int conocidos);
+    // "63 elements known in 1869".
     QString textoCuenta() const;
 
     bool reproduciendo() const;
@@ -53,7 +54,7 @@ private:
     int agnoActual_;
     QSpinBox* campo_ = nullptr;
     QSlider* deslizador_ = nullptr;
-    QPushButton* boton_ = nullptr;
+    QToolButton* boton_ = nullptr;
     QLabel* cuenta_ = nullptr;
     QTimer* reloj_ = nullptr;
 };

@@ -9,12 +9,12 @@
 #include "ui/LeyendaColores.h"
 #include "ui/TiraDescubrimiento.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -45,7 +45,9 @@ protected:
     void antesDeCrear() override { fixtures::escribirDatos(agnos()); }
     void elegir() const { control<QAction>("ColoresDescubrimiento")->trigger(); }
     QSpinBox* campo() const { return control<QSpinBox>("AgnoDescubrimiento"); }
-    QString cuenta() const { return control<QLabel>("CuentaConocidos")->text(); }
+    QString cuenta() const {
+        return control<TTiraDescubrimiento>("PanelDescubrimiento")->textoCuenta();
+    }
     // Each tile's colour with the whole table known.
     std::vector<QColor> coloresHoy() const {
         campo()->setValue(campo()->maximum());
@@ -111,6 +113,8 @@ TEST_F(Descubrimiento, AYearDimsExactlyTheElementsDiscoveredLaterAndSaysHowManyA
         }
         EXPECT_EQ(fixtures::kUltimo - claros, c.conocidos);
         EXPECT_EQ(cuenta(), c.texto);
+        EXPECT_EQ(control<QLabel>("CuentaConocidos")->text(),
+                  QStringLiteral("%1 known").arg(c.conocidos));
         // Read out where the focus is, and on the label itself.
         EXPECT_EQ(control<QSlider>("DeslizadorAgno")->accessibleDescription(), c.texto);
         QAccessibleInterface* ai =
@@ -134,7 +138,7 @@ TEST_F(Descubrimiento, AYearDimsExactlyTheElementsDiscoveredLaterAndSaysHowManyA
 
 TEST_F(Descubrimiento, PlaySweepsTheYearsToTodayAndPauseStopsIt) {
     elegir();
-    auto* boton = control<QPushButton>("ReproducirAgno");
+    auto* boton = control<QAbstractButton>("ReproducirAgno");
     auto* tira = control<TTiraDescubrimiento>("PanelDescubrimiento");
     const int hoy = QDate::currentDate().year();
     EXPECT_EQ(boton->text(), "Play");
