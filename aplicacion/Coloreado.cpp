@@ -168,20 +168,26 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
 
 void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) {
     entradasDe(kEpocasColor, c.leyenda);
-    c.leyenda.titulo = "Year of discovery";
     // The counts are those known in the year: the legend tells how the known table grew.
     c.leyenda.conCuentas = true;
+    int conocidos = 0;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const std::string& texto = porNumero[n].Agno;
         const AgnoDescubrimiento a = leerAgnoDescubrimiento(texto);
         EntradaLeyenda& e = c.leyenda.entradas[static_cast<std::size_t>(epocaDe(a))];
         const bool conocido = conocidoEn(a, agno);
         e.cuenta += conocido ? 1 : 0;
+        conocidos += conocido ? 1 : 0;
         const ColorFicha f =
             ficha(e.color, e.sinValor,
                   e.sinValor ? "Year of discovery: no value" : "Year of discovery: " + Trim(texto));
         c.fichas[static_cast<std::size_t>(n)] = conocido ? f : atenuada(f);
     }
+    // Over the table, where Present table shows it too.
+    const std::string cuando = agno == kAntiguedad ? "in antiquity"
+                               : agno == kHoy      ? "today"
+                                                   : "in " + std::to_string(agno);
+    c.leyenda.titulo = "Known " + cuando + ": " + std::to_string(conocidos);
 }
 
 } // namespace

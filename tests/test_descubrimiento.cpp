@@ -142,7 +142,10 @@ TEST(Descubrimiento, TilesLaterThanTheYearArePaleAndTheLegendCountsTheKnown) {
     const Leyenda& l = c.leyenda;
     ASSERT_EQ(l.entradas.size(), static_cast<std::size_t>(kEpocas));
     EXPECT_FALSE(l.escala);
-    EXPECT_EQ(l.titulo, "Year of discovery");
+    EXPECT_EQ(l.titulo, "Known in 1868: " + std::to_string(TipoLista::kElementos - 3));
+    EXPECT_EQ(hoy.leyenda.titulo, "Known today: " + std::to_string(TipoLista::kElementos));
+    EXPECT_EQ(colorear(ModoColor::Descubrimiento, t, kItems[0], 0, kAntiguedad).leyenda.titulo,
+              "Known in antiquity: " + std::to_string(TipoLista::kElementos - 6));
     const int cuentas[kEpocas] = {TipoLista::kElementos - 6, 1, 1, 1, 0, 0, 0};
     for (int k = 0; k < kEpocas; ++k)
         EXPECT_EQ(l.entradas[static_cast<std::size_t>(k)].cuenta, cuentas[k]) << k;

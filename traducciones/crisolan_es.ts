@@ -390,6 +390,18 @@
         <source>Year of discovery</source>
         <translation>Año del descubrimiento</translation>
     </message>
+    <message>
+        <source>Known in antiquity: %1</source>
+        <translation>Conocidos en la Antigüedad: %1</translation>
+    </message>
+    <message>
+        <source>Known today: %1</source>
+        <translation>Conocidos hoy: %1</translation>
+    </message>
+    <message>
+        <source>Known in %1: %2</source>
+        <translation>Conocidos en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TAcercaDe</name>

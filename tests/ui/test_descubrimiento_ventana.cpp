@@ -71,7 +71,7 @@ TEST_F(Descubrimiento, TheChoiceBringsTheYearStripAndTheLegendListsThePeriods) {
     const QString leyenda = control<TLeyendaColores>("LeyendaColores")->texto();
     for (const char* periodo : {"Ancient: 10", "1700 to 1799: 88", "1800 to 1899: 19"})
         EXPECT_TRUE(leyenda.contains(QLatin1String(periodo))) << leyenda.toStdString();
-    EXPECT_EQ(control<TLeyendaColores>("LeyendaColoresArriba")->texto(), "Year of discovery");
+    EXPECT_EQ(control<TLeyendaColores>("LeyendaColoresArriba")->texto(), "Known today: 118");
     EXPECT_TRUE(ficha(50)->Trama()); // the year that does not read
     EXPECT_FALSE(ficha(51)->Trama());
 
@@ -115,6 +115,9 @@ TEST_F(Descubrimiento, AYearDimsExactlyTheElementsDiscoveredLaterAndSaysHowManyA
         EXPECT_EQ(cuenta(), c.texto);
         EXPECT_EQ(control<QLabel>("CuentaConocidos")->text(),
                   QStringLiteral("%1 known").arg(c.conocidos));
+        // Over the table too, where Present table shows it.
+        EXPECT_EQ(control<TLeyendaColores>("LeyendaColoresArriba")->texto(),
+                  QStringLiteral("Known in %1: %2").arg(c.agno).arg(c.conocidos));
         // Read out where the focus is, and on the label itself.
         EXPECT_EQ(control<QSlider>("DeslizadorAgno")->accessibleDescription(), c.texto);
         QAccessibleInterface* ai =
