@@ -169,6 +169,7 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
 void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) {
     entradasDe(kEpocasColor, c.leyenda);
     // The counts are those known in the year: the legend tells how the known table grew.
+    // The elements without a year are all counted, so that their hatching is explained.
     c.leyenda.conCuentas = true;
     int conocidos = 0;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
@@ -176,7 +177,7 @@ void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) 
         const AgnoDescubrimiento a = leerAgnoDescubrimiento(texto);
         EntradaLeyenda& e = c.leyenda.entradas[static_cast<std::size_t>(epocaDe(a))];
         const bool conocido = conocidoEn(a, agno);
-        e.cuenta += conocido ? 1 : 0;
+        e.cuenta += conocido || e.sinValor ? 1 : 0;
         conocidos += conocido ? 1 : 0;
         const ColorFicha f =
             ficha(e.color, e.sinValor,

@@ -146,7 +146,7 @@ TEST(Descubrimiento, TilesLaterThanTheYearArePaleAndTheLegendCountsTheKnown) {
     EXPECT_EQ(hoy.leyenda.titulo, "Known today: " + std::to_string(TipoLista::kElementos));
     EXPECT_EQ(colorear(ModoColor::Descubrimiento, t, kItems[0], 0, kAntiguedad).leyenda.titulo,
               "Known in antiquity: " + std::to_string(TipoLista::kElementos - 6));
-    const int cuentas[kEpocas] = {TipoLista::kElementos - 6, 1, 1, 1, 0, 0, 0};
+    const int cuentas[kEpocas] = {TipoLista::kElementos - 6, 1, 1, 1, 0, 0, 1};
     for (int k = 0; k < kEpocas; ++k)
         EXPECT_EQ(l.entradas[static_cast<std::size_t>(k)].cuenta, cuentas[k]) << k;
     EXPECT_EQ(l.entradas[0].texto, "Ancient");

@@ -362,12 +362,8 @@ void TColoresTabla::recolorear(bool seguir) {
         }
         leyendaArriba_->mostrar(c.leyenda);
         leyendaAbajo_->mostrar(c.leyenda);
-        if (modo_ == ModoColor::Descubrimiento && tiraAgno_) {
-            int conocidos = 0;
-            for (const EntradaLeyenda& e : c.leyenda.entradas)
-                conocidos += e.cuenta;
-            tiraAgno_->mostrarCuenta(conocidos);
-        }
+        if (modo_ == ModoColor::Descubrimiento && tiraAgno_)
+            tiraAgno_->mostrarCuenta(conocidosEn(*piezas_.porNumero, agnoTabla()));
     }
     if (seguir && piezas_.seguirSeleccion)
         piezas_.seguirSeleccion();

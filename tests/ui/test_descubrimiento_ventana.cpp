@@ -115,6 +115,9 @@ TEST_F(Descubrimiento, AYearDimsExactlyTheElementsDiscoveredLaterAndSaysHowManyA
         EXPECT_EQ(cuenta(), c.texto);
         EXPECT_EQ(control<QLabel>("CuentaConocidos")->text(),
                   QStringLiteral("%1 known").arg(c.conocidos));
+        // Element 50's hatching is explained in every year.
+        EXPECT_TRUE(
+            control<TLeyendaColores>("LeyendaColores")->texto().contains("Year unknown: 1"));
         // Over the table too, where Present table shows it.
         EXPECT_EQ(control<TLeyendaColores>("LeyendaColoresArriba")->texto(),
                   QStringLiteral("Known in %1: %2").arg(c.agno).arg(c.conocidos));
