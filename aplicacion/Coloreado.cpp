@@ -56,6 +56,28 @@ const Categoria kEstados[] = {
     {"State unknown", "Unknown", kSinValor},
 };
 
+// The periods of discovery in order of time, along the viridis map from its dark end: an
+// order that reads the same with every common colour-vision deficiency and in grey. In
+// Epoca order.
+const Categoria kEpocasColor[kEpocas] = {
+    {"Ancient", "Ancient", colorSecuencial(0)},
+    {"Before 1700", "< 1700", colorSecuencial(0.2)},
+    {"1700 to 1799",
+     "1700\x96"
+     "99",
+     colorSecuencial(0.4)},
+    {"1800 to 1899",
+     "1800\x96"
+     "99",
+     colorSecuencial(0.6)},
+    {"1900 to 1999",
+     "1900\x96"
+     "99",
+     colorSecuencial(0.8)},
+    {"Since 2000", "Since 2000", colorSecuencial(1)},
+    {"Year unknown", "Unknown", kSinValor},
+};
+
 const Categoria kSinDato = {"No value", "No value", kSinValor};
 // Zero below a logarithmic scale: white, which the scale never reaches, and solid, unlike
 // the hatched tiles without a value.
@@ -144,7 +166,44 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
     }
 }
 
+void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) {
+    entradasDe(kEpocasColor, c.leyenda);
+    // The counts are those known in the year: the legend tells how the known table grew.
+    // The elements without a year are all counted, so that their hatching is explained.
+    c.leyenda.conCuentas = true;
+    int conocidos = 0;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        const std::string& texto = porNumero[n].Agno;
+        const AgnoDescubrimiento a = leerAgnoDescubrimiento(texto);
+        EntradaLeyenda& e = c.leyenda.entradas[static_cast<std::size_t>(epocaDe(a))];
+        const bool conocido = conocidoEn(a, agno);
+        e.cuenta += conocido || e.sinValor ? 1 : 0;
+        conocidos += conocido ? 1 : 0;
+        const ColorFicha f =
+            ficha(e.color, e.sinValor,
+                  e.sinValor ? "Year of discovery: no value" : "Year of discovery: " + Trim(texto));
+        c.fichas[static_cast<std::size_t>(n)] = conocido ? f : atenuada(f);
+    }
+    // Over the table, where Present table shows it too.
+    const std::string cuando = agno == kAntiguedad ? "in antiquity"
+                               : agno == kHoy      ? "today"
+                                                   : "in " + std::to_string(agno);
+    c.leyenda.titulo = "Known " + cuando + ": " + std::to_string(conocidos);
+}
+
 } // namespace
+
+ColorFicha atenuada(const ColorFicha& f) {
+    // A quarter of the colour over white: pale enough to read as absent beside the full
+    // colours, yet still telling which period the element will come in.
+    const auto claro = [](std::uint8_t v) {
+        return static_cast<std::uint8_t>(255 - (255 - v) / 4);
+    };
+    ColorFicha r = f;
+    r.fondo = {claro(f.fondo.r), claro(f.fondo.g), claro(f.fondo.b)};
+    r.texto = ColorRGB{64, 64, 64};
+    return r;
+}
 
 std::string textoCifra(double valor) {
     // Four significant digits in plain notation, as the data file writes its values: never
@@ -169,7 +228,7 @@ std::string textoCifra(double valor) {
 }
 
 Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscador& item,
-                   double kelvin) {
+                   double kelvin, int agno) {
     Coloreado c;
     switch (modo) {
     case ModoColor::Plata:
@@ -198,6 +257,9 @@ Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscado
     }
     case ModoColor::Propiedad:
         colorearPropiedad(c, porNumero, item);
+        break;
+    case ModoColor::Descubrimiento:
+        colorearDescubrimiento(c, porNumero, agno);
         break;
     }
     return c;

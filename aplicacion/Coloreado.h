@@ -4,6 +4,7 @@
 // window only paints it.
 #pragma once
 
+#include "aplicacion/Descubrimiento.h"
 #include "data/Buscador.h"
 #include "data/Paletas.h"
 #include "data/UnitLista.h"
@@ -15,7 +16,7 @@
 namespace crisolan {
 
 // Silver is the table's own look: nothing is computed for it.
-enum class ModoColor { Plata, Tipo, Bloque, Propiedad, Estado };
+enum class ModoColor { Plata, Tipo, Bloque, Propiedad, Estado, Descubrimiento };
 
 struct ColorFicha {
     ColorRGB fondo;
@@ -49,10 +50,16 @@ struct Coloreado {
 };
 
 // `porNumero` holds element n at position n (the window's ListaNumero). `item` is the
-// finder's choice (used in Propiedad mode); `kelvin` the temperature (used in Estado mode).
-// A value text that does not convert leaves that element without value; nothing throws.
+// finder's choice (used in Propiedad mode); `kelvin` the temperature (used in Estado mode);
+// `agno` the timeline's year (used in Descubrimiento mode: the elements not yet known in it
+// are drawn pale). A value text that does not convert leaves that element without value;
+// nothing throws.
 Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscador& item,
-                   double kelvin);
+                   double kelvin, int agno = kHoy);
+
+// A tile's colour as it shows an element not yet discovered: washed out towards white, with
+// grey captions that keep their contrast.
+ColorFicha atenuada(const ColorFicha& ficha);
 
 // A figure as the legend and the hints show it: four significant digits in plain notation
 // (no exponent, whole part in full), the process's decimal separator.

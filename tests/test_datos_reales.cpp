@@ -8,6 +8,7 @@
 #include "Fixtures.h"
 
 #include "aplicacion/Coloreado.h"
+#include "aplicacion/Descubrimiento.h"
 #include "chemistry/Clasificacion.h"
 #include "chemistry/UUtils.h"
 #include "data/Conversiones.h"
@@ -779,6 +780,24 @@ TEST_P(DatosReales, OxidationStatesAgreeWithTheAcidBaseColumn) {
 // A year the texts give for the element's own discovery or first making is the year
 // column's, or the one the discoverer column gives for a later isolation ("isolated by
 // X (1808)"), so the two columns never tell two stories.
+// The timeline's counts against the history of chemistry: the ten metals and non-metals of
+// antiquity, arsenic (1250) and phosphorus (1669) before 1700; the 63 elements Mendeleev
+// arranged in 1869; the last of the naturally occurring ones by 1900; californium in 1950.
+TEST_P(DatosReales, TheTimelineCountsTheElementsKnownInEachYear) {
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        EXPECT_NE(leerAgnoDescubrimiento(tabla[n].Agno).clase,
+                  AgnoDescubrimiento::Clase::Desconocido)
+            << n << " " << tabla[n].Agno;
+    const struct {
+        int agno, conocidos;
+    } kCuentas[] = {{kAntiguedad, 10}, {1700, 12}, {1800, 34},  {1869, 63},
+                    {1900, 83},        {1950, 98}, {2026, 118}, {kHoy, 118}};
+    for (const auto& c : kCuentas)
+        EXPECT_EQ(conocidosEn(tabla, c.agno), c.conocidos) << c.agno;
+    // Tennessine, the last named, in 2010.
+    EXPECT_EQ(conocidosEn(tabla, 2009), 117);
+}
+
 TEST_P(DatosReales, YearsInTheTextsAgreeWithTheYearColumn) {
     const std::regex frase(R"((discovered it|discovered the element|isolated|recognised|)"
                            R"(was first made|was first reported)[^.;]*? in (\d{4}))");

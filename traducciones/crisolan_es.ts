@@ -286,6 +286,46 @@
         <comment>unit of time: 10^24 years</comment>
         <translation>Ya</translation>
     </message>
+    <message>
+        <source>Before 1700</source>
+        <translation>Antes de 1700</translation>
+    </message>
+    <message>
+        <source>1700 to 1799</source>
+        <translation>De 1700 a 1799</translation>
+    </message>
+    <message>
+        <source>1800 to 1899</source>
+        <translation>De 1800 a 1899</translation>
+    </message>
+    <message>
+        <source>1900 to 1999</source>
+        <translation>De 1900 a 1999</translation>
+    </message>
+    <message>
+        <source>Since 2000</source>
+        <translation>Desde 2000</translation>
+    </message>
+    <message>
+        <source>Year unknown</source>
+        <translation>Año desconocido</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Año del descubrimiento</translation>
+    </message>
+    <message>
+        <source>Known in antiquity: %1</source>
+        <translation>Conocidos en la Antigüedad: %1</translation>
+    </message>
+    <message>
+        <source>Known today: %1</source>
+        <translation>Conocidos hoy: %1</translation>
+    </message>
+    <message>
+        <source>Known in %1: %2</source>
+        <translation>Conocidos en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TAcercaDe</name>
@@ -494,6 +534,10 @@
     <message>
         <source>Temperature in kelvin, or typed in %1 or %2 (&quot;25 %1&quot;); arrow keys: 1 K, Page Up and Down: 10 K</source>
         <translation>Temperatura en kelvin, o escrita en %1 o %2 («25 %1»); flechas: 1 K; Re Pág y Av Pág: 10 K</translation>
+    </message>
+    <message>
+        <source>By &amp;discovery</source>
+        <translation>Por &amp;descubrimiento</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1361,61 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TTiraDescubrimiento</name>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Año</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>Year of the table</source>
+        <translation>Año de la tabla</translation>
+    </message>
+    <message>
+        <source>The table as it was known in this year; the first value is antiquity</source>
+        <translation>La tabla tal como se conocía ese año; el primer valor es la Antigüedad</translation>
+    </message>
+    <message>
+        <source>Year slider</source>
+        <translation>Deslizador del año</translation>
+    </message>
+    <message>
+        <source>From antiquity, at the left, to this year; a tick at each century</source>
+        <translation>Desde la Antigüedad, a la izquierda, hasta este año; una marca en cada siglo</translation>
+    </message>
+    <message>
+        <source>%1 elements known in antiquity</source>
+        <translation>%1 elementos conocidos en la Antigüedad</translation>
+    </message>
+    <message>
+        <source>%1 elements known in %2</source>
+        <translation>%1 elementos conocidos en %2</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>%1 known</source>
+        <translation>%1 conocidos</translation>
+    </message>
+    <message>
+        <source>stop at this year</source>
+        <translation>detenerse en este año</translation>
+    </message>
+    <message>
+        <source>sweep the years from here to today</source>
+        <translation>recorrer los años desde aquí hasta hoy</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ const char* const kItemBuscador = "FinderItem";
 const char* const kVentana = "Window";
 const char* const kModoColores = "Colours/Mode";
 const char* const kKelvin = "Colours/Kelvin";
+const char* const kAgnoDescubrimiento = "Colours/Year";
 // The program's own setting, outside the session: the language chosen.
 const char* const kIdioma = "Language";
 // The names the tile colours were first kept under, still read when the new ones are
@@ -147,6 +148,16 @@ std::optional<double> TAjustesUsuario::kelvin() const {
 void TAjustesUsuario::fijarKelvin(double kelvin) {
     ajustes_->setValue(kKelvin, kelvin);
     ajustes_->remove(kKelvinAntes);
+}
+
+std::optional<int> TAjustesUsuario::agnoDescubrimiento() const {
+    bool numero = false;
+    const int agno = ajustes_->value(kAgnoDescubrimiento).toString().toInt(&numero);
+    return numero ? std::optional<int>(agno) : std::nullopt;
+}
+
+void TAjustesUsuario::fijarAgnoDescubrimiento(int agno) {
+    ajustes_->setValue(kAgnoDescubrimiento, agno);
 }
 
 QString TAjustesUsuario::carpetaGuardado() const {

@@ -48,11 +48,14 @@ public:
     std::optional<QPoint> lugarPanel(const QString& panel) const;
     void fijarPanel(const QString& panel, bool visible, QPoint lugar);
 
-    // The tiles' colours: the mode's name and the temperature in kelvin.
+    // The tiles' colours: the mode's name, the temperature in kelvin and the discovery
+    // timeline's year.
     QString modoColores() const;
     void fijarModoColores(const QString& modo);
     std::optional<double> kelvin() const;
     void fijarKelvin(double kelvin);
+    std::optional<int> agnoDescubrimiento() const;
+    void fijarAgnoDescubrimiento(int agno);
 
     // The folder a file was last saved in; empty when none was.
     QString carpetaGuardado() const;

@@ -10,6 +10,7 @@
 #include "LeyendaColores.h"
 #include "TablaFichas.h"
 #include "Texto.h"
+#include "TiraDescubrimiento.h"
 #include "ZoomVentana.h"
 #include "aplicacion/Temperatura.h"
 #include "chemistry/Clasificacion.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +50,8 @@ const Opcion kOpciones[] = {
      "finder"},
     {"ColoresEstado", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "State at t&emperature"),
      "Ctrl+5", "state"},
+    {"ColoresDescubrimiento", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "By &discovery"),
+     "Ctrl+6", "discovery"},
 };
 
 // A temperature rounded to three significant figures and to hundredths.
@@ -76,7 +80,7 @@ private:
 } // namespace
 
 TColoresTabla::TColoresTabla(const Piezas& piezas, QObject* parent)
-    : QObject(parent), piezas_(piezas) {
+    : QObject(parent), piezas_(piezas), agno_(QDate::currentDate().year()), agnoGuardado_(agno_) {
     setObjectName("ColoresTabla");
     crearMenu(piezas.menuVer);
     leyendaArriba_ = new TLeyendaColores(TLeyendaColores::Parte::Arriba, piezas.tabla);
@@ -194,6 +198,27 @@ void TColoresTabla::crearTemperatura() {
     panelTemperatura_->hide();
 }
 
+void TColoresTabla::crearDescubrimiento() {
+    // Only when first needed, as the temperature strip, and in the same place.
+    if (tiraAgno_)
+        return;
+    QWidget* barra = piezas_.barra;
+    tiraAgno_ = new TTiraDescubrimiento(QDate::currentDate().year(), barra);
+    tiraAgno_->fijarAgno(agno_);
+    agno_ = tiraAgno_->agno();
+    connect(tiraAgno_, &TTiraDescubrimiento::agnoCambiado, this, [this](int agno) {
+        agno_ = agno;
+        if (iniciado_ && modo_ == ModoColor::Descubrimiento)
+            recolorear();
+    });
+    auto* filaBarra = qobject_cast<QBoxLayout*>(barra->layout());
+    filaBarra->insertWidget(filaBarra->count() - 1, tiraAgno_, 1);
+    filaBarra->setStretch(filaBarra->count() - 1, 0);
+    if (TZoomVentana* zoom = zoomDe(barra->window()))
+        zoom->adoptar(tiraAgno_);
+    tiraAgno_->hide();
+}
+
 std::vector<TDeslizadorTemperatura::Marca> TColoresTabla::marcasTemperatura() const {
     // Water's two points, and the changes of state of the elements a class meets first: the
     // liquid nitrogen of the laboratory, the one liquid metal, iron and tungsten.
@@ -219,16 +244,22 @@ std::vector<TDeslizadorTemperatura::Marca> TColoresTabla::marcasTemperatura() co
 }
 
 TColoresTabla::~TColoresTabla() {
-    guardarKelvin();
+    guardarAjustes();
 }
 
-void TColoresTabla::guardarKelvin() {
-    // The temperature is kept once, as the window goes: a sweep of the slider passes through
-    // hundreds of values that are not worth a write each.
-    if (!iniciado_ || kelvin_ == kelvinGuardado_)
+void TColoresTabla::guardarAjustes() {
+    // The temperature and the year are kept once, as the window goes: a sweep of a slider,
+    // or Play, passes through hundreds of values that are not worth a write each.
+    if (!iniciado_)
         return;
-    TAjustesUsuario().fijarKelvin(kelvin_);
-    kelvinGuardado_ = kelvin_;
+    if (kelvin_ != kelvinGuardado_) {
+        TAjustesUsuario().fijarKelvin(kelvin_);
+        kelvinGuardado_ = kelvin_;
+    }
+    if (agno_ != agnoGuardado_) {
+        TAjustesUsuario().fijarAgnoDescubrimiento(agno_);
+        agnoGuardado_ = agno_;
+    }
 }
 
 void TColoresTabla::iniciar() {
@@ -238,6 +269,9 @@ void TColoresTabla::iniciar() {
     if (k && *k >= 0 && *k <= kKelvinMaximo)
         fijarKelvin(*k);
     kelvinGuardado_ = kelvin_;
+    if (const auto a = ajustes.agnoDescubrimiento())
+        fijarAgno(*a);
+    agnoGuardado_ = agno_;
     iniciado_ = true;
     for (std::size_t i = 0; i < acciones_.size(); ++i)
         if (clave == QLatin1String(kOpciones[i].clave)) {
@@ -251,18 +285,53 @@ void TColoresTabla::fijarModo(ModoColor modo) {
     acciones_[i]->setChecked(true);
     if (modo == ModoColor::Estado)
         crearTemperatura();
-    if (panelTemperatura_ &&
-        panelTemperatura_->isVisibleTo(piezas_.barra) != (modo == ModoColor::Estado)) {
-        panelTemperatura_->setVisible(modo == ModoColor::Estado);
-        emit temperaturaVisible(modo == ModoColor::Estado);
-    }
+    if (modo == ModoColor::Descubrimiento)
+        crearDescubrimiento();
     const bool cambia = modo != modo_;
     modo_ = modo;
+    mostrarTiras();
     if (!iniciado_)
         return;
     if (cambia)
         TAjustesUsuario().fijarModoColores(QString::fromLatin1(kOpciones[i].clave));
     recolorear();
+}
+
+void TColoresTabla::mostrarTiras() {
+    const auto visible = [this](const QWidget* tira) {
+        return tira && tira->isVisibleTo(piezas_.barra);
+    };
+    const bool antes = visible(panelTemperatura_) || visible(tiraAgno_);
+    if (panelTemperatura_)
+        panelTemperatura_->setVisible(modo_ == ModoColor::Estado);
+    if (tiraAgno_) {
+        tiraAgno_->setVisible(modo_ == ModoColor::Descubrimiento);
+        // Play stops with its strip: nothing sweeps the year out of sight.
+        if (modo_ != ModoColor::Descubrimiento)
+            tiraAgno_->pausar();
+    }
+    const bool despues = visible(panelTemperatura_) || visible(tiraAgno_);
+    if (antes != despues)
+        emit tiraVisible(despues);
+}
+
+void TColoresTabla::fijarAgno(int agno) {
+    if (tiraAgno_) {
+        tiraAgno_->fijarAgno(agno);
+        agno = tiraAgno_->agno();
+    } else {
+        agno =
+            std::clamp(agno, TTiraDescubrimiento::kAntiguedadControl, QDate::currentDate().year());
+    }
+    if (agno == agno_)
+        return;
+    agno_ = agno;
+    if (iniciado_ && modo_ == ModoColor::Descubrimiento)
+        recolorear();
+}
+
+int TColoresTabla::agnoTabla() const {
+    return tiraAgno_ ? tiraAgno_->agnoTabla() : kHoy;
 }
 
 void TColoresTabla::fijarKelvin(double kelvin) {
@@ -300,7 +369,7 @@ void TColoresTabla::recolorear(bool seguir) {
         const int indice = piezas_.buscador->currentIndex();
         const ItemBuscador& item =
             kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
-        const Coloreado c = colorear(modo_, *piezas_.porNumero, item, kelvin_);
+        const Coloreado c = colorear(modo_, *piezas_.porNumero, item, kelvin_, agnoTabla());
         for (int n = 1; n <= TipoLista::kElementos; ++n) {
             const auto i = static_cast<std::size_t>(n);
             TFicha* ficha = (*piezas_.fichas)[i];
@@ -313,6 +382,8 @@ void TColoresTabla::recolorear(bool seguir) {
         leyendaArriba_->mostrar(c.leyenda);
         leyendaAbajo_->mostrar(c.leyenda);
         leyendaEntera_->mostrar(c.leyenda);
+        if (modo_ == ModoColor::Descubrimiento && tiraAgno_)
+            tiraAgno_->mostrarCuenta(conocidosEn(*piezas_.porNumero, agnoTabla()));
     }
     colocarLeyendas();
     if (seguir && piezas_.seguirSeleccion)

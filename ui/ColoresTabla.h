@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tile colours of the periodic table: the View menu's "Tile colours" choices, the
-// temperature field of the tool bar, the legend, and the recolouring of the tiles whenever
-// the choice, the finder's property or the temperature changes. The colours themselves
+// temperature field and the discovery year of the tool bar, the legend, and the recolouring
+// of the tiles whenever the choice, the finder's property, the temperature or the year
+// changes. The colours themselves
 // come from aplicacion/Coloreado.h; this only shows them and remembers the choice.
 #pragma once
 
@@ -26,6 +27,7 @@ namespace crisolan {
 
 class TFicha;
 class TLeyendaColores;
+class TTiraDescubrimiento;
 
 class TColoresTabla : public QObject {
     Q_OBJECT
@@ -57,9 +59,13 @@ public:
     double kelvin() const { return kelvin_; }
     void fijarModo(ModoColor modo);
     void fijarKelvin(double kelvin);
-    // Remembers the temperature when it changed since it was last remembered; done as the
-    // window closes (and, for a window that is not closed, as this goes).
-    void guardarKelvin();
+    // The discovery timeline's year as its control shows it (TTiraDescubrimiento::agno).
+    int agno() const { return agno_; }
+    void fijarAgno(int agno);
+    // Remembers the temperature and the year when they changed since they were last
+    // remembered; done as the window closes (and, for a window that is not closed, as this
+    // goes).
+    void guardarAjustes();
 
     // The finder chose another property: the tiles follow it if they show the finder's
     // property. The finder brings the marker up to date itself.
@@ -73,13 +79,16 @@ public:
     bool hayLeyenda() const { return modo_ != ModoColor::Plata; }
 
 signals:
-    // The temperature strip in the tool bar was shown or hidden.
-    void temperaturaVisible(bool visible);
+    // A strip of the tool bar (the temperature's or the year's) was shown or hidden.
+    void tiraVisible(bool visible);
 
 private:
     void crearMenu(QMenu* menuVer);
     void crearTemperatura();
+    void crearDescubrimiento();
+    void mostrarTiras();
     void recolorear(bool seguir = true);
+    int agnoTabla() const;
     void guardarOriginales();
     void restaurarOriginales();
     void mostrarCelsius();
@@ -90,6 +99,8 @@ private:
     ModoColor modo_ = ModoColor::Plata;
     double kelvin_ = kKelvinInicial;
     double kelvinGuardado_ = kKelvinInicial; // as read at start or last remembered
+    int agno_;                               // set to this year at start
+    int agnoGuardado_;
     bool iniciado_ = false;
 
     // The tiles' own look, kept the first time they are coloured, to come back to Silver.
@@ -100,11 +111,12 @@ private:
     std::array<Original, TipoLista::kElementos + 1> originales_{};
     bool hayOriginales_ = false;
 
-    std::array<QAction*, 5> acciones_{};
+    std::array<QAction*, 6> acciones_{};
     QWidget* panelTemperatura_ = nullptr;
     QDoubleSpinBox* temperatura_ = nullptr;
     TDeslizadorTemperatura* deslizador_ = nullptr;
     QLabel* celsius_ = nullptr;
+    TTiraDescubrimiento* tiraAgno_ = nullptr;
     TLeyendaColores* leyendaArriba_ = nullptr;
     TLeyendaColores* leyendaAbajo_ = nullptr;
     TLeyendaColores* leyendaEntera_ = nullptr;

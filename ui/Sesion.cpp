@@ -76,7 +76,7 @@ void TMadre::closeEvent(QCloseEvent* evento) {
         if (TZoomVentana* zoom = zoomDe(this))
             zoom->guardar();
         guardarSesion();
-        colores_->guardarKelvin();
+        colores_->guardarAjustes();
     });
     QMainWindow::closeEvent(evento);
 }

@@ -55,6 +55,16 @@ constexpr const char* kContexto = "TextosDatos";
     QT_TRANSLATE_NOOP("TextosDatos", "neutron emission"),
     QT_TRANSLATE_NOOP("TextosDatos", "cluster emission"),
     QT_TRANSLATE_NOOP("TextosDatos", "Ancient"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Before 1700"),
+    QT_TRANSLATE_NOOP("TextosDatos", "1700 to 1799"),
+    QT_TRANSLATE_NOOP("TextosDatos", "1800 to 1899"),
+    QT_TRANSLATE_NOOP("TextosDatos", "1900 to 1999"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Since 2000"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Year unknown"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Year of discovery"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Known in antiquity: %1"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Known today: %1"),
+    QT_TRANSLATE_NOOP("TextosDatos", "Known in %1: %2"),
     QT_TRANSLATE_NOOP("TextosDatos", "sublimes"),
     QT_TRANSLATE_NOOP("TextosDatos", "insulator"),
     QT_TRANSLATE_NOOP("TextosDatos", "intrinsic"),
@@ -131,14 +141,24 @@ QString traducirValor(const std::string& valor) {
 }
 
 QString traducirSignificado(const std::string& texto) {
-    // The core composes these as "<state> at <t> K", "At <t> K", "<property>: no value"
-    // and "<property>: <value>".
+    // The core composes these as "<state> at <t> K", "At <t> K", "<property>: no value",
+    // "Known in <year>: <count>" and "<property>: <value>".
     const QString s = desdeAnsi(texto);
     const auto traducir = [](const char* fuente) {
         return QCoreApplication::translate(kContexto, fuente);
     };
     if (s.startsWith(QLatin1String("At ")))
         return traducir("At %1").arg(s.mid(3));
+    static const QRegularExpression kConocidos(
+        QStringLiteral("^Known (in antiquity|today|in (\\d+)): (\\d+)$"));
+    if (const QRegularExpressionMatch m = kConocidos.match(s); m.hasMatch()) {
+        const QString cuenta = m.captured(3);
+        if (!m.captured(2).isEmpty())
+            return traducir("Known in %1: %2").arg(m.captured(2), cuenta);
+        return traducir(m.captured(1) == QLatin1String("today") ? "Known today: %1"
+                                                                : "Known in antiquity: %1")
+            .arg(cuenta);
+    }
     if (s.endsWith(QLatin1String(": no value")))
         return traducir("%1: no value").arg(traducirUtf8(s.chopped(10)));
     if (const qsizetype dos = s.indexOf(QLatin1String(": ")); dos > 0)

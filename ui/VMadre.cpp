@@ -60,7 +60,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
                                   tabla_, &tabla_->fichas(), &ListaNumero, buscador_->selector(),
                                   [this] { CambiarSeleccionado(); }},
                                  this);
-    connect(colores_, &TColoresTabla::temperaturaVisible, this, &TMadre::acortarEnlace);
+    connect(colores_, &TColoresTabla::tiraVisible, this, &TMadre::acortarEnlace);
 
     // The frame's first size, as designed; its place is the designed one where it fits.
     resize(tamanoDisenado());

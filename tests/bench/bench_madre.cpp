@@ -300,6 +300,26 @@ void BM_Colores_Temperatura(benchmark::State& state) {
 }
 BENCHMARK(BM_Colores_Temperatura)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
+// Every tile recoloured for a new year of the discovery timeline, as one step of the slider
+// or of Play: 1869 and 1900 in turn, twenty tiles dimmed and lit each time, with the legend,
+// the count and the marker.
+void BM_Colores_Agno(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    auto& c = colores(madre);
+    c.fijarModo(crisolan::ModoColor::Descubrimiento);
+    int agno = 1869;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        agno = agno == 1869 ? 1900 : 1869;
+        state.ResumeTiming();
+        c.fijarAgno(agno);
+    }
+    QCoreApplication::processEvents();
+    c.fijarModo(crisolan::ModoColor::Plata);
+}
+BENCHMARK(BM_Colores_Agno)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
 // A new window built with a colour choice remembered, against BM_Madre_Crear in silver.
 void BM_Madre_Crear_EnColor(benchmark::State& state) {
     const char* const claves[] = {"type", "block", "finder", "state"};

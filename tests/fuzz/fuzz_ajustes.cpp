@@ -75,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         (void)ajustes.ventana();
         (void)ajustes.modoColores();
         (void)ajustes.kelvin();
+        (void)ajustes.agnoDescubrimiento();
         (void)ajustes.zoom();
         (void)ajustes.carpetaGuardado();
         // A change, so that going writes the file back as the program does at exit.

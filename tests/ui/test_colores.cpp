@@ -27,11 +27,11 @@ using fixtures::ConMadreAbierta;
 
 namespace {
 
-const char* const kAcciones[] = {"ColoresPlata", "ColoresTipo", "ColoresBloque", "ColoresPropiedad",
-                                 "ColoresEstado"};
+const char* const kAcciones[] = {"ColoresPlata",     "ColoresTipo",   "ColoresBloque",
+                                 "ColoresPropiedad", "ColoresEstado", "ColoresDescubrimiento"};
 
-const char* const kColores[] = {"ColoresTipo", "ColoresBloque", "ColoresPropiedad",
-                                "ColoresEstado"};
+const char* const kColores[] = {"ColoresTipo", "ColoresBloque", "ColoresPropiedad", "ColoresEstado",
+                                "ColoresDescubrimiento"};
 
 ColorRGB rgb(const QColor& c) {
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -79,7 +79,7 @@ TEST_F(Colores, SilverUntilAChoiceAndExactlyBackAfterIt) {
         atajos << control<QAction>(a)->shortcut().toString();
     }
     atajos.removeDuplicates();
-    EXPECT_EQ(atajos.size(), 5);
+    EXPECT_EQ(atajos.size(), 6);
     EXPECT_FALSE(atajos.contains(QString()));
     EXPECT_FALSE(control<QAction>("ColoresPlata")->isChecked());
 

@@ -247,8 +247,8 @@ TEST_F(EnEspanol, NoTextOfTheMainWindowIsLeftInEnglish) {
         paginas->setCurrentIndex(i);
         QCoreApplication::processEvents();
     }
-    for (const char* modo :
-         {"ColoresTipo", "ColoresBloque", "ColoresEstado", "ColoresPropiedad", "ColoresPlata"}) {
+    for (const char* modo : {"ColoresTipo", "ColoresBloque", "ColoresEstado",
+                             "ColoresDescubrimiento", "ColoresPropiedad", "ColoresPlata"}) {
         control<QAction>(modo)->trigger();
         dejados << dejadosEnIngles(madre.get());
     }

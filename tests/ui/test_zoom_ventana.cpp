@@ -402,26 +402,26 @@ void comprobarTextos(const QWidget* barra) {
 TEST_F(ZoomVentana, TheToolStripsItemsSitSideBySideAtEveryZoomInEveryColourMode) {
     madre->show();
     auto* barra = control<QWidget>("JvSpeedBar3");
-    for (const char* modo :
-         {"ColoresPlata", "ColoresTipo", "ColoresBloque", "ColoresPropiedad", "ColoresEstado"}) {
+    for (const char* modo : {"ColoresPlata", "ColoresTipo", "ColoresBloque", "ColoresPropiedad",
+                             "ColoresEstado", "ColoresDescubrimiento"}) {
         control<QAction>(modo)->trigger();
         for (const double z : {0.5, 1.0, 3.0}) {
             SCOPED_TRACE(std::string(modo) + " at " + std::to_string(z));
             zoom->fijarZoom(z);
             QApplication::processEvents();
             comprobarFila(barra);
-            for (const char* grupo : {"PanelVisita", "PanelTemperatura"})
+            for (const char* grupo : {"PanelVisita", "PanelTemperatura", "PanelDescubrimiento"})
                 if (auto* g = barra->findChild<QWidget*>(grupo); g && g->isVisibleTo(barra)) {
                     comprobarFila(g);
                 }
             comprobarTextos(barra);
         }
     }
-    // The temperature strip is there in the last mode, the link's lead-in short beside it.
-    EXPECT_TRUE(control<QWidget>("PanelTemperatura")->isVisibleTo(barra));
+    // The year strip is there in the last mode, the link's lead-in short beside it.
+    EXPECT_TRUE(control<QWidget>("PanelDescubrimiento")->isVisibleTo(barra));
     EXPECT_TRUE(control<QWidget>("LabelVisitaCorta")->isVisibleTo(barra));
     control<QAction>("ColoresPlata")->trigger();
-    EXPECT_FALSE(control<QWidget>("PanelTemperatura")->isVisibleTo(barra));
+    EXPECT_FALSE(control<QWidget>("PanelDescubrimiento")->isVisibleTo(barra));
     EXPECT_TRUE(control<QWidget>("LabelVisita")->isVisibleTo(barra));
 }
 
