@@ -40,7 +40,8 @@ TTiraDescubrimiento::TTiraDescubrimiento(int agnoActual, QWidget* padre)
     deslizador_->setPageStep(10);
     deslizador_->setTickPosition(QSlider::TicksBelow);
     deslizador_->setTickInterval(100);
-    deslizador_->setMinimumWidth(40);
+    // The field and the count go first where the strip is short; the slider takes the rest.
+    deslizador_->setMinimumWidth(24);
     deslizador_->setAccessibleName(tr("Year slider"));
     deslizador_->setToolTip(tr("From antiquity, at the left, to this year; "
                                "a tick at each century"));
