@@ -21,6 +21,7 @@ class QAction;
 namespace crisolan {
 
 class TColoresTabla;
+struct ContenidoCartel;
 class TEtiqueta;
 class TFicha;
 class TPanel;
@@ -88,6 +89,9 @@ public:
     void SaveChartAs1Click();
     void SaveTableAs1Click();
     void Copy1Click();
+    // The table as a poster, printed or as a PDF (VMadreCartel.cpp).
+    void PrintTable1Click();
+    void ExportTablePDF1Click();
 
 private:
     // The remembered session (Sesion.cpp): panels, element on show, finder choice and
@@ -140,6 +144,7 @@ private:
     // The element on show; 0 when none is (the tables could not be loaded).
     int numeroMostrado() const;
     void guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto);
+    ContenidoCartel contenidoCartel() const;
     void conectarSalidas();
     void abrirPaginaInicio();
     void mostrarAcercaDe();
