@@ -57,9 +57,10 @@ ContenidoCartel TMadre::contenidoCartel() const {
         c.leyenda = colorear(modo, ListaNumero, item, colores_->kelvin()).leyenda;
     }
     if (modo == ModoColor::Estado)
-        c.detalle = tr("States of matter at %1 K (%2 \u00b0C)")
-                        .arg(textoCifraVentana(colores_->kelvin()),
-                             textoCifraVentana(colores_->kelvin() - kCeroCelsius));
+        c.detalle = tr("States of matter at %1 (%2)")
+                        .arg(textoCifraVentana(colores_->kelvin()) + QStringLiteral(" K"),
+                             textoCifraVentana(colores_->kelvin() - kCeroCelsius) +
+                                 QStringLiteral(" \u00b0C"));
     c.pie = tr("Data: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js "
                "and the mendeleev database. Made with Crisolan on %1.")
                 .arg(fechaDeHoy());
