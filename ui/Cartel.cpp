@@ -134,6 +134,10 @@ void pintarFichas(QPainter& p, const PlanoCartel& plano, const TTablaFichas& tab
         p.save();
         p.translate(c.x, c.y);
         p.scale(escala, escala);
+        // On paper a line is centred on its edge: the tile ends in the middle of its frame's
+        // right and bottom lines, where the next tile's frame lies over it.
+        const QSizeF lado = TTablaFichas::lugarDiseno(n).size();
+        p.setClipRect(QRectF(QPointF(-0.5, -0.5), lado));
         tabla.pintarFichaDiseno(p, n);
         p.restore();
     }

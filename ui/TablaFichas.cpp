@@ -298,7 +298,7 @@ void TTablaFichas::pintarFichaDiseno(QPainter& p, int n) const {
     const QRect r(QPoint(0, 0), lugarDiseno(n).size());
     const QFont letra = aEscala(enNegrita(n) ? negrita_ : normal_, 1.0).resolve(font());
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     pintarCaja(p, r, f->aspecto_, f->caption_, letra);
     pintarMarca(p, n, r, 1.0);
     p.restore();

@@ -94,7 +94,8 @@ public:
     // The tile under a point of this widget, 0 for none; the later tile where two touch.
     int fichaEn(const QPoint& punto) const;
     // Draws tile n with its star mark as designed (at 100 %), its top left corner at the
-    // origin, for a picture that places and scales each tile itself.
+    // origin, for a picture that places and scales each tile itself; within the painter's clip
+    // where it has one.
     void pintarFichaDiseno(QPainter& p, int n) const;
 
 signals:

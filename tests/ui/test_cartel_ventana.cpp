@@ -4,8 +4,10 @@
 // is no regular file refused with the one error box.
 #include "FixtureMadre.h"
 
+#include "data/Idioma.h"
 #include "ui/Cartel.h"
 #include "ui/Exportar.h"
+#include "ui/IdiomaVentana.h"
 
 #include <QAction>
 #include <QFile>
@@ -163,4 +165,25 @@ TEST_F(Cartel, AFifoAsTheTargetIsRefusedWithOneBoxAndLeftAlone) {
     struct stat datos {};
     ASSERT_EQ(::lstat(QFile::encodeName(respuesta).constData(), &datos), 0);
     EXPECT_TRUE(S_ISFIFO(datos.st_mode));
+}
+
+// Over the real data, in Spanish: the title, the legend and the date in the window's language.
+TEST_F(Cartel, ThePosterSpeaksTheWindowsLanguage) {
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    hablar("es");
+    TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
+    crearSinErrores();
+    ordenar("ColoresTipo");
+    filtro = QStringLiteral("PDF, A3 apaisado (*.pdf)");
+    respuesta = carpeta.filePath("tabla.pdf");
+    ordenar("ExportTablePDF1");
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+    EXPECT_TRUE(info(respuesta).contains("(A3)"));
+    const QString t = texto(respuesta);
+    for (const char* buscado : {"Tabla peri\u00f3dica de los elementos", "Tipo de elemento",
+                                "Gas noble", "Hecho con Crisolan el", " de 20"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(buscado))) << buscado << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("Periodic table")) << t.toStdString();
 }
