@@ -106,7 +106,7 @@ TEST_F(Cartel, ThePdfIsOneLandscapePageOfTheSizeChosenWithTextAndLegend) {
     }
 }
 
-TEST_F(Cartel, TheTemperatureIsNamedWhereTheColoursUseOne) {
+TEST_F(Cartel, TheTemperatureIsNamedWhereTheColoursUseOneAndAScaleIsDrawn) {
     crearSinErrores();
     filtro.clear(); // the default paper
     respuesta = carpeta.filePath("plata.pdf");
@@ -121,6 +121,14 @@ TEST_F(Cartel, TheTemperatureIsNamedWhereTheColoursUseOne) {
     const QString estado = texto(respuesta);
     EXPECT_TRUE(estado.contains("298.15 K (25 \u00b0C)")) << estado.toStdString();
     EXPECT_TRUE(estado.contains("Solid")) << estado.toStdString();
+    // A property's colours: its scale, with no temperature.
+    ordenar("ColoresPropiedad");
+    respuesta = carpeta.filePath("propiedad.pdf");
+    ordenar("ExportTablePDF1");
+    const QString propiedad = texto(respuesta);
+    EXPECT_TRUE(propiedad.contains(QRegularExpression("(linear|logarithmic) scale")))
+        << propiedad.toStdString();
+    EXPECT_FALSE(propiedad.contains("298.15")) << propiedad.toStdString();
 }
 
 TEST_F(Cartel, PrintingGoesThroughTheDialogAndACancelPrintsNothing) {
