@@ -381,6 +381,10 @@
         <source>Printing failed.</source>
         <translation>La impresión falló.</translation>
     </message>
+    <message>
+        <source>Could not print to &quot;%1&quot;: %2</source>
+        <translation>No se pudo imprimir en «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TAcercaDe</name>

@@ -2,6 +2,7 @@
 #include "Cartel.h"
 
 #include "Colores.h"
+#include "Escritura.h"
 #include "IdiomaVentana.h"
 #include "TablaFichas.h"
 #include "Texto.h"
@@ -11,6 +12,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
@@ -234,6 +236,15 @@ bool imprimirCartel(const ContenidoCartel& contenido, QWidget* padre, QString& e
     }();
     if (!elegida)
         return false;
+    // Printed to a file, the poster goes where any export may: opening a FIFO would hold the
+    // window until something read it, and a device would take the pages.
+    if (const QString archivo = impresora.outputFileName(); !archivo.isEmpty()) {
+        if (const QString razon = razonParaNoEscribir(archivo); !razon.isEmpty()) {
+            error = QCoreApplication::translate("crisolan::Cartel", "Could not print to \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(archivo), razon);
+            return false;
+        }
+    }
     QPainter p;
     if (!p.begin(&impresora)) {
         error = QCoreApplication::translate("crisolan::Cartel", "Could not print on \"%1\".")

@@ -162,17 +162,28 @@ TEST_F(Cartel, PrintingGoesThroughTheDialogAndACancelPrintsNothing) {
     EXPECT_TRUE(t.contains("Periodic table of the elements"));
 }
 
+// Exported, or printed to a file from the print dialog: opening the FIFO would have held the
+// window until something read it.
 TEST_F(Cartel, AFifoAsTheTargetIsRefusedWithOneBoxAndLeftAlone) {
     crearSinErrores();
     respuesta = carpeta.filePath("tubo.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(respuesta).constData(), 0666), 0);
-    ordenar("ExportTablePDF1");
-    ASSERT_EQ(errores.size(), 1);
-    EXPECT_TRUE(errores[0].contains(respuesta)) << errores[0].toStdString();
-    EXPECT_TRUE(errores[0].contains("FIFO, not a regular file")) << errores[0].toStdString();
-    struct stat datos {};
-    ASSERT_EQ(::lstat(QFile::encodeName(respuesta).constData(), &datos), 0);
-    EXPECT_TRUE(S_ISFIFO(datos.st_mode));
+    fijarDialogoImpresion([this](QPrinter& impresora, QWidget*) {
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(respuesta);
+        return true;
+    });
+    for (const char* orden : {"ExportTablePDF1", "PrintTable1"}) {
+        SCOPED_TRACE(orden);
+        errores.clear();
+        ordenar(orden);
+        ASSERT_EQ(errores.size(), 1);
+        EXPECT_TRUE(errores[0].contains(respuesta)) << errores[0].toStdString();
+        EXPECT_TRUE(errores[0].contains("FIFO, not a regular file")) << errores[0].toStdString();
+        struct stat datos {};
+        ASSERT_EQ(::lstat(QFile::encodeName(respuesta).constData(), &datos), 0);
+        EXPECT_TRUE(S_ISFIFO(datos.st_mode));
+    }
 }
 
 // Over the real data, in Spanish: the title, the legend and the date in the window's language.
