@@ -187,7 +187,8 @@ void pintarCartel(QPainter& p, const QRectF& area, const ContenidoCartel& conten
 }
 
 QPageSize::PageSizeId papelPredeterminado() {
-    switch (QLocale().territory()) {
+    // The country the user lives in, whatever language the window speaks.
+    switch (QLocale::system().territory()) {
     case QLocale::UnitedStates:
     case QLocale::Canada:
     case QLocale::Mexico:

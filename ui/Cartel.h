@@ -32,8 +32,7 @@ struct ContenidoCartel {
 // Draws the poster over `area`, in the painter's units.
 void pintarCartel(QPainter& p, const QRectF& area, const ContenidoCartel& contenido);
 
-// The page sizes offered, and the one a new poster starts with: Letter where the locale is
-// of a country that uses it, A4 elsewhere.
+// The paper a new poster starts on: Letter where the user's country uses it, A4 elsewhere.
 QPageSize::PageSizeId papelPredeterminado();
 
 // The poster as a PDF of one landscape page of `papel`; empty when it could not be drawn.
