@@ -19,7 +19,7 @@ paquetes=(
     fonts-liberation fonts-dejavu-core desktop-file-utils
     dpkg-dev appstream appstream-util man-db lintian reuse bash-completion
     clang libclang-rt-14-dev clang-format-14 python3
-    libxcb1-dev xvfb x11-utils xdotool procps
+    libxcb1-dev xvfb x11-utils xdotool procps poppler-utils
 )
 
 instalar_faltantes() {

@@ -328,6 +328,29 @@
     </message>
 </context>
 <context>
+    <name>crisolan::Cartel</name>
+    <message>
+        <source>logarithmic scale</source>
+        <translation>escala logarítmica</translation>
+    </message>
+    <message>
+        <source>linear scale</source>
+        <translation>escala lineal</translation>
+    </message>
+    <message>
+        <source>Could not print on &quot;%1&quot;.</source>
+        <translation>No se pudo imprimir en «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>La impresión falló.</translation>
+    </message>
+    <message>
+        <source>Could not print to &quot;%1&quot;: %2</source>
+        <translation>No se pudo imprimir en «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>crisolan::TAcercaDe</name>
     <message>
         <source>Periodic Table</source>
@@ -971,6 +994,50 @@
     <message>
         <source>Visit:</source>
         <translation>Visite:</translation>
+    </message>
+    <message>
+        <source>&amp;Print table...</source>
+        <translation>&amp;Imprimir tabla...</translation>
+    </message>
+    <message>
+        <source>Export table as P&amp;DF...</source>
+        <translation>Exportar tabla como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>PDF, A4 landscape (*.pdf)</source>
+        <translation>PDF, A4 apaisado (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, Letter landscape (*.pdf)</source>
+        <translation>PDF, carta apaisado (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF, A3 landscape (*.pdf)</source>
+        <translation>PDF, A3 apaisado (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Periodic table of the elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>Data: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js and the mendeleev database. Made with Crisolan on %1.</source>
+        <translation>Datos: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js y la base de datos mendeleev. Hecho con Crisolan el %1.</translation>
+    </message>
+    <message>
+        <source>Export table as PDF</source>
+        <translation>Exportar tabla como PDF</translation>
+    </message>
+    <message>
+        <source>Periodic table.pdf</source>
+        <translation>Tabla periódica.pdf</translation>
+    </message>
+    <message>
+        <source>Could not draw the poster.</source>
+        <translation>No se pudo dibujar el cartel.</translation>
+    </message>
+    <message>
+        <source>States of matter at %1 (%2)</source>
+        <translation>Estados de la materia a %1 (%2)</translation>
     </message>
 </context>
 <context>

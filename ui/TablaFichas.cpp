@@ -260,14 +260,14 @@ QFont TTablaFichas::fuenteFicha(int n) const {
     return aEscalaDe(enNegrita(n) ? negrita_ : normal_);
 }
 
-void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha) const {
+void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha, double escala) const {
     for (const Marca& m : kMarcas) {
         if (m.numero != n)
             continue;
-        const QRect r = escalado(lugarMarca(m.izquierda), escala_).translated(ficha.topLeft());
+        const QRect r = escalado(lugarMarca(m.izquierda), escala).translated(ficha.topLeft());
         p.setClipRect(r & ficha);
         p.setPen(m.color);
-        p.setFont(aEscalaDe(marca_));
+        p.setFont(aEscala(marca_, escala).resolve(font()));
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    QString::fromLatin1(m.texto));
     }
@@ -287,8 +287,21 @@ void TTablaFichas::paintEvent(QPaintEvent* event) {
         const TFicha* f = fichas_[indice(n)];
         p.setClipRect(r);
         pintarCaja(p, r, f->aspecto_, f->caption_, enNegrita(n) ? negrita : normal);
-        pintarMarca(p, n, r);
+        pintarMarca(p, n, r, escala_);
     }
+}
+
+void TTablaFichas::pintarFichaDiseno(QPainter& p, int n) const {
+    const TFicha* f = ficha(n);
+    if (!f)
+        return;
+    const QRect r(QPoint(0, 0), lugarDiseno(n).size());
+    const QFont letra = aEscala(enNegrita(n) ? negrita_ : normal_, 1.0).resolve(font());
+    p.save();
+    p.setClipRect(r, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    pintarCaja(p, r, f->aspecto_, f->caption_, letra);
+    pintarMarca(p, n, r, 1.0);
+    p.restore();
 }
 
 void TTablaFichas::mousePressEvent(QMouseEvent* event) {

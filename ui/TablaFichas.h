@@ -93,6 +93,10 @@ public:
     QRect rectFicha(int n) const;
     // The tile under a point of this widget, 0 for none; the later tile where two touch.
     int fichaEn(const QPoint& punto) const;
+    // Draws tile n with its star mark as designed (at 100 %), its top left corner at the
+    // origin, for a picture that places and scales each tile itself; within the painter's clip
+    // where it has one.
+    void pintarFichaDiseno(QPainter& p, int n) const;
 
 signals:
     void fichaPulsada(TFicha* ficha);
@@ -108,7 +112,7 @@ private:
     QRect enPanel(int n) const;
     QFont aEscalaDe(const QFont& diseno) const;
     QFont fuenteFicha(int n) const;
-    void pintarMarca(QPainter& p, int n, const QRect& ficha) const;
+    void pintarMarca(QPainter& p, int n, const QRect& ficha, double escala) const;
 
     Fichas fichas_{};
     double escala_ = 1.0;

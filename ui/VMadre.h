@@ -22,6 +22,7 @@ class QAction;
 namespace crisolan {
 
 class TColoresTabla;
+struct ContenidoCartel;
 class TEtiqueta;
 class TFicha;
 class TPanel;
@@ -89,6 +90,9 @@ public:
     void SaveChartAs1Click();
     void SaveTableAs1Click();
     void Copy1Click();
+    // The table as a poster, printed or as a PDF (VMadreCartel.cpp).
+    void PrintTable1Click();
+    void ExportTablePDF1Click();
 
 private:
     // The remembered session (Sesion.cpp): panels, element on show, finder choice and
@@ -143,6 +147,7 @@ private:
     // A picture of `origen`, or of its part `zona` without the children `fuera`.
     void guardarImagen(QWidget* origen, const QString& titulo, const QString& propuesto,
                        const QRect& zona = {}, const QList<QWidget*>& fuera = {});
+    ContenidoCartel contenidoCartel() const;
     void conectarSalidas();
     void abrirPaginaInicio();
     void mostrarAcercaDe();

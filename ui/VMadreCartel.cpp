@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The periodic table as a poster: what the window shows of it (the tiles in their colours,
+// the legend, the temperature) with a title and the data's sources, printed or saved as PDF.
+#include "VMadre.h"
+
+#include "Cartel.h"
+#include "ColoresTabla.h"
+#include "Exportar.h"
+#include "IdiomaVentana.h"
+#include "Informe.h"
+#include "PanelBuscador.h"
+#include "PanelTabla.h"
+#include "Texto.h"
+#include "chemistry/Clasificacion.h"
+#include "data/Conversiones.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <cmath>
+
+namespace crisolan {
+
+namespace {
+
+// The PDF's page sizes as the save dialog's filters, the default first.
+struct Papel {
+    QPageSize::PageSizeId id;
+    const char* filtro;
+};
+const Papel kPapeles[] = {
+    {QPageSize::A4, QT_TRANSLATE_NOOP("crisolan::TMadre", "PDF, A4 landscape (*.pdf)")},
+    {QPageSize::Letter, QT_TRANSLATE_NOOP("crisolan::TMadre", "PDF, Letter landscape (*.pdf)")},
+    {QPageSize::A3, QT_TRANSLATE_NOOP("crisolan::TMadre", "PDF, A3 landscape (*.pdf)")},
+};
+
+QString textoCifraVentana(double valor) {
+    return desdeAnsi(FloatToStr(std::round(valor * 100) / 100));
+}
+
+QString fechaDeHoy() {
+    const QLocale idioma(hablaEspanol() ? QLocale::Spanish : QLocale::English);
+    return idioma.toString(QDate::currentDate(), QLocale::LongFormat);
+}
+
+} // namespace
+
+ContenidoCartel TMadre::contenidoCartel() const {
+    ContenidoCartel c;
+    c.tabla = tabla_->tablaFichas();
+    c.titulo = tr("Periodic table of the elements");
+    const ModoColor modo = colores_ ? colores_->modo() : ModoColor::Plata;
+    if (modo != ModoColor::Plata) {
+        const int indice = buscador_->indiceItem();
+        const ItemBuscador& item =
+            kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
+        c.leyenda = colorear(modo, ListaNumero, item, colores_->kelvin()).leyenda;
+    }
+    if (modo == ModoColor::Estado)
+        c.detalle = tr("States of matter at %1 (%2)")
+                        .arg(textoCifraVentana(colores_->kelvin()) + QStringLiteral(" K"),
+                             textoCifraVentana(colores_->kelvin() - kCeroCelsius) +
+                                 QStringLiteral(" \u00b0C"));
+    c.pie = tr("Data: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js "
+               "and the mendeleev database. Made with Crisolan on %1.")
+                .arg(fechaDeHoy());
+    return c;
+}
+
+void TMadre::PrintTable1Click() {
+    QString error;
+    if (!imprimirCartel(contenidoCartel(), this, error) && !error.isEmpty())
+        informarError(textoDeError(error));
+}
+
+void TMadre::ExportTablePDF1Click() {
+    const QPageSize::PageSizeId predeterminado = papelPredeterminado();
+    QStringList filtros;
+    for (const Papel& p : kPapeles)
+        if (p.id == predeterminado)
+            filtros.prepend(tr(p.filtro));
+        else
+            filtros << tr(p.filtro);
+    QString filtro = filtros.front();
+    QString archivo = pedirArchivo(this, tr("Export table as PDF"), tr("Periodic table.pdf"),
+                                   filtros.join(QStringLiteral(";;")), &filtro);
+    if (archivo.isEmpty())
+        return;
+    if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        archivo += QLatin1String(".pdf");
+    QPageSize::PageSizeId papel = predeterminado;
+    for (const Papel& p : kPapeles)
+        if (filtro == tr(p.filtro))
+            papel = p.id;
+    const QByteArray pdf = pdfCartel(contenidoCartel(), papel);
+    QString error;
+    if (pdf.isEmpty())
+        error = tr("Could not draw the poster.");
+    else
+        escribirArchivo(archivo, pdf, error);
+    if (!error.isEmpty())
+        informarError(textoDeError(error));
+}
+
+} // namespace crisolan
