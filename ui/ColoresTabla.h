@@ -66,6 +66,8 @@ public:
     void buscadorCambiado();
 
 signals:
+    // The temperature changed.
+    void kelvinCambiado(double kelvin);
     // The temperature strip in the tool bar was shown or hidden.
     void temperaturaVisible(bool visible);
 

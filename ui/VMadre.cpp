@@ -3,6 +3,7 @@
 // which every panel's choice ends in.
 #include "VMadre.h"
 
+#include "BusquedaTabla.h"
 #include "Colores.h"
 #include "ColoresTabla.h"
 #include "IdiomaVentana.h"
@@ -60,6 +61,14 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
                                   [this] { CambiarSeleccionado(); }},
                                  this);
     connect(colores_, &TColoresTabla::temperaturaVisible, this, &TMadre::acortarEnlace);
+    busqueda_ = new TBusquedaTabla(
+        {tabla_, tabla_->tablaFichas(), &ListaNumero, [this] { return colores_->kelvin(); },
+         [this] { return numeroMostrado(); }, [this](int n) { MostrarElemento(n); }},
+        this);
+    connect(colores_, &TColoresTabla::kelvinCambiado, busqueda_, [this] {
+        if (!busqueda_->resultado().vacia)
+            protegido([this] { busqueda_->actualizar(); });
+    });
 
     // The frame's first size, as designed; its place is the designed one where it fits.
     resize(tamanoDisenado());
