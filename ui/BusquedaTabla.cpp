@@ -114,9 +114,19 @@ void TBusquedaTabla::paso(int sentido) {
 }
 
 bool TBusquedaTabla::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != campo_ || evento->type() != QEvent::KeyPress)
+    if (objeto != campo_ ||
+        (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride))
         return QObject::eventFilter(objeto, evento);
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (evento->type() == QEvent::ShortcutOverride) {
+        // Esc clears the field before it ends the presented table.
+        if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier &&
+            !campo_->text().isEmpty()) {
+            tecla->accept();
+            return true;
+        }
+        return false;
+    }
     if (tecla->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (tecla->key()) {
