@@ -16,8 +16,6 @@ namespace crisolan {
 
 namespace {
 
-constexpr const char* kContexto = "Busqueda";
-
 using Condicion = std::function<bool(int)>;
 
 // A character as the search compares it: ASCII letters in lower case, the accented letters
@@ -374,8 +372,8 @@ private:
         const Pieza& p = piezas_[i_];
         if (p.signo)
             throw Fallo{conLugar(
-                CRISOLAN_PLANTILLA(kContexto, "'%1' at %2 compares nothing: a property's name "
-                                              "goes before it"),
+                CRISOLAN_PLANTILLA("Busqueda", "'%1' at %2 compares nothing: a property's name "
+                                               "goes before it"),
                 p)};
         std::size_t largo = 0;
         bool empieza = false;
@@ -416,7 +414,7 @@ private:
         for (int n = 1; n <= TipoLista::kElementos && !alguno && !parte.empty(); ++n)
             alguno = condicion(n);
         if (!alguno && !empieza)
-            throw Fallo{conLugar(CRISOLAN_PLANTILLA(kContexto, "unknown word '%1' at %2"), p)};
+            throw Fallo{conLugar(CRISOLAN_PLANTILLA("Busqueda", "unknown word '%1' at %2"), p)};
         return condicion;
     }
 
@@ -426,9 +424,10 @@ private:
         std::u16string resto;
         if (!p || p->signo || !leerCifra(*p, valor, resto) || !resto.empty() || valor < 1 ||
             valor > maximo || valor != std::floor(valor))
-            throw Fallo{conLugar(
-                CRISOLAN_PLANTILLA(kContexto, "a number from 1 to %3 is expected after '%1' at %2"),
-                nombre, {Mensaje(std::to_string(maximo))})};
+            throw Fallo{
+                conLugar(CRISOLAN_PLANTILLA("Busqueda",
+                                            "a number from 1 to %3 is expected after '%1' at %2"),
+                         nombre, {Mensaje(std::to_string(maximo))})};
         ++i_;
         const int numero = static_cast<int>(valor);
         return [de, numero](int n) { return de(n) == numero; };
@@ -437,17 +436,19 @@ private:
     Condicion radiactivo(const Pieza& p) {
         if (!c_.radiactivo)
             throw Fallo{conLugar(
-                CRISOLAN_PLANTILLA(kContexto, "'%1' at %2 cannot be answered: no nuclides"), p)};
+                CRISOLAN_PLANTILLA("Busqueda", "'%1' at %2 cannot be answered: no nuclides"), p)};
         std::array<bool, TipoLista::kElementos + 1> cuales{};
         try {
             for (int n = 1; n <= TipoLista::kElementos; ++n)
                 cuales[static_cast<std::size_t>(n)] = c_.radiactivo(n);
         } catch (const ErrorMensaje& e) {
-            throw Fallo{conLugar(CRISOLAN_PLANTILLA(kContexto, "'%1' at %2 cannot be answered: %3"),
-                                 p, {e.mensaje()})};
+            throw Fallo{
+                conLugar(CRISOLAN_PLANTILLA("Busqueda", "'%1' at %2 cannot be answered: %3"), p,
+                         {e.mensaje()})};
         } catch (const std::exception& e) {
-            throw Fallo{conLugar(CRISOLAN_PLANTILLA(kContexto, "'%1' at %2 cannot be answered: %3"),
-                                 p, {Mensaje(e.what())})};
+            throw Fallo{
+                conLugar(CRISOLAN_PLANTILLA("Busqueda", "'%1' at %2 cannot be answered: %3"), p,
+                         {Mensaje(e.what())})};
         }
         return [cuales](int n) { return cuales[static_cast<std::size_t>(n)]; };
     }
@@ -459,12 +460,12 @@ private:
         std::u16string resto;
         if (!p || p->signo || !leerCifra(*p, valor, resto))
             throw Fallo{conLugar(
-                CRISOLAN_PLANTILLA(kContexto, "a number is expected after '%1' at %2"), antes)};
+                CRISOLAN_PLANTILLA("Busqueda", "a number is expected after '%1' at %2"), antes)};
         ++i_;
         if (!resto.empty()) {
             if (!enUnidadMostrada(item, plegado(resto), valor))
                 throw Fallo{
-                    conLugar(CRISOLAN_PLANTILLA(kContexto, "unit '%1' at %2 does not fit %3"), *p,
+                    conLugar(CRISOLAN_PLANTILLA("Busqueda", "unit '%1' at %2 does not fit %3"), *p,
                              {Mensaje(item.texto)})};
             return valor;
         }
@@ -482,10 +483,10 @@ private:
             nombre.texto += u' ' + piezas_[k].texto;
         const Pieza* p = pieza(i_);
         const auto esperada = [&] {
-            return Fallo{
-                conLugar(CRISOLAN_PLANTILLA(kContexto, "a comparison is expected after '%1' at %2: "
-                                                       "'<', '>', '=' or a range such as 2..3"),
-                         nombre)};
+            return Fallo{conLugar(CRISOLAN_PLANTILLA("Busqueda",
+                                                     "a comparison is expected after '%1' at %2: "
+                                                     "'<', '>', '=' or a range such as 2..3"),
+                                  nombre)};
         };
         if (!p)
             throw esperada();
@@ -507,9 +508,10 @@ private:
             desde = cifra(item, nombre, false);
             const Pieza* puntos = pieza(i_);
             if (!puntos || puntos->texto.size() != 2 || puntos->texto != u"..")
-                throw Fallo{conLugar(CRISOLAN_PLANTILLA(kContexto, "'..' and a second number "
-                                                                   "are expected after '%1' at %2"),
-                                     piezas_[i_ - 1])};
+                throw Fallo{
+                    conLugar(CRISOLAN_PLANTILLA("Busqueda", "'..' and a second number "
+                                                            "are expected after '%1' at %2"),
+                             piezas_[i_ - 1])};
             ++i_;
             hasta = cifra(item, *puntos, true);
             if (desde > hasta)
