@@ -72,6 +72,8 @@ void TBusquedaTabla::actualizar() {
                 !resultado_.coincide[static_cast<std::size_t>(n)];
         piezas_.fichas->SetAtenuadas(atenuadas);
     }
+    if (piezas_.seguirSeleccion)
+        piezas_.seguirSeleccion();
     if (resultado_.error)
         mostrarCuenta(QString::fromStdString(traducido(*resultado_.error, plantillaTraducida)),
                       true);

@@ -27,6 +27,7 @@ public:
         std::function<double()> kelvin; // the tool bar's temperature, for the states
         std::function<int()> mostrado;  // the element on show, 0 for none
         std::function<void(int)> mostrar;
+        std::function<void()> seguirSeleccion; // the marker takes its tile's look again
     };
 
     TBusquedaTabla(const Piezas& piezas, QObject* parent);

@@ -63,7 +63,11 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     connect(colores_, &TColoresTabla::temperaturaVisible, this, &TMadre::acortarEnlace);
     busqueda_ = new TBusquedaTabla(
         {tabla_, tabla_->tablaFichas(), &ListaNumero, [this] { return colores_->kelvin(); },
-         [this] { return numeroMostrado(); }, [this](int n) { MostrarElemento(n); }},
+         [this] { return numeroMostrado(); }, [this](int n) { MostrarElemento(n); },
+         [this] {
+             if (const int n = numeroMostrado())
+                 tabla_->marcar(n);
+         }},
         this);
     connect(colores_, &TColoresTabla::kelvinCambiado, busqueda_, [this] {
         if (!busqueda_->resultado().vacia)

@@ -5,6 +5,7 @@
 // beside the field without an error box.
 #include "FixtureMadre.h"
 
+#include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "ui/Exportar.h"
 #include "ui/TablaFichas.h"
@@ -88,6 +89,11 @@ TEST_F(BusquedaVentana, TypingDimsExactlyTheTilesLeftOutAndTellsTheCount) {
     escribir("neon");
     soloBrillan({10});
     EXPECT_EQ(cuenta->text(), "1 element");
+    // The marker over hydrogen, left out, is veiled as its tile; over neon it is not.
+    auto* marcador = control<TPanel>("Sel");
+    EXPECT_GT(marcador->Color().red(), 225);
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_EQ(marcador->Color(), ficha(10)->Color());
 }
 
 TEST_F(BusquedaVentana, DimmingSurvivesAZoomStepThePresentedTableAndASavedPicture) {
