@@ -453,6 +453,12 @@ private:
         return [cuales](int n) { return cuales[static_cast<std::size_t>(n)]; };
     }
 
+    // The property as the window names it.
+    Mensaje nombreMostrado(const ItemBuscador& item) const {
+        const std::string propio = c_.nombreTraducido ? c_.nombreTraducido(item) : std::string();
+        return propio.empty() ? Mensaje(item.texto) : Mensaje::utf8(propio);
+    }
+
     // The number of a comparison, with its unit written after it or as the next piece.
     double cifra(const ItemBuscador& item, const Pieza& antes, bool ultima) {
         const Pieza* p = pieza(i_);
@@ -466,7 +472,7 @@ private:
             if (!enUnidadMostrada(item, plegado(resto), valor))
                 throw Fallo{
                     conLugar(CRISOLAN_PLANTILLA("Busqueda", "unit '%1' at %2 does not fit %3"), *p,
-                             {Mensaje(item.texto)})};
+                             {nombreMostrado(item)})};
             return valor;
         }
         // A unit as a word of its own is taken when it is the property's; any other word is

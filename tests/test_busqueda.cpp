@@ -119,6 +119,9 @@ TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
     EXPECT_EQ(buscar("halogen", es), "F Cl Br I At Ts");
     EXPECT_EQ(buscar("punto de fusión < 30", es), "H He N O F Ne Cl Ar Ga Br Kr Xe Cs Hg Rn");
     EXPECT_EQ(buscar("radiactivo grupo 7", es), "Tc Bh");
+    // A mistake names the property as the window does.
+    EXPECT_EQ(buscar("punto de fusión < 30x", es),
+              "error: unit '30x' at 19 does not fit Punto de fusión");
     // Names are the window's language's: "iron" is no Spanish name.
     EXPECT_EQ(buscar("iron", es), "error: unknown word 'iron' at 1");
 }
