@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -293,6 +294,8 @@ void TMadre::prepararTeclado() {
     std::vector<QWidget*> orden;
     for (const char* boton : {"JvSpeedItem1", "bacercade", "bsalir", "bmasamolar"})
         orden.push_back(findChild<QToolButton*>(boton));
+    // The search field in the table's caption bar, above the table's own controls.
+    orden.push_back(busqueda_->campo());
     for (const auto& panel :
          {tabla_->ordenTeclado(), buscador_->ordenTeclado(), propiedades_->ordenTeclado()})
         orden.insert(orden.end(), panel.begin(), panel.end());
