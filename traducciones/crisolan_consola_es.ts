@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Busqueda</name>
+    <message>
+        <source>&apos;%1&apos; at %2 compares nothing: a property&apos;s name goes before it</source>
+        <translation>&apos;%1&apos; en %2 no compara nada: delante va el nombre de una propiedad</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos; at %2</source>
+        <translation>palabra desconocida &apos;%1&apos; en %2</translation>
+    </message>
+    <message>
+        <source>a number from 1 to %3 is expected after &apos;%1&apos; at %2</source>
+        <translation>tras &apos;%1&apos; en %2 se espera un número del 1 al %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 cannot be answered: no nuclides</source>
+        <translation>&apos;%1&apos; en %2 no tiene respuesta: no hay núclidos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at %2 cannot be answered: %3</source>
+        <translation>&apos;%1&apos; en %2 no tiene respuesta: %3</translation>
+    </message>
+    <message>
+        <source>a number is expected after &apos;%1&apos; at %2</source>
+        <translation>tras &apos;%1&apos; en %2 se espera un número</translation>
+    </message>
+    <message>
+        <source>unit &apos;%1&apos; at %2 does not fit %3</source>
+        <translation>la unidad &apos;%1&apos; en %2 no es de %3</translation>
+    </message>
+    <message>
+        <source>a comparison is expected after &apos;%1&apos; at %2: &apos;&lt;&apos;, &apos;&gt;&apos;, &apos;=&apos; or a range such as 2..3</source>
+        <translation>tras &apos;%1&apos; en %2 se espera una comparación: &apos;&lt;&apos;, &apos;&gt;&apos;, &apos;=&apos; o un intervalo como 2..3</translation>
+    </message>
+    <message>
+        <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
+        <translation>tras &apos;%1&apos; en %2 se esperan &apos;..&apos; y un segundo número</translation>
+    </message>
+</context>
+<context>
     <name>Consola</name>
     <message>
         <source>Try &apos;crisolan --help&apos; for more information.</source>

@@ -446,6 +446,35 @@
     </message>
 </context>
 <context>
+    <name>crisolan::TBusquedaTabla</name>
+    <message>
+        <source>Search (Ctrl+F)</source>
+        <translation>Buscar (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Search the table</source>
+        <translation>Buscar en la tabla</translation>
+    </message>
+    <message>
+        <source>A part of a name or symbol, a kind (&quot;halogen&quot;), block (&quot;p-block&quot;), group or period (&quot;group 2&quot;), a state (&quot;liquid&quot;), &quot;radioactive&quot;, or a condition (&quot;density &gt; 10&quot;, &quot;electronegativity 2..3&quot;); words joined must all hold.
+Enter, Down and Up step through the matches, Esc clears.</source>
+        <translation>Una parte de un nombre o símbolo, un tipo (&quot;halógeno&quot;), bloque (&quot;bloque p&quot;), grupo o periodo (&quot;grupo 2&quot;), un estado (&quot;líquido&quot;), &quot;radiactivo&quot; o una condición (&quot;densidad &gt; 10&quot;, &quot;electronegatividad 2..3&quot;); las palabras juntas deben cumplirse todas.
+Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elementos</translation>
+    </message>
+</context>
+<context>
     <name>crisolan::TCartaNuclidos</name>
     <message>
         <source>Chart of nuclides</source>
@@ -1038,6 +1067,10 @@
     <message>
         <source>States of matter at %1 (%2)</source>
         <translation>Estados de la materia a %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Search the table</source>
+        <translation>&amp;Buscar en la tabla</translation>
     </message>
 </context>
 <context>

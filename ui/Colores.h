@@ -28,6 +28,10 @@ inline constexpr QColor kApagado(96, 96, 96);
 inline constexpr QColor kError(160, 0, 0);
 // The field behind such a text.
 inline constexpr QColor kFondoError(255, 214, 214);
+// Such a text on a title bar's blue.
+inline constexpr QColor kAvisoBarra(255, 232, 120);
+// The veil over the tiles a search leaves out: translucent, so any colouring shows faintly.
+inline constexpr QColor kVelo(255, 255, 255, 185);
 
 // The finder's ranked list and chart.
 inline constexpr QColor kSeleccionFin(64, 112, 224); // the selected entry's shade, bottom

@@ -347,6 +347,7 @@ void TColoresTabla::fijarKelvin(double kelvin) {
     }
     if (iniciado_ && modo_ == ModoColor::Estado)
         recolorear();
+    emit kelvinCambiado(kelvin_);
 }
 
 void TColoresTabla::mostrarCelsius() {

@@ -79,6 +79,8 @@ public:
     bool hayLeyenda() const { return modo_ != ModoColor::Plata; }
 
 signals:
+    // The temperature changed.
+    void kelvinCambiado(double kelvin);
     // A strip of the tool bar (the temperature's or the year's) was shown or hidden.
     void tiraVisible(bool visible);
 

@@ -350,11 +350,22 @@ TFicha* TPanelTabla::marcar(int n) {
 
 void TPanelTabla::CambiarSel(const TFicha* ficha) {
     // The marker stays shown while it moves: hidden, it would lose the keyboard focus.
+    // A tile a search leaves out keeps its veil under the marker.
+    const auto velado = [ficha](QColor c) {
+        if (!ficha->Atenuada())
+            return c;
+        const QColor v = colores::kVelo;
+        const auto mezcla = [&v](int a, int b) {
+            return (a * (255 - v.alpha()) + b * v.alpha()) / 255;
+        };
+        return QColor(mezcla(c.red(), v.red()), mezcla(c.green(), v.green()),
+                      mezcla(c.blue(), v.blue()));
+    };
     Sel->setFont(ficha->font());
-    Sel->SetColorFuente(ficha->ColorFuente());
+    Sel->SetColorFuente(velado(ficha->ColorFuente()));
     Sel->move(ficha->pos());
     Sel->SetCaption(ficha->Caption());
-    Sel->SetColor(ficha->Color());
+    Sel->SetColor(velado(ficha->Color()));
     Sel->SetTrama(ficha->Trama());
     Sel->setToolTip(pistaLiteral(ficha->toolTip()));
     Sel->setAccessibleName(ficha->accessibleName());

@@ -173,6 +173,10 @@ void TFicha::SetColorFuente(const QColor& color) {
     cambiar(aspecto_.colorFuente, color);
 }
 
+bool TFicha::Atenuada() const {
+    return tabla_->atenuadas_[indice(numero_)];
+}
+
 QFont TFicha::font() const {
     return tabla_->fuenteFicha(numero_);
 }
@@ -224,6 +228,17 @@ TTablaFichas::TTablaFichas(QWidget* panel)
 
 TFicha* TTablaFichas::ficha(int n) const {
     return n >= 1 && n <= TipoLista::kElementos ? fichas_[indice(n)] : nullptr;
+}
+
+void TTablaFichas::SetAtenuadas(const std::array<bool, TipoLista::kElementos + 1>& atenuadas) {
+    if (atenuadas_ == atenuadas)
+        return;
+    atenuadas_ = atenuadas;
+    update();
+}
+
+void TTablaFichas::QuitarAtenuado() {
+    SetAtenuadas({});
 }
 
 void TTablaFichas::SetEscala(double escala) {
@@ -288,6 +303,10 @@ void TTablaFichas::paintEvent(QPaintEvent* event) {
         p.setClipRect(r);
         pintarCaja(p, r, f->aspecto_, f->caption_, enNegrita(n) ? negrita : normal);
         pintarMarca(p, n, r, escala_);
+        if (atenuadas_[indice(n)]) {
+            p.setClipRect(r);
+            p.fillRect(r, colores::kVelo);
+        }
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void SetTrama(bool trama);
     QColor ColorFuente() const { return aspecto_.colorFuente; }
     void SetColorFuente(const QColor& color);
+    // Dimmed: a search leaves the tile out.
+    bool Atenuada() const;
 
     QString toolTip() const { return pista_; }
     void setToolTip(const QString& pista) { pista_ = pista; }
@@ -85,6 +87,11 @@ public:
     const Fichas& fichas() const { return fichas_; }
     TFicha* ficha(int n) const;
 
+    // The tiles a search leaves out, by atomic number, drawn under a veil over any colouring;
+    // and every tile bright again.
+    void SetAtenuadas(const std::array<bool, TipoLista::kElementos + 1>& atenuadas);
+    void QuitarAtenuado();
+
     // The zoom the panel is laid out at: the tiles and their fonts follow it.
     void SetEscala(double escala);
     double escala() const { return escala_; }
@@ -115,6 +122,7 @@ private:
     void pintarMarca(QPainter& p, int n, const QRect& ficha, double escala) const;
 
     Fichas fichas_{};
+    std::array<bool, TipoLista::kElementos + 1> atenuadas_{};
     double escala_ = 1.0;
     int pulsada_ = 0;
     QFont negrita_, normal_, marca_; // as designed

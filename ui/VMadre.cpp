@@ -3,6 +3,7 @@
 // which every panel's choice ends in.
 #include "VMadre.h"
 
+#include "BusquedaTabla.h"
 #include "Colores.h"
 #include "ColoresTabla.h"
 #include "IdiomaVentana.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -61,6 +63,18 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
                                   [this] { CambiarSeleccionado(); }},
                                  this);
     connect(colores_, &TColoresTabla::tiraVisible, this, &TMadre::acortarEnlace);
+    busqueda_ = new TBusquedaTabla(
+        {tabla_, tabla_->tablaFichas(), &ListaNumero, [this] { return colores_->kelvin(); },
+         [this] { return numeroMostrado(); }, [this](int n) { MostrarElemento(n); },
+         [this] {
+             if (const int n = numeroMostrado())
+                 tabla_->marcar(n);
+         }},
+        this);
+    connect(colores_, &TColoresTabla::kelvinCambiado, busqueda_, [this] {
+        if (!busqueda_->resultado().vacia)
+            protegido([this] { busqueda_->actualizar(); });
+    });
 
     // The frame's first size, as designed; its place is the designed one where it fits.
     resize(tamanoDisenado());
@@ -284,6 +298,8 @@ void TMadre::prepararTeclado() {
     std::vector<QWidget*> orden;
     for (const char* boton : {"JvSpeedItem1", "bacercade", "bsalir", "bmasamolar"})
         orden.push_back(findChild<QToolButton*>(boton));
+    // The search field in the table's caption bar, above the table's own controls.
+    orden.push_back(busqueda_->campo());
     for (const auto& panel :
          {tabla_->ordenTeclado(), buscador_->ordenTeclado(), propiedades_->ordenTeclado()})
         orden.insert(orden.end(), panel.begin(), panel.end());

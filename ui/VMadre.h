@@ -21,6 +21,7 @@ class QAction;
 
 namespace crisolan {
 
+class TBusquedaTabla;
 class TColoresTabla;
 struct ContenidoCartel;
 class TEtiqueta;
@@ -74,6 +75,8 @@ public:
     void Elementproperties1Click();
     void Propertiesfinder1Click();
     void Periodictable1Click();
+    // Ctrl+F: the table's search field takes the keyboard.
+    void SearchTable1Click();
     void PanelTablaPeriodicaButtonClick(int boton);
     void PanelPropiedadesButtonClick(int boton);
     void PanelBuscadorPropiedadesButtonClick(int boton);
@@ -177,6 +180,8 @@ private:
 
     // The tiles' colours other than silver (ColoresTabla.h).
     TColoresTabla* colores_ = nullptr;
+    // The search that dims the tiles it leaves out (BusquedaTabla.h).
+    TBusquedaTabla* busqueda_ = nullptr;
 
     QMetaObject::Connection conexionEnfoque_;
 };

@@ -5,6 +5,7 @@
 // wait for one.
 #include "VMadre.h"
 
+#include "BusquedaTabla.h"
 #include "Colores.h"
 #include "Escalador.h"
 #include "Exportar.h"
@@ -167,6 +168,12 @@ std::vector<MenuOrdenes> menus() {
            {},
            false,
            &TMadre::Periodictable1Click},
+          {"SearchTable1",
+           QT_TRANSLATE_NOOP("crisolan::TMadre", "&Search the table"),
+           "Ctrl+F",
+           {},
+           false,
+           &TMadre::SearchTable1Click},
           separador,
           {"ResetLayout1",
            QT_TRANSLATE_NOOP("crisolan::TMadre", "&Reset layout"),
@@ -448,6 +455,11 @@ void TMadre::Propertiesfinder1Click() {
 
 void TMadre::Periodictable1Click() {
     mostrarPanel(tabla_);
+}
+
+void TMadre::SearchTable1Click() {
+    mostrarPanel(tabla_);
+    busqueda_->enfocar();
 }
 
 void TMadre::PanelTablaPeriodicaButtonClick(int) {

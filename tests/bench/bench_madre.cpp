@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSettings>
@@ -404,6 +405,33 @@ void BM_GraficoPulsarYMostrar(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_GraficoPulsarYMostrar)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+// A keystroke in the table's search field: the query read, the tiles it leaves out dimmed
+// and the tiles drawn again. Each query is typed after the same one with its last character
+// missing, so that every iteration changes what the tiles show (range(0) picks the query).
+void BM_Busqueda_Tecla(benchmark::State& state) {
+    static const char* const kConsultas[] = {"ne",
+                                             "halogen",
+                                             "p-block halogen",
+                                             "liquid",
+                                             "melting point < 30 \u00b0C",
+                                             "electronegativity 2..3",
+                                             "radioactive"};
+    TMadre& madre = madreAbierta();
+    auto* campo = madre.findChild<QLineEdit*>(QStringLiteral("Busqueda"));
+    QWidget* fichas = madre.findChild<QWidget*>(QStringLiteral("Fichas"));
+    const QString entera = QString::fromUtf8(kConsultas[state.range(0)]);
+    const QString antes = entera.chopped(1);
+    bool completa = false;
+    for (auto _ : state) {
+        completa = !completa;
+        campo->setText(completa ? entera : antes);
+        fichas->repaint();
+    }
+    campo->clear();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_Busqueda_Tecla)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

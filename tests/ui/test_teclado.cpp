@@ -65,6 +65,7 @@ TEST_F(Teclado, TabVisitsVisibleControlsInTheLayoutsOrder) {
                                "bacercade",
                                "bsalir",
                                "bmasamolar",
+                               "Busqueda",
                                "PSimboloPrincipal",
                                "PNombrePrincipal",
                                "PNumeroPrincipal",

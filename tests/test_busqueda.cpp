@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table's search: the exact elements each query finds in the shipped data, in English and
+// in Spanish, and the message and place of each query that cannot be read.
+#include "aplicacion/Busqueda.h"
+#include "data/Disposicion.h"
+#include "data/Isotopos.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace crisolan;
+
+namespace {
+
+const TipoLista& tabla() {
+    static const TipoLista t = [] {
+        TipoLista l;
+        LlenarLista(l, CRISOLAN_DAT_PATH);
+        return l;
+    }();
+    return t;
+}
+
+ContextoBusqueda contexto(bool espanol = false) {
+    ContextoBusqueda c;
+    c.porNumero = &tabla();
+    c.espanol = espanol;
+    c.radiactivo = [](int z) {
+        static const TablaIsotopos isotopos = leerIsotopos(CRISOLAN_ISOTOPOS_PATH);
+        return sinNuclidoEstable(isotopos, z);
+    };
+    if (espanol)
+        c.nombreTraducido = [](const ItemBuscador& item) {
+            return std::string(item.texto) == "Melting point" ? "Punto de fusión" : "";
+        };
+    return c;
+}
+
+std::string simbolos(const ResultadoBusqueda& r) {
+    std::string s;
+    for (const int n : r.numeros)
+        s += (s.empty() ? "" : " ") + std::string(kSimbolos[n]);
+    return s;
+}
+
+std::string buscar(const std::string& q, const ContextoBusqueda& c = contexto()) {
+    const ResultadoBusqueda r = buscarElementos(q, c);
+    if (r.error)
+        return "error: " + r.error->texto();
+    return simbolos(r);
+}
+
+std::string desde(int primero, int ultimo) {
+    std::string s;
+    for (int z = primero; z <= ultimo; ++z)
+        s += (s.empty() ? "" : " ") + std::string(kSimbolos[z]);
+    return s;
+}
+
+} // namespace
+
+TEST(Busqueda, EachQueryFindsExactlyItsElementsInTheShippedData) {
+    const struct {
+        const char* consulta;
+        std::string simbolos;
+    } kCasos[] = {
+        {"ne", "F Ne Mg Cl Mn Br Tc I Nd At Np Mt Ts Og"},
+        {"NE", "F Ne Mg Cl Mn Br Tc I Nd At Np Mt Ts Og"},
+        {"halogen", "F Cl Br I At Ts"},
+        {"halogens", "F Cl Br I At Ts"},
+        {"liquid", "Br Hg"},
+        {"melting point < 30 \u00b0C", "H He N O F Ne Cl Ar Ga Br Kr Xe Cs Hg Rn"},
+        // The same limit in the other units, and written without blanks.
+        {"melting point<30\u00b0C", "H He N O F Ne Cl Ar Ga Br Kr Xe Cs Hg Rn"},
+        {"melting point < 303.15 K", "H He N O F Ne Cl Ar Ga Br Kr Xe Cs Hg Rn"},
+        {"melting point < 86 \u00b0F", "H He N O F Ne Cl Ar Ga Br Kr Xe Cs Hg Rn"},
+        // Words joined: every condition holds.
+        {"p-block halogen", "F Cl Br I At Ts"},
+        {"s block period 2", "Li Be"},
+        {"noble gas period 4", "Kr"},
+        // The data file knows no kind for tennessine and oganesson: their groups give it.
+        {"noble gases", "He Ne Ar Kr Xe Rn Og"},
+        {"group 2", "Be Mg Ca Sr Ba Ra"},
+        {"period 1", "H He"},
+        {"alkali metal liquid", ""},
+        // Francium has no melting point in the data: its state is unknown.
+        {"group 1 solid", "Li Na K Rb Cs"},
+        // Technetium, promethium and bismuth onwards have no stable nuclide.
+        {"radioactive", "Tc Pm " + desde(83, 118)},
+        {"radioactive group 7", "Tc Bh"},
+        {"atomic number 5..8", "B C N O"},
+        {"atomic number 8..5", "B C N O"},
+        {"atomic number <= 2", "H He"},
+        {"atomic number = 26", "Fe"},
+        {"iron", "Fe"},
+        {"  ", ""},
+    };
+    for (const auto& c : kCasos)
+        EXPECT_EQ(buscar(c.consulta), c.simbolos) << c.consulta;
+}
+
+TEST(Busqueda, StatesFollowTheTemperatureGiven) {
+    ContextoBusqueda c = contexto();
+    c.kelvin = 250;
+    EXPECT_EQ(buscar("liquid", c), "Hg");
+    c.kelvin = 303.15;
+    EXPECT_EQ(buscar("liquid", c), "Ga Br Cs Hg");
+}
+
+TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
+    const ContextoBusqueda es = contexto(true);
+    EXPECT_EQ(buscar("hierro", es), "Fe");
+    // Accents and case do not count: "fosforo" is fósforo.
+    EXPECT_EQ(buscar("FOSFORO", es), "P");
+    EXPECT_EQ(buscar("halógenos", es), "F Cl Br I At Ts");
+    EXPECT_EQ(buscar("gases nobles periodo 3", es), "Ar");
+    EXPECT_EQ(buscar("bloque p halogeno", es), "F Cl Br I At Ts");
+    EXPECT_EQ(buscar("halogen", es), "F Cl Br I At Ts");
+    EXPECT_EQ(buscar("punto de fusión < 30", es), "H He N O F Ne Cl Ar Ga Br Kr Xe Cs Hg Rn");
+    EXPECT_EQ(buscar("radiactivo grupo 7", es), "Tc Bh");
+    // A mistake names the property as the window does.
+    EXPECT_EQ(buscar("punto de fusión < 30x", es),
+              "error: unit '30x' at 19 does not fit Punto de fusión");
+    // Names are the window's language's: "iron" is no Spanish name.
+    EXPECT_EQ(buscar("iron", es), "error: unknown word 'iron' at 1");
+}
+
+TEST(Busqueda, UnreadableQueriesSayWhatAndWhere) {
+    const struct {
+        const char* consulta;
+        const char* mensaje;
+    } kCasos[] = {
+        {"halogen xyz", "unknown word 'xyz' at 9"},
+        {"ne  xyz", "unknown word 'xyz' at 5"},
+        // Places count characters, not bytes: the degree sign is one.
+        {"melting point < 30 \u00b0C xyz", "unknown word 'xyz' at 23"},
+        {"melting point <", "a number is expected after '<' at 15"},
+        {"melting point < abc", "a number is expected after '<' at 15"},
+        {"melting point",
+         "a comparison is expected after 'melting point' at 1: '<', '>', '=' or a range such as "
+         "2..3"},
+        {"density 2..", "a number is expected after '..' at 10"},
+        {"density 2 3", "'..' and a second number are expected after '2' at 9"},
+        {"density > 10 kg", "unknown word 'kg' at 14"},
+        {"melting point < 30\u00b0X", "unit '30\u00b0X' at 17 does not fit Melting point"},
+        {"group 19", "a number from 1 to 18 is expected after 'group' at 1"},
+        {"period 2.5", "a number from 1 to 7 is expected after 'period' at 1"},
+        {"< 3", "'<' at 1 compares nothing: a property's name goes before it"},
+        {"halogen > 3", "'>' at 9 compares nothing: a property's name goes before it"},
+        // A word being typed at the end is no mistake yet; in the middle it is.
+        {"halo xyz", "unknown word 'halo' at 1"},
+    };
+    for (const auto& c : kCasos) {
+        const ResultadoBusqueda r = buscarElementos(c.consulta, contexto());
+        ASSERT_TRUE(r.error) << c.consulta;
+        EXPECT_EQ(r.error->texto(), c.mensaje) << c.consulta;
+        EXPECT_TRUE(r.numeros.empty()) << c.consulta;
+    }
+}
+
+TEST(Busqueda, AWordBeingTypedMatchesNothingWithoutAnError) {
+    for (const char* q : {"halo", "noble g", "melting"}) {
+        const ResultadoBusqueda r = buscarElementos(q, contexto());
+        EXPECT_FALSE(r.vacia) << q;
+        EXPECT_FALSE(r.error) << q;
+        EXPECT_TRUE(r.numeros.empty()) << q;
+    }
+}
+
+TEST(Busqueda, RadioactiveFailsWithTheNuclideFilesOwnMessage) {
+    ContextoBusqueda c = contexto();
+    c.radiactivo = [](int) -> bool { throw std::runtime_error("nuclides.dat: cannot be read"); };
+    EXPECT_EQ(buscar("halogen radioactive", c),
+              "error: 'radioactive' at 9 cannot be answered: nuclides.dat: cannot be read");
+    c.radiactivo = nullptr;
+    EXPECT_EQ(buscar("radioactive", c),
+              "error: 'radioactive' at 1 cannot be answered: no nuclides");
+}

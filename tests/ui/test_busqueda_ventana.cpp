@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table's search field: typing dims exactly the tiles left out, in the tiles' state and
+// their pixels, through a zoom step, the presented table and a saved picture; Enter and the
+// arrows step through the matches, Esc clears, and a query that cannot be read says so
+// beside the field without an error box.
+#include "FixtureMadre.h"
+
+#include "controls/Panel.h"
+#include "controls/PanelTitulo.h"
+#include "ui/Exportar.h"
+#include "ui/TablaFichas.h"
+#include "ui/ZoomVentana.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <set>
+
+using namespace crisolan;
+using fixtures::ConPaneles;
+
+namespace {
+
+// The elements whose English names or symbols hold "ne".
+const std::set<int> kConNe = {9, 10, 12, 17, 25, 35, 43, 53, 60, 85, 93, 109, 117, 118};
+
+std::set<int> todas() {
+    std::set<int> s;
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        s.insert(n);
+    return s;
+}
+
+} // namespace
+
+class BusquedaVentana : public ConPaneles {
+protected:
+    void SetUp() override {
+        ConPaneles::SetUp();
+        campo = control<QLineEdit>("Busqueda");
+        cuenta = control<QLabel>("BusquedaCuenta");
+        fichas = tabla->findChild<TTablaFichas*>("Fichas");
+        ASSERT_NE(fichas, nullptr);
+    }
+
+    void escribir(const QString& texto) const {
+        campo->clear();
+        QTest::keyClicks(campo, texto);
+    }
+
+    // A point inside tile n clear of its symbol and bevel, in the tiles' widget.
+    QPoint dentro(int n) const {
+        const QRect r = fichas->rectFicha(n);
+        return r.topLeft() + QPoint(r.width() / 6 + 2, r.height() - r.height() / 6 - 2);
+    }
+
+    // Every tile's state and pixels say dimmed exactly for the elements outside `bright`.
+    void soloBrillan(const std::set<int>& brillan) const {
+        const QImage imagen = fichas->grab().toImage();
+        const double dpr = imagen.devicePixelRatio();
+        for (int n = 1; n <= TipoLista::kElementos; ++n) {
+            const bool atenuada = brillan.count(n) == 0;
+            EXPECT_EQ(ficha(n)->Atenuada(), atenuada) << n;
+            // Silver (192) under the white veil is far lighter.
+            const int rojo = qRed(imagen.pixel(dentro(n) * dpr));
+            if (atenuada)
+                EXPECT_GT(rojo, 225) << n;
+            else
+                EXPECT_EQ(rojo, 192) << n;
+        }
+    }
+
+    QLineEdit* campo = nullptr;
+    QLabel* cuenta = nullptr;
+    TTablaFichas* fichas = nullptr;
+};
+
+TEST_F(BusquedaVentana, TypingDimsExactlyTheTilesLeftOutAndTellsTheCount) {
+    control<QAction>("SearchTable1")->trigger();
+    escribir("ne");
+    soloBrillan(kConNe);
+    EXPECT_EQ(cuenta->text(), "14 elements");
+    // Screen readers hear the count from the field itself.
+    EXPECT_EQ(campo->accessibleDescription(), "14 elements");
+    escribir("neon");
+    soloBrillan({10});
+    EXPECT_EQ(cuenta->text(), "1 element");
+    // The marker over hydrogen, left out, is veiled as its tile; over neon it is not.
+    auto* marcador = control<TPanel>("Sel");
+    EXPECT_GT(marcador->Color().red(), 225);
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_EQ(marcador->Color(), ficha(10)->Color());
+}
+
+TEST_F(BusquedaVentana, DimmingSurvivesAZoomStepThePresentedTableAndASavedPicture) {
+    escribir("ne");
+    TZoomVentana* zoom = zoomDe(madre.get());
+    ASSERT_NE(zoom, nullptr);
+    zoom->accionAcercar()->trigger();
+    ASSERT_NE(zoom->zoom(), 1.0);
+    soloBrillan(kConNe);
+    zoom->presentar();
+    soloBrillan(kConNe);
+    zoom->terminarPresentacion();
+    soloBrillan(kConNe);
+
+    // Save table as draws the panel, veil and all.
+    const QImage dibujo = QImage::fromData(imagenDe(tabla, FormatoImagen::Png));
+    ASSERT_FALSE(dibujo.isNull());
+    const double escala = dibujo.width() / static_cast<double>(tabla->width());
+    const auto rojo = [&](int n) {
+        const QPoint p = fichas->mapTo(tabla, dentro(n));
+        return qRed(dibujo.pixel((QPointF(p) * escala).toPoint()));
+    };
+    EXPECT_EQ(rojo(10), 192);
+    EXPECT_GT(rojo(26), 225);
+}
+
+TEST_F(BusquedaVentana, EnterAndTheArrowsStepThroughTheMatchesAndEscClears) {
+    const auto mostrado = [this] { return control<QComboBox>("PNumeroPrincipal")->currentText(); };
+    escribir("ne");
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_EQ(mostrado(), "9");
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_EQ(mostrado(), "10");
+    QTest::keyClick(campo, Qt::Key_Down);
+    EXPECT_EQ(mostrado(), "12");
+    QTest::keyClick(campo, Qt::Key_Up);
+    QTest::keyClick(campo, Qt::Key_Up);
+    EXPECT_EQ(mostrado(), "9");
+    // Before the first, the last.
+    QTest::keyClick(campo, Qt::Key_Up);
+    EXPECT_EQ(mostrado(), "118");
+
+    QTest::keyClick(campo, Qt::Key_Escape);
+    EXPECT_TRUE(campo->text().isEmpty());
+    EXPECT_TRUE(cuenta->text().isEmpty());
+    soloBrillan(todas());
+}
+
+TEST_F(BusquedaVentana, AnUnreadableQuerySaysSoBesideTheFieldAndDimsNothing) {
+    escribir("ne");
+    escribir("halogen xyz");
+    EXPECT_EQ(cuenta->toolTip(), "unknown word 'xyz' at 9");
+    EXPECT_EQ(campo->accessibleDescription(), "unknown word 'xyz' at 9");
+    soloBrillan(todas());
+    escribir("melting point <");
+    EXPECT_EQ(cuenta->toolTip(), "a number is expected after '<' at 15");
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
