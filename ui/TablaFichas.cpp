@@ -320,6 +320,9 @@ void TTablaFichas::pintarFichaDiseno(QPainter& p, int n) const {
     p.setClipRect(r, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     pintarCaja(p, r, f->aspecto_, f->caption_, letra);
     pintarMarca(p, n, r, 1.0);
+    // A poster of a search keeps its dimming, as the window shows it.
+    if (atenuadas_[indice(n)])
+        p.fillRect(r, colores::kVelo);
     p.restore();
 }
 

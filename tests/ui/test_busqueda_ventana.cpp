@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <set>
@@ -100,7 +101,8 @@ TEST_F(BusquedaVentana, DimmingSurvivesAZoomStepThePresentedTableAndASavedPictur
     escribir("ne");
     TZoomVentana* zoom = zoomDe(madre.get());
     ASSERT_NE(zoom, nullptr);
-    zoom->accionAcercar()->trigger();
+    // A step the small test screen has room for: Zoom in stops where the window fits.
+    zoom->fijarZoom(0.75);
     ASSERT_NE(zoom->zoom(), 1.0);
     soloBrillan(kConNe);
     zoom->presentar();
@@ -118,6 +120,22 @@ TEST_F(BusquedaVentana, DimmingSurvivesAZoomStepThePresentedTableAndASavedPictur
     };
     EXPECT_EQ(rojo(10), 192);
     EXPECT_GT(rojo(26), 225);
+}
+
+// The poster draws each tile as designed, for print: a search's veil goes on paper too.
+TEST_F(BusquedaVentana, ThePostersTilesKeepTheSearchsDimming) {
+    escribir("ne");
+    const auto rojoEnCartel = [this](int n) {
+        QImage dibujo(fichas->lugarDiseno(n).size(), QImage::Format_RGB32);
+        dibujo.fill(Qt::black);
+        QPainter p(&dibujo);
+        fichas->pintarFichaDiseno(p, n);
+        p.end();
+        return qRed(
+            dibujo.pixel(dibujo.width() / 6 + 2, dibujo.height() - dibujo.height() / 6 - 2));
+    };
+    EXPECT_EQ(rojoEnCartel(10), 192);
+    EXPECT_GT(rojoEnCartel(26), 225);
 }
 
 TEST_F(BusquedaVentana, EnterAndTheArrowsStepThroughTheMatchesAndEscClears) {
