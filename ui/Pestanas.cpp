@@ -26,16 +26,7 @@ public:
         const auto* barra = dynamic_cast<const TBarraPestanas*>(widget);
         if (metrica != PM_TabBarTabHSpace || !barra)
             return propio;
-        // What the style adds to a tab's hint besides that space.
-        int extra = 0;
-        if (opcion) {
-            constexpr int kMuestra = 100;
-            extra =
-                QProxyStyle::sizeFromContents(CT_TabBarTab, opcion, {kMuestra, kMuestra}, widget)
-                    .width() -
-                kMuestra;
-        }
-        return barra->espacio(propio, std::max(0, extra));
+        return barra->espacio(propio, opcion);
     }
 };
 
@@ -56,18 +47,37 @@ int TBarraPestanas::anchoDisponible() const {
     return pestanas ? pestanas->width() : width();
 }
 
-int TBarraPestanas::espacio(int propio, int extra) const {
+int TBarraPestanas::espacio(int propio, const QStyleOption* opcion) const {
     const int ancho = anchoDisponible();
     const int n = count();
     if (n == 0)
         return propio;
-    int textos = 0;
-    for (int i = 0; i < n; ++i)
-        // Measured as the bar does, and a pixel more for its rounding of fractional widths.
-        textos += fontMetrics().size(Qt::TextShowMnemonic, tabText(i)).width() + 1;
-    if (textos + n * (propio + extra) <= ancho)
+    // The style asks for the space at every turn of a layout: what it depends on is measured
+    // once for the bar's letters and labels, and again when they change.
+    if (extra_ < 0 && opcion) {
+        // What the style adds to a tab's hint besides that space.
+        constexpr int kMuestra = 100;
+        extra_ = std::max(
+            0, style()->sizeFromContents(QStyle::CT_TabBarTab, opcion, {kMuestra, kMuestra}, this)
+                       .width() -
+                   kMuestra);
+    }
+    if (textos_ < 0) {
+        textos_ = 0;
+        for (int i = 0; i < n; ++i)
+            // Measured as the bar does, and a pixel more for its rounding of fractional widths.
+            textos_ += fontMetrics().size(Qt::TextShowMnemonic, tabText(i)).width() + 1;
+    }
+    const int extra = std::max(0, extra_);
+    if (textos_ + n * (propio + extra) <= ancho)
         return propio;
-    return std::max(kEspacioMinimo, (ancho - textos) / n - extra);
+    return std::max(kEspacioMinimo, (ancho - textos_) / n - extra);
+}
+
+void TBarraPestanas::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+        textos_ = extra_ = -1;
+    QTabBar::changeEvent(evento);
 }
 
 bool TBarraPestanas::cabenCon(const QFont& fuente) const {
@@ -105,11 +115,13 @@ void TBarraPestanas::ajustarLetra() {
 }
 
 void TBarraPestanas::tabInserted(int indice) {
+    textos_ = -1;
     QTabBar::tabInserted(indice);
     ajustarLetra();
 }
 
 void TBarraPestanas::tabRemoved(int indice) {
+    textos_ = -1;
     QTabBar::tabRemoved(indice);
     ajustarLetra();
 }

@@ -9,19 +9,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+class QStyleOption;
+
 namespace crisolan {
 
 class TBarraPestanas : public QTabBar {
 public:
     explicit TBarraPestanas(QWidget* parent = nullptr);
-    // The space a tab leaves around its label, given the style's own and what the style adds
-    // to a tab besides it.
-    int espacio(int propio, int extra) const;
+    // The space a tab leaves around its label, given the style's own and the tab's option.
+    // The labels are read once: they are set as the pages are added.
+    int espacio(int propio, const QStyleOption* opcion) const;
     // Gives the bar the tab widget's letters, or tighter ones where the labels would not fit
     // with the least space around them.
     void ajustarLetra();
 
 protected:
+    void changeEvent(QEvent* evento) override;
     void tabInserted(int indice) override;
     void tabRemoved(int indice) override;
 
@@ -29,6 +32,9 @@ private:
     int anchoDisponible() const;
     // Whether the labels fit the bar in `fuente` with the least space around each.
     bool cabenCon(const QFont& fuente) const;
+
+    mutable int textos_ = -1; // the labels' widths in the bar's letters
+    mutable int extra_ = -1;  // what the style adds to a tab besides the space
 };
 
 class TPestanas : public QTabWidget {

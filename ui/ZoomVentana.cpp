@@ -147,23 +147,30 @@ void TZoomVentana::escalarMenus(double z) {
     }
 }
 
-int TZoomVentana::altoMenu(double z) const {
+int TZoomVentana::marcoMenu() const {
     const QWidget* menu = ventana_->menuWidget();
     if (!menu || menu->isHidden())
+        return -1;
+    return menu->sizeHint().height() - QFontMetrics(menu->font()).height();
+}
+
+int TZoomVentana::altoMenu(double z, int marco) const {
+    if (marco < 0)
         return 0;
     // The bar is as tall as its letters and a frame that stays as it is.
     const QFont letra = esReal(z) ? ventana_->font() : fuenteAZoom(ventana_->font(), z);
-    return menu->sizeHint().height() - QFontMetrics(menu->font()).height() +
-           QFontMetrics(letra).height();
+    return marco + QFontMetrics(letra).height();
 }
 
 double TZoomVentana::zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const {
     // The largest thousandth at which the content and the menu bar over it, which grow by
-    // different rules, fit.
+    // different rules, fit. The bar's frame is measured once: its size hint lays out every
+    // menu's title.
+    const int marco = marcoMenu();
     const auto cabe = [&](int milesimas) {
         const double z = milesimas / 1000.0;
         return zoom::escalar(diseno.width(), z) <= disponible.width() &&
-               zoom::escalar(diseno.height(), z) + altoMenu(z) <= disponible.height();
+               zoom::escalar(diseno.height(), z) + altoMenu(z, marco) <= disponible.height();
     };
     int bajo = static_cast<int>(std::lround(zoom::kMinimo * 1000));
     int alto = static_cast<int>(std::lround(zoom::kMaximo * 1000));

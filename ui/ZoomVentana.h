@@ -91,9 +91,11 @@ private:
     // would be cut off.
     double zoomQueCabeEnPantalla() const;
     void escalarMenus(double zoom);
-    // The menu bar's height at a zoom, and the largest zoom at which content designed at
-    // `diseno` fits in `disponible` under it.
-    int altoMenu(double zoom) const;
+    // The menu bar's height besides its letters (-1 without a bar on show), its height at a
+    // zoom with that frame, and the largest zoom at which content designed at `diseno` fits
+    // in `disponible` under it.
+    int marcoMenu() const;
+    int altoMenu(double zoom, int marco) const;
     double zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const;
     // The window at `deseado`, or the largest zoom at which it fits its screen, frame
     // included, and placed on it.
