@@ -162,15 +162,20 @@ int TZoomVentana::altoMenu(double z, int marco) const {
     return marco + QFontMetrics(letra).height();
 }
 
+bool TZoomVentana::cabeConMenu(const QSize& diseno, const QSize& disponible, int milesimas,
+                               int marco) const {
+    const double z = milesimas / 1000.0;
+    return zoom::escalar(diseno.width(), z) <= disponible.width() &&
+           zoom::escalar(diseno.height(), z) + altoMenu(z, marco) <= disponible.height();
+}
+
 double TZoomVentana::zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const {
     // The largest thousandth at which the content and the menu bar over it, which grow by
     // different rules, fit. The bar's frame is measured once: its size hint lays out every
     // menu's title.
     const int marco = marcoMenu();
     const auto cabe = [&](int milesimas) {
-        const double z = milesimas / 1000.0;
-        return zoom::escalar(diseno.width(), z) <= disponible.width() &&
-               zoom::escalar(diseno.height(), z) + altoMenu(z, marco) <= disponible.height();
+        return cabeConMenu(diseno, disponible, milesimas, marco);
     };
     int bajo = static_cast<int>(std::lround(zoom::kMinimo * 1000));
     int alto = static_cast<int>(std::lround(zoom::kMaximo * 1000));
@@ -185,14 +190,15 @@ double TZoomVentana::zoomQueCabeConMenu(const QSize& diseno, const QSize& dispon
     return bajo / 1000.0;
 }
 
-double TZoomVentana::zoomQueCabeEnPantalla() const {
-    // A maximised window keeps its size: its panels must fit the client area it has.
+bool TZoomVentana::cabeEnPantalla(double z) const {
+    // One zoom tried, not a search over them: letters of a size not yet used cost a font of
+    // their own.
+    const int milesimas = std::max(static_cast<int>(std::ceil(z * 1000 - 1e-6)),
+                                   static_cast<int>(std::lround(zoom::kMinimo * 1000)));
     if (ventana_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return zoomQueCabeConMenu(contenidoDisenado(), ventana_->size());
+        return cabeConMenu(contenidoDisenado(), ventana_->size(), milesimas, marcoMenu());
     const QRect util = areaUtil();
-    if (!util.isValid())
-        return zoom::kMaximo;
-    return zoomQueCabeConMenu(disenoCliente_, util.size());
+    return !util.isValid() || cabeConMenu(disenoCliente_, util.size(), milesimas, marcoMenu());
 }
 
 void TZoomVentana::actualizarAcciones() {
@@ -201,7 +207,7 @@ void TZoomVentana::actualizarAcciones() {
     real_->setEnabled(!presentando_);
     alejar_->setEnabled(!presentando_ && z > zoom::kMinimo + kHolgura);
     const bool hayMas = z < zoom::kMaximo - kHolgura;
-    const bool cabe = zoom::pasoSiguiente(z) <= zoomQueCabeEnPantalla() + kHolgura;
+    const bool cabe = !hayMas || cabeEnPantalla(zoom::pasoSiguiente(z) - kHolgura);
     acercar_->setEnabled(!presentando_ && hayMas && cabe);
     // Why it cannot be chosen, where the menu shows it.
     QString porque;

@@ -87,15 +87,17 @@ protected:
 private:
     void crearAcciones();
     void aplicar(double zoom);
-    // Zoom in is offered only where its next step fits: a window larger than its screen
-    // would be cut off.
-    double zoomQueCabeEnPantalla() const;
     void escalarMenus(double zoom);
     // The menu bar's height besides its letters (-1 without a bar on show), its height at a
     // zoom with that frame, and the largest zoom at which content designed at `diseno` fits
     // in `disponible` under it.
     int marcoMenu() const;
     int altoMenu(double zoom, int marco) const;
+    bool cabeConMenu(const QSize& diseno, const QSize& disponible, int milesimas, int marco) const;
+    // Whether the window fits its screen at one zoom (its panels its client area, when
+    // maximised): Zoom in is offered only where its next step fits, since a window larger
+    // than its screen would be cut off.
+    bool cabeEnPantalla(double zoom) const;
     double zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const;
     // The window at `deseado`, or the largest zoom at which it fits its screen, frame
     // included, and placed on it.
