@@ -263,7 +263,10 @@ bool TZoomVentana::marcoConocido() const {
 void TZoomVentana::encajar(double deseado) {
     const QRect util = areaUtil();
     double z = deseado;
-    if (util.isValid())
+    // The search for the largest zoom that fits only where the one wished for does not.
+    if (util.isValid() &&
+        !cabeConMenu(disenoCliente_, util.size(),
+                     static_cast<int>(std::floor(deseado * 1000 + 1e-6)), marcoMenu()))
         z = std::min(z, zoomQueCabeConMenu(disenoCliente_, util.size()));
     if (z != zoom())
         fijarZoom(z);
