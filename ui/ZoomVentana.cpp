@@ -34,6 +34,8 @@ constexpr int kAltoPie = 22;
 constexpr int kMilisegundosAviso = 3000;
 // Zooms this close count as equal, as the steps do.
 constexpr double kHolgura = 0.005;
+// How far the menu bar's letters at a zoom may stand from the window's grown in proportion.
+constexpr int kMargenLetra = 6;
 
 Punto comoPunto(const QSize& tamano) {
     return {tamano.width(), tamano.height()};
@@ -165,8 +167,21 @@ int TZoomVentana::altoMenu(double z, int marco) const {
 bool TZoomVentana::cabeConMenu(const QSize& diseno, const QSize& disponible, int milesimas,
                                int marco) const {
     const double z = milesimas / 1000.0;
-    return zoom::escalar(diseno.width(), z) <= disponible.width() &&
-           zoom::escalar(diseno.height(), z) + altoMenu(z, marco) <= disponible.height();
+    if (zoom::escalar(diseno.width(), z) > disponible.width())
+        return false;
+    const int sobra = disponible.height() - zoom::escalar(diseno.height(), z);
+    // Letters at a zoom are within a few pixels of the window's grown in proportion: only a
+    // near call is worth the font of that size, which a window far from its screen's edge
+    // need not make.
+    if (marco >= 0) {
+        const int estimado =
+            marco + static_cast<int>(std::lround(QFontMetrics(ventana_->font()).height() * z));
+        if (estimado + kMargenLetra <= sobra)
+            return true;
+        if (estimado - kMargenLetra > sobra)
+            return false;
+    }
+    return altoMenu(z, marco) <= sobra;
 }
 
 double TZoomVentana::zoomQueCabeConMenu(const QSize& diseno, const QSize& disponible) const {
