@@ -49,7 +49,12 @@ double TEstiloZoom::zoomAlDibujar(const QWidget* widget) {
 int TEstiloZoom::pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
                              const QWidget* widget) const {
     const int propio = QProxyStyle::pixelMetric(metrica, opcion, widget);
-    const double zoom = zoomAlDibujar(widget);
+    // A style asks for some sizes with the option alone (the slider's handle): the widget
+    // is then the option's.
+    const QWidget* quien = widget   ? widget
+                           : opcion ? qobject_cast<const QWidget*>(opcion->styleObject)
+                                    : nullptr;
+    const double zoom = zoomAlDibujar(quien);
     if (std::abs(zoom - 1.0) < kHolgura)
         return propio;
     switch (metrica) {
@@ -60,6 +65,11 @@ int TEstiloZoom::pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
+    // A slider's handle and groove, the temperature's and the year's.
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderLength:
+    case PM_SliderTickmarkOffset:
         return std::max(1, aZoom(propio, zoom));
     default:
         return propio;

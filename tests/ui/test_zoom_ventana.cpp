@@ -30,8 +30,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -475,6 +477,35 @@ TEST_P(PestanasEnIdioma, EveryTabLabelShowsWholeAtEveryZoomWithoutScrolling) {
         for (const QWidget* flecha : barra->findChildren<QWidget*>())
             EXPECT_FALSE(flecha->isVisible()) << flecha->metaObject()->className();
     }
+}
+
+// The temperature slider's handle grows with the zoom, as its strip does.
+TEST_F(ZoomVentana, TheSlidersHandleFollowsTheZoom) {
+    madre->show();
+    control<QAction>("ColoresEstado")->trigger();
+    auto* deslizador = madre->findChild<QSlider*>();
+    ASSERT_NE(deslizador, nullptr);
+    const auto asa = [deslizador] {
+        QStyleOptionSlider opcion;
+        opcion.initFrom(deslizador);
+        opcion.orientation = deslizador->orientation();
+        opcion.minimum = deslizador->minimum();
+        opcion.maximum = deslizador->maximum();
+        opcion.sliderPosition = deslizador->value();
+        opcion.tickPosition = deslizador->tickPosition();
+        opcion.subControls = QStyle::SC_SliderHandle;
+        return deslizador->style()
+            ->subControlRect(QStyle::CC_Slider, &opcion, QStyle::SC_SliderHandle, deslizador)
+            .size();
+    };
+    zoom->fijarZoom(1.0);
+    QApplication::processEvents();
+    const QSize antes = asa();
+    zoom->fijarZoom(0.5);
+    QApplication::processEvents();
+    EXPECT_NEAR(asa().height(), antes.height() / 2.0, 2) << antes.height();
+    EXPECT_NEAR(asa().width(), antes.width() / 2.0, 2) << antes.width();
+    zoom->fijarZoom(1.0);
 }
 
 TEST_F(ZoomVentana, EachSelectorsArrowAndTextFollowTheZoom) {
