@@ -8,8 +8,10 @@
 #include "ui/AjustesUsuario.h"
 #include "ui/PanelTabla.h"
 #include "ui/TablaFichas.h"
+#include "ui/ZoomVentana.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -117,4 +119,36 @@ TEST_F(FormaVentana, TheChoiceIsRememberedAcrossARestart) {
     TAjustesUsuario().fijarFormaTabla(QStringLiteral("Wide"));
     crearSinErrores();
     EXPECT_EQ(madre->findChild<TPanelTabla*>("PanelTablaPeriodica")->forma(), FormaTabla::Clasica);
+}
+
+TEST_F(FormaVentana, TheLongTableZoomsAndIsPresentedWhole) {
+    TZoomVentana* zoom = zoomDe(madre.get());
+    ASSERT_NE(zoom, nullptr);
+    zoom->fijarZoom(1.5);
+    menu("TableLong1");
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(zoom->zoom(), 1.5);
+    // At 150 % the tiles keep their pitch, the captions their columns and the panels apart
+    // (as designed: scaled, the edge line neighbours share grows with the zoom).
+    EXPECT_EQ(ficha(72)->x() - ficha(71)->x(), 36);
+    EXPECT_EQ(control<QWidget>("cas5")->x(), ficha(2)->x());
+    const QRect cara(QPoint(0, 0), tabla->size());
+    for (int n = 1; n <= fixtures::kUltimo; ++n)
+        EXPECT_TRUE(cara.contains(ficha(n)->geometry())) << n;
+    for (TPanelTitulo* otro : {propiedades, buscador})
+        EXPECT_FALSE(cubre(zoom->diseno(otro), zoom->diseno(tabla)));
+    EXPECT_LE(propiedades->geometry().right(), madre->centralWidget()->width());
+    // Presented, the wider table fills the screen's width and is wholly on it.
+    zoom->presentar();
+    QApplication::processEvents();
+    ASSERT_TRUE(zoom->presentando());
+    const QRect pantalla(QPoint(), madre->screen()->geometry().size());
+    EXPECT_TRUE(pantalla.contains(tabla->geometry()));
+    EXPECT_GE(tabla->width(), pantalla.width() - 8);
+    zoom->terminarPresentacion();
+    // Back to 100 % the tiles stand where the long table puts them as designed.
+    zoom->fijarZoom(1.0);
+    QApplication::processEvents();
+    for (int n = 1; n <= fixtures::kUltimo; ++n)
+        EXPECT_EQ(ficha(n)->geometry(), TTablaFichas::lugarDiseno(n, FormaTabla::Larga)) << n;
 }
