@@ -1081,7 +1081,7 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
         <translation>&amp;Larga (32 columnas)</translation>
     </message>
     <message>
-        <source>Table &amp;layout</source>
+        <source>Table la&amp;yout</source>
         <translation>&amp;Forma de la tabla</translation>
     </message>
 </context>

@@ -54,7 +54,7 @@ QSize TMadre::tamanoEnForma(FormaTabla forma) {
 
 void TMadre::crearMenuForma(QMenu* menuVer) {
     menuVer->addSeparator();
-    QMenu* menu = menuVer->addMenu(tr("Table &layout"));
+    QMenu* menu = menuVer->addMenu(tr("Table la&yout"));
     menu->setObjectName(QStringLiteral("TableLayout1"));
     auto* grupo = new QActionGroup(menu);
     grupo->setExclusive(true);
