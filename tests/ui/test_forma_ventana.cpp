@@ -57,6 +57,11 @@ TEST_F(FormaVentana, LongTableFitsItsPanelAndNoPanelCoversIt) {
             << otro->objectName().toStdString();
     // The window grew to hold the properties beside the wider table.
     EXPECT_LE(propiedades->geometry().right(), madre->centralWidget()->width());
+    // Reset layout puts the properties back beside the wider table, not under it.
+    propiedades->move(100, 100);
+    menu("ResetLayout1");
+    EXPECT_EQ(propiedades->geometry(), fixtures::kLugarPropiedades.translated(14 * 24, 0));
+    EXPECT_EQ(tabla->width(), fixtures::kLugarTabla.width() + 14 * 24);
     // Group captions stay over their columns: VIIIA over helium, IA over hydrogen.
     EXPECT_EQ(control<QWidget>("cas5")->x(), ficha(2)->x());
     EXPECT_EQ(control<QWidget>("cas1")->x(), ficha(1)->x());
