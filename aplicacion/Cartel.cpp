@@ -16,7 +16,8 @@ constexpr double kAltoTitulo = 0.075;
 constexpr double kAltoDetalle = 0.04;
 constexpr double kAltoPie = 0.03;
 constexpr double kSeparacionTierrasRaras = 0.5;
-// The legend's gap: columns 3 to 12 of rows 1 to 3, less a margin from the tiles around.
+// The legend's gap: columns 3 to 12 of rows 1 to 3 (and the f-block's columns in the long
+// table), less a margin from the tiles around.
 constexpr int kPrimeraColumnaLeyenda = 3;
 constexpr int kColumnasLeyenda = 10;
 constexpr int kFilasLeyenda = 3;
@@ -24,7 +25,7 @@ constexpr double kMargenLeyenda = 0.25;
 
 } // namespace
 
-PlanoCartel planoCartel(double ancho, double alto) {
+PlanoCartel planoCartel(double ancho, double alto, FormaTabla forma) {
     PlanoCartel plano;
     if (!(ancho > 0) || !(alto > 0) || !std::isfinite(ancho) || !std::isfinite(alto))
         return plano;
@@ -34,12 +35,14 @@ PlanoCartel planoCartel(double ancho, double alto) {
     // The tiles fill what is left, as large as both its width and its height allow.
     const double arriba = plano.detalle.abajo() + alto * kAltoPie;
     const double libre = plano.pie.y - alto * kAltoPie - arriba;
-    const double filas = kFilasTabla + kSeparacionTierrasRaras;
-    plano.paso = std::max(0.0, std::min(ancho / kColumnasTabla, libre / filas));
-    const double izquierda = (ancho - plano.paso * kColumnasTabla) / 2;
+    const bool larga = forma == FormaTabla::Larga;
+    const double filas = larga ? kFilaLantanidos - 1 : kFilasTabla + kSeparacionTierrasRaras;
+    const int columnas = kColumnasTabla + (larga ? kColumnasBloqueF : 0);
+    plano.paso = std::max(0.0, std::min(ancho / columnas, libre / filas));
+    const double izquierda = (ancho - plano.paso * columnas) / 2;
     const double tope = arriba + (libre - plano.paso * filas) / 2;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
-        const Lugar l = lugarDe(n);
+        const Lugar l = lugarEnForma(forma, n);
         const double aparte = l.fila >= kFilaLantanidos ? kSeparacionTierrasRaras : 0;
         plano.fichas[static_cast<std::size_t>(n)] = {izquierda + (l.columna - 1) * plano.paso,
                                                      tope + (l.fila - 1 + aparte) * plano.paso,
@@ -47,7 +50,7 @@ PlanoCartel planoCartel(double ancho, double alto) {
     }
     const double margen = kMargenLeyenda * plano.paso;
     plano.leyenda = {izquierda + (kPrimeraColumnaLeyenda - 1) * plano.paso + margen, tope + margen,
-                     kColumnasLeyenda * plano.paso - 2 * margen,
+                     (kColumnasLeyenda + (larga ? kColumnasBloqueF : 0)) * plano.paso - 2 * margen,
                      kFilasLeyenda * plano.paso - 2 * margen};
     return plano;
 }

@@ -5,6 +5,7 @@
 // printable area, in whatever unit it is given, so that every page size is laid out alike.
 #pragma once
 
+#include "data/FormaTabla.h"
 #include "data/UnitLista.h"
 
 #include <array>
@@ -26,8 +27,8 @@ struct PlanoCartel {
     std::array<CajaCartel, TipoLista::kElementos + 1> fichas{}; // 1..kElementos; 0 unused
 };
 
-// The plan of a poster on a printable area `ancho` x `alto`; an area with no room (zero or
-// negative, or not a number) gives an empty plan, all boxes of size 0.
-PlanoCartel planoCartel(double ancho, double alto);
+// The plan of a poster of the table in `forma` on a printable area `ancho` x `alto`; an area
+// with no room (zero or negative, or not a number) gives an empty plan, all boxes of size 0.
+PlanoCartel planoCartel(double ancho, double alto, FormaTabla forma = FormaTabla::Clasica);
 
 } // namespace crisolan

@@ -37,32 +37,34 @@ TEST(PlanoCartel, EveryPartFitsThePageAndNoneCoversAnother) {
     // page, where the width is what limits the tiles.
     const std::pair<double, double> paginas[] = {
         {841.9 - 40, 595.3 - 40}, {1190.6, 841.9}, {792 - 36, 612 - 36}, {500, 500}, {595, 842}};
-    for (const auto& [ancho, alto] : paginas) {
-        SCOPED_TRACE(std::to_string(ancho) + " x " + std::to_string(alto));
-        const PlanoCartel p = planoCartel(ancho, alto);
-        ASSERT_GT(p.paso, 0);
-        for (const CajaCartel* c : {&p.titulo, &p.detalle, &p.leyenda, &p.pie}) {
-            EXPECT_TRUE(dentro(*c, ancho, alto));
-            EXPECT_GT(c->ancho, 0);
-            EXPECT_GT(c->alto, 0);
+    for (FormaTabla forma : {FormaTabla::Clasica, FormaTabla::Larga})
+        for (const auto& [ancho, alto] : paginas) {
+            SCOPED_TRACE(nombreForma(forma) + " " + std::to_string(ancho) + " x " +
+                         std::to_string(alto));
+            const PlanoCartel p = planoCartel(ancho, alto, forma);
+            ASSERT_GT(p.paso, 0);
+            for (const CajaCartel* c : {&p.titulo, &p.detalle, &p.leyenda, &p.pie}) {
+                EXPECT_TRUE(dentro(*c, ancho, alto));
+                EXPECT_GT(c->ancho, 0);
+                EXPECT_GT(c->alto, 0);
+            }
+            EXPECT_FALSE(solapan(p.titulo, p.detalle));
+            for (int n = 1; n <= TipoLista::kElementos; ++n) {
+                const CajaCartel& f = ficha(p, n);
+                EXPECT_TRUE(dentro(f, ancho, alto)) << n;
+                EXPECT_DOUBLE_EQ(f.ancho, p.paso) << n;
+                for (const CajaCartel* c : {&p.titulo, &p.detalle, &p.leyenda, &p.pie})
+                    EXPECT_FALSE(solapan(f, *c)) << n;
+                for (int m = n + 1; m <= TipoLista::kElementos; ++m)
+                    EXPECT_FALSE(solapan(f, ficha(p, m))) << n << " and " << m;
+            }
+            // As large as the page lets them be: the table meets the page's sides or the room
+            // left between the second title line and the foot.
+            const double anchoTabla = ficha(p, 2).derecha() - ficha(p, 1).x;
+            const double altoTabla = ficha(p, 103).abajo() - ficha(p, 1).y;
+            EXPECT_TRUE(std::abs(anchoTabla - ancho) < 1e-6 ||
+                        altoTabla > 0.75 * (p.pie.y - p.detalle.abajo()));
         }
-        EXPECT_FALSE(solapan(p.titulo, p.detalle));
-        for (int n = 1; n <= TipoLista::kElementos; ++n) {
-            const CajaCartel& f = ficha(p, n);
-            EXPECT_TRUE(dentro(f, ancho, alto)) << n;
-            EXPECT_DOUBLE_EQ(f.ancho, p.paso) << n;
-            for (const CajaCartel* c : {&p.titulo, &p.detalle, &p.leyenda, &p.pie})
-                EXPECT_FALSE(solapan(f, *c)) << n;
-            for (int m = n + 1; m <= TipoLista::kElementos; ++m)
-                EXPECT_FALSE(solapan(f, ficha(p, m))) << n << " and " << m;
-        }
-        // As large as the page lets them be: the table meets the page's sides or the room
-        // left between the second title line and the foot.
-        const double anchoTabla = ficha(p, 18).derecha() - ficha(p, 1).x;
-        const double altoTabla = ficha(p, 103).abajo() - ficha(p, 1).y;
-        EXPECT_TRUE(std::abs(anchoTabla - ancho) < 1e-6 ||
-                    altoTabla > 0.75 * (p.pie.y - p.detalle.abajo()));
-    }
 }
 
 TEST(PlanoCartel, TilesStandInTheTablesOwnOrder) {
@@ -82,6 +84,23 @@ TEST(PlanoCartel, TilesStandInTheTablesOwnOrder) {
     EXPECT_GE(p.leyenda.x, ficha(p, 21).x);
     EXPECT_LE(p.leyenda.derecha(), ficha(p, 30).derecha());
     EXPECT_LE(p.leyenda.abajo(), ficha(p, 21).y);
+}
+
+TEST(PlanoCartel, LongTableHasTheRareEarthsInline) {
+    const PlanoCartel p = planoCartel(800, 550, FormaTabla::Larga);
+    // Ba La Ce .. Lu Hf along the sixth period; the actinides under them; the legend in the
+    // wider gap over the f-block and the transition metals, clear of every tile.
+    EXPECT_DOUBLE_EQ(ficha(p, 57).x, ficha(p, 56).derecha());
+    for (int n = 58; n <= 72; ++n) {
+        EXPECT_DOUBLE_EQ(ficha(p, n).x, ficha(p, n - 1).derecha()) << n;
+        EXPECT_DOUBLE_EQ(ficha(p, n).y, ficha(p, 56).y) << n;
+        EXPECT_DOUBLE_EQ(ficha(p, n + 32).x, ficha(p, n).x) << n;
+        EXPECT_DOUBLE_EQ(ficha(p, n + 32).y, ficha(p, n).abajo()) << n;
+    }
+    EXPECT_DOUBLE_EQ(ficha(p, 118).abajo(), ficha(p, 103).abajo());
+    EXPECT_GT(p.leyenda.ancho, planoCartel(800, 550).leyenda.ancho);
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        EXPECT_FALSE(solapan(p.leyenda, ficha(p, n))) << n;
 }
 
 TEST(PlanoCartel, APageWithNoRoomGivesAnEmptyPlan) {

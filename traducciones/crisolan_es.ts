@@ -1072,6 +1072,18 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
         <source>&amp;Search the table</source>
         <translation>&amp;Buscar en la tabla</translation>
     </message>
+    <message>
+        <source>&amp;Classic (18 columns)</source>
+        <translation>&amp;Clásica (18 columnas)</translation>
+    </message>
+    <message>
+        <source>&amp;Long (32 columns)</source>
+        <translation>&amp;Larga (32 columnas)</translation>
+    </message>
+    <message>
+        <source>Table la&amp;yout</source>
+        <translation>&amp;Forma de la tabla</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>

@@ -21,6 +21,7 @@ const char* const kVentana = "Window";
 const char* const kModoColores = "Colours/Mode";
 const char* const kKelvin = "Colours/Kelvin";
 const char* const kAgnoDescubrimiento = "Colours/Year";
+const char* const kFormaTabla = "View/TableLayout";
 // The program's own setting, outside the session: the language chosen.
 const char* const kIdioma = "Language";
 // The names the tile colours were first kept under, still read when the new ones are
@@ -193,6 +194,14 @@ void TAjustesUsuario::fijarIdioma(const QString& idioma) {
         ajustes_->remove(kIdioma);
     else
         ajustes_->setValue(kIdioma, idioma);
+}
+
+QString TAjustesUsuario::formaTabla() const {
+    return ajustes_->value(kFormaTabla).toString();
+}
+
+void TAjustesUsuario::fijarFormaTabla(const QString& forma) {
+    ajustes_->setValue(kFormaTabla, forma);
 }
 
 } // namespace crisolan

@@ -57,6 +57,10 @@ public:
     std::optional<int> agnoDescubrimiento() const;
     void fijarAgnoDescubrimiento(int agno);
 
+    // The periodic table's shape ("Classic", "Long"); empty when none was chosen.
+    QString formaTabla() const;
+    void fijarFormaTabla(const QString& forma);
+
     // The folder a file was last saved in; empty when none was.
     QString carpetaGuardado() const;
     void fijarCarpetaGuardado(const QString& carpeta);

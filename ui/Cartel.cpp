@@ -138,7 +138,7 @@ void pintarFichas(QPainter& p, const PlanoCartel& plano, const TTablaFichas& tab
         p.scale(escala, escala);
         // On paper a line is centred on its edge: the tile ends in the middle of its frame's
         // right and bottom lines, where the next tile's frame lies over it.
-        const QSizeF lado = TTablaFichas::lugarDiseno(n).size();
+        const QSizeF lado = tabla.lugarFicha(n).size();
         p.setClipRect(QRectF(QPointF(-0.5, -0.5), lado));
         tabla.pintarFichaDiseno(p, n);
         p.restore();
@@ -168,7 +168,9 @@ void prepararPagina(QPagedPaintDevice& destino, QPageSize::PageSizeId papel) {
 } // namespace
 
 void pintarCartel(QPainter& p, const QRectF& area, const ContenidoCartel& contenido) {
-    const PlanoCartel plano = planoCartel(area.width(), area.height());
+    const PlanoCartel plano =
+        planoCartel(area.width(), area.height(),
+                    contenido.tabla ? contenido.tabla->forma() : FormaTabla::Clasica);
     if (plano.paso <= 0 || !contenido.tabla)
         return;
     p.save();

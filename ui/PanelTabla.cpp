@@ -14,6 +14,7 @@
 #include "data/Ficha.h"
 #include "data/Geometria.h"
 #include "data/NombresEs.h"
+#include "data/Zoom.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -139,6 +140,32 @@ void TPanelTabla::crearFichas() {
     });
 }
 
+void TPanelTabla::sobreGrupos(QWidget* widget) {
+    sobreGrupos_.emplace_back(widget, widget->geometry());
+}
+
+FormaTabla TPanelTabla::forma() const {
+    return fichas_->forma();
+}
+
+void TPanelTabla::fijarForma(FormaTabla forma) {
+    if (forma == fichas_->forma())
+        return;
+    // Places given at the present zoom, which the zoom takes back to designed units.
+    const double z = fichas_->escala();
+    const int dx = desplazamientoGrupos(forma);
+    const auto aEscala = [z](const QRect& r) {
+        const Rectangulo e = zoom::escalar(Rectangulo{r.x(), r.y(), r.width(), r.height()}, z);
+        return QRect(e.x, e.y, e.ancho, e.alto);
+    };
+    fichas_->SetForma(forma);
+    for (const auto& [widget, lugar] : sobreGrupos_)
+        widget->setGeometry(aEscala(lugar.translated(dx, 0)));
+    resize(aEscala(QRect(kLugar.topLeft(), kLugar.size() + QSize(dx, 0))).width(), height());
+    if (const int n = mostrado_())
+        marcar(n);
+}
+
 const TPanelTabla::Fichas& TPanelTabla::fichas() const {
     return fichas_->fichas();
 }
@@ -176,6 +203,9 @@ void TPanelTabla::crearGrupos() {
     };
     columnas(cas3, lugarFicha(13).x() - 1, {3, 4, 5, 6, 7, 9, 11, 12});
     columnas(cas4, lugarFicha(2).x(), {13, 14, 15, 16, 17});
+    for (QWidget* e :
+         {static_cast<QWidget*>(cas3), static_cast<QWidget*>(cas4), static_cast<QWidget*>(cas5)})
+        sobreGrupos(e);
     conectar(cas1, &TEtiqueta::clicked, &TPanelTabla::CAS1Click);
     conectar(cas2, &TEtiqueta::clicked, &TPanelTabla::cas2Click);
     conectar(cas4, &TEtiqueta::clicked, &TPanelTabla::cas4Click);
@@ -192,6 +222,7 @@ void TPanelTabla::crearGrupos() {
         linea->setFrameShadow(QFrame::Raised);
         linea->setGeometry(corchete[k]);
         lineasCorchete_[static_cast<std::size_t>(k)] = linea;
+        sobreGrupos(linea);
     }
     for (int p = 1; p < kFilaLantanidos; ++p) {
         auto* e = new TEtiqueta(this);
@@ -334,14 +365,13 @@ int TPanelTabla::numeroEscrito() const {
 TFicha* TPanelTabla::marcar(int n) {
     for (TEtiqueta* e : {I57, I58, I89, I90})
         e->hide();
-    if (n == 57)
-        I57->show();
-    if (n == 58)
-        I58->show();
-    if (n == 89)
-        I89->show();
-    if (n == 90)
-        I90->show();
+    // The long table's tiles carry no stars, nor does the marker over them.
+    if (forma() == FormaTabla::Clasica) {
+        I57->setVisible(n == 57);
+        I58->setVisible(n == 58);
+        I89->setVisible(n == 89);
+        I90->setVisible(n == 90);
+    }
     TFicha* ficha = fichas_->ficha(n);
     if (ficha)
         CambiarSel(ficha);

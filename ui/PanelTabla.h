@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/PanelTitulo.h"
+#include "data/FormaTabla.h"
 #include "data/UnitLista.h"
 
 #include <QList>
@@ -37,6 +38,14 @@ public:
 
     // The panel's place in the window as designed.
     static constexpr QRect kLugar{0, 32, 449, 279};
+
+    // Lays the tiles out in `forma`: the panel widens or narrows by the f-block's columns,
+    // the captions over groups 3 to 18 go with their columns, and the marker with its tile.
+    void fijarForma(FormaTabla forma);
+    FormaTabla forma() const;
+    // A widget, placed as designed for the classic table, that stands over groups 3 to 18 and
+    // so moves with them when the shape changes.
+    void sobreGrupos(QWidget* widget);
 
     // Fills a selector's list, keeping the text it shows.
     void llenarSelector(Selector selector, const QStringList& textos);
@@ -119,6 +128,8 @@ private:
     TEtiqueta* cas4 = nullptr;
     TEtiqueta* cas5 = nullptr;
     std::array<QWidget*, 4> lineasCorchete_{};
+    // What moves with groups 3 to 18, each with its place in the classic table as designed.
+    std::vector<std::pair<QWidget*, QRect>> sobreGrupos_;
     QComboBox* PSimboloPrincipal = nullptr;
     QComboBox* PNombrePrincipal = nullptr;
     QComboBox* PNumeroPrincipal = nullptr;

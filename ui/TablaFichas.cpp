@@ -187,17 +187,15 @@ QRect TFicha::geometry() const {
 
 // ---------------------------------------------------------------------------------------
 
-QRect TTablaFichas::lugarDiseno(int n) {
-    const Lugar l = lugarDe(n);
-    const int y =
-        l.fila < kFilaLantanidos ? 38 + 24 * (l.fila - 1) : 222 + 24 * (l.fila - kFilaLantanidos);
-    return {8 + 24 * (l.columna - 1), y, 25, 25};
+QRect TTablaFichas::lugarDiseno(int n, FormaTabla forma) {
+    const Rectangulo r = fichaEnForma(forma, n);
+    return {r.x, r.y, r.ancho, r.alto};
 }
 
-QRect TTablaFichas::lugarTabla() {
+QRect TTablaFichas::lugarTabla(FormaTabla forma) {
     QRect r;
     for (int n = 1; n <= TipoLista::kElementos; ++n)
-        r |= lugarDiseno(n);
+        r |= lugarDiseno(n, forma);
     return r;
 }
 
@@ -248,8 +246,17 @@ void TTablaFichas::SetEscala(double escala) {
     update();
 }
 
+void TTablaFichas::SetForma(FormaTabla forma) {
+    if (forma_ == forma)
+        return;
+    forma_ = forma;
+    // Given at the present zoom, the place is taken back to designed units by the zoom.
+    setGeometry(escalado(lugarTabla(forma_), escala_));
+    update();
+}
+
 QRect TTablaFichas::enPanel(int n) const {
-    return escalado(lugarDiseno(n), escala_);
+    return escalado(lugarFicha(n), escala_);
 }
 
 QRect TTablaFichas::rectFicha(int n) const {
@@ -276,6 +283,8 @@ QFont TTablaFichas::fuenteFicha(int n) const {
 }
 
 void TTablaFichas::pintarMarca(QPainter& p, int n, const QRect& ficha, double escala) const {
+    if (forma_ == FormaTabla::Larga)
+        return;
     for (const Marca& m : kMarcas) {
         if (m.numero != n)
             continue;
@@ -314,7 +323,7 @@ void TTablaFichas::pintarFichaDiseno(QPainter& p, int n) const {
     const TFicha* f = ficha(n);
     if (!f)
         return;
-    const QRect r(QPoint(0, 0), lugarDiseno(n).size());
+    const QRect r(QPoint(0, 0), lugarFicha(n).size());
     const QFont letra = aEscala(enNegrita(n) ? negrita_ : normal_, 1.0).resolve(font());
     p.save();
     p.setClipRect(r, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "controls/Panel.h"
+#include "data/FormaTabla.h"
 #include "data/UnitLista.h"
 
 #include <QFont>
@@ -73,14 +74,13 @@ class TTablaFichas : public QWidget {
 public:
     using Fichas = std::array<TFicha*, TipoLista::kElementos + 1>;
 
-    // Where tile n stands in the table panel as designed: a 24-pixel pitch, the rare-earth
-    // rows set apart below the seven periods.
-    static QRect lugarDiseno(int n);
+    // Where tile n stands in the table panel as designed, in the table's shape.
+    static QRect lugarDiseno(int n, FormaTabla forma = FormaTabla::Clasica);
     // Where a star mark ("*", "**") stands within its tile, or the marker over it, as
     // designed, from its left edge: below the top border, so that the border cuts none of it.
     static constexpr QRect lugarMarca(int izquierda) { return {izquierda, 1, 17, 13}; }
     // The widget's own place in the panel as designed: just around the tiles.
-    static QRect lugarTabla();
+    static QRect lugarTabla(FormaTabla forma = FormaTabla::Clasica);
 
     explicit TTablaFichas(QWidget* panel);
 
@@ -91,6 +91,13 @@ public:
     // and every tile bright again.
     void SetAtenuadas(const std::array<bool, TipoLista::kElementos + 1>& atenuadas);
     void QuitarAtenuado();
+
+    // The shape the tiles are laid out in. The long table has no star marks: its rare earths
+    // stand in their places, with nothing to tie them to.
+    void SetForma(FormaTabla forma);
+    FormaTabla forma() const { return forma_; }
+    // Tile n's place in the panel as designed, in the present shape.
+    QRect lugarFicha(int n) const { return lugarDiseno(n, forma_); }
 
     // The zoom the panel is laid out at: the tiles and their fonts follow it.
     void SetEscala(double escala);
@@ -124,6 +131,7 @@ private:
     Fichas fichas_{};
     std::array<bool, TipoLista::kElementos + 1> atenuadas_{};
     double escala_ = 1.0;
+    FormaTabla forma_ = FormaTabla::Clasica;
     int pulsada_ = 0;
     QFont negrita_, normal_, marca_; // as designed
 };

@@ -19,6 +19,7 @@
 #include "aplicacion/Ordenes.h"
 #include "controls/Panel.h"
 #include "data/ErroresConsola.h"
+#include "data/FormaTabla.h"
 #include "data/TextosIdioma.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
                                   [this] { CambiarSeleccionado(); }},
                                  this);
     connect(colores_, &TColoresTabla::tiraVisible, this, &TMadre::acortarEnlace);
+    tabla_->sobreGrupos(findChild<QWidget*>("LeyendaColoresArriba"));
     busqueda_ = new TBusquedaTabla(
         {tabla_, tabla_->tablaFichas(), &ListaNumero, [this] { return colores_->kelvin(); },
          [this] { return numeroMostrado(); }, [this](int n) { MostrarElemento(n); },
@@ -76,13 +78,16 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
             protegido([this] { busqueda_->actualizar(); });
     });
 
-    // The frame's first size, as designed; its place is the designed one where it fits.
-    resize(tamanoDisenado());
+    // The frame's first size, as designed for the table's shape; its place is the designed one
+    // where it fits.
+    fijarFormaTabla(formaRecordada());
+    resize(tamanoEnForma(tabla_->forma()));
     colocarEnPantalla();
     TZoomVentana* zoom =
         instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_, tabla_->marcador());
     zoom->fijarPie(colores_->leyendaEntera(), [this] { return colores_->hayLeyenda(); });
     connect(zoom, &TZoomVentana::presentacionCambiada, colores_, &TColoresTabla::fijarPresentando);
+    crearMenuForma(findChild<QMenu*>("View1"));
     crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();

@@ -18,9 +18,11 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace crisolan {
 
+enum class FormaTabla;
 class TBusquedaTabla;
 class TColoresTabla;
 struct ContenidoCartel;
@@ -157,6 +159,12 @@ private:
 
     // Window and panel placement (Colocacion.cpp).
     static QSize tamanoDisenado();
+    // The table's shape (VMadreForma.cpp): the window's designed size for it, the one the user
+    // last chose, the View menu's choice of it, and the window laid out anew for it.
+    static QSize tamanoEnForma(FormaTabla forma);
+    static FormaTabla formaRecordada();
+    void crearMenuForma(QMenu* menuVer);
+    void fijarFormaTabla(FormaTabla forma);
     void mostrarPanel(TPanelTitulo* panel);
     // Puts the panel at its place of the layout, at the window's zoom.
     void devolverPanel(TPanelTitulo* panel);

@@ -76,6 +76,9 @@ public:
     // The designed size of what the resized window fits: the visible panels from the client
     // area's corner.
     QSize contenidoDisenado() const;
+    // The client area at 100 % grew or shrank in width with what it holds (a wider table):
+    // zooms and fits from now on size the window to it.
+    void ensancharCliente(int ancho) { disenoCliente_.rwidth() += ancho; }
 
 signals:
     void zoomCambiado(double zoom);

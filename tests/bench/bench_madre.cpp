@@ -13,6 +13,7 @@
 #include "ui/VMadre.h"
 #include "ui/ZoomVentana.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -198,6 +199,28 @@ void BM_Zoom_Redimensionar(benchmark::State& state) {
     crisolan::zoomDe(&madre)->fijarZoom(1.0);
 }
 BENCHMARK(BM_Zoom_Redimensionar)->Unit(benchmark::kMillisecond);
+
+// The table switched to the long shape and back, as from the View menu: the tiles, the
+// captions and the panels laid out anew and the window sized to them, with the events that
+// follows; only the switch away from the classic table is timed, painting is not.
+void BM_Forma_Cambiar(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    QAction* larga = madre.findChild<QAction*>(QStringLiteral("TableLong1"));
+    QAction* clasica = madre.findChild<QAction*>(QStringLiteral("TableClassic1"));
+    if (!larga || !clasica) {
+        state.SkipWithError("no Table layout menu");
+        return;
+    }
+    for (auto _ : state) {
+        larga->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        clasica->trigger();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Forma_Cambiar)->Unit(benchmark::kMillisecond);
 
 // Picks finder item `i` without the combo's signals, so that only the handler a benchmark
 // calls answers the pick.

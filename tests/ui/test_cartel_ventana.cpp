@@ -206,3 +206,27 @@ TEST_F(Cartel, ThePosterSpeaksTheWindowsLanguage) {
         EXPECT_TRUE(t.contains(QString::fromUtf8(buscado))) << buscado << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains("Periodic table")) << t.toStdString();
 }
+
+TEST_F(Cartel, ThePosterOfTheLongTableHasTheRareEarthsInline) {
+    crearSinErrores();
+    ordenar("ColoresTipo");
+    filtro = QStringLiteral("PDF, A4 landscape (*.pdf)");
+    respuesta = carpeta.filePath("clasica.pdf");
+    ordenar("ExportTablePDF1");
+    ordenar("TableLong1");
+    respuesta = carpeta.filePath("larga.pdf");
+    ordenar("ExportTablePDF1");
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+    // Laid out as text, a row of tiles is a line: the sixth and seventh periods run through
+    // the f-block in the long poster only.
+    const QRegularExpression periodo6("Ba\\s+La\\s+Ce\\s+Pr[^\\n]*Yb\\s+Lu\\s+Hf");
+    const QRegularExpression periodo7("Ra\\s+Ac\\s+Th\\s+Pa[^\\n]*No\\s+Lr\\s+Rf");
+    const QString larga = texto(carpeta.filePath("larga.pdf"));
+    EXPECT_TRUE(larga.contains(periodo6)) << larga.toStdString();
+    EXPECT_TRUE(larga.contains(periodo7));
+    EXPECT_TRUE(larga.contains("Noble gas"));
+    const QString clasica = texto(carpeta.filePath("clasica.pdf"));
+    EXPECT_FALSE(clasica.contains(periodo6));
+    // (lanthanum there with its star)
+    EXPECT_TRUE(clasica.contains(QRegularExpression("Ba\\s+La\\S*\\s+Hf")));
+}

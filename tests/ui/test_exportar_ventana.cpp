@@ -292,6 +292,29 @@ TEST_F(Exportar, ChartAndTableAreSavedAsPngAtTwiceTheSizeOrAsSvg) {
     EXPECT_TRUE(errores.isEmpty());
 }
 
+TEST_F(Exportar, TheLongTableIsSavedWholeWithEachTileInItsPlace) {
+    crear();
+    control<QAction>("ColoresTipo")->trigger();
+    control<QAction>("TableLong1")->trigger();
+    control<QWidget>("Combolistar")->setFocus();
+    respuesta = "larga.png";
+    ordenar("SaveTableAs1");
+    const QImage larga("larga.png");
+    auto* panel = control<TPanelTabla>("PanelTablaPeriodica");
+    const QRect zona = panel->zonaImagen();
+    ASSERT_EQ(larga.size(), zona.size() * 2 * panel->devicePixelRatioF());
+    // Wider than the classic panel by the f-block, less the caption bar's edge at most.
+    EXPECT_GE(zona.width(), TPanelTabla::kLugar.width() + 14 * 24 - 8);
+    // The f-block's first and last tiles, and helium at the far end, as the window colours
+    // them.
+    for (int n : {57, 71, 89, 2}) {
+        auto* ficha = control<TFicha>(QStringLiteral("e%1").arg(n));
+        const QPoint esquina = (ficha->pos() - zona.topLeft() + QPoint(5, 5)) * 2;
+        EXPECT_EQ(larga.pixelColor(esquina), ficha->Color()) << n;
+    }
+    EXPECT_TRUE(errores.isEmpty());
+}
+
 TEST_F(Exportar, TheSavedTableHoldsTheTableAndItsWholeLegendOnly) {
     crear();
     control<QAction>("ColoresTipo")->trigger();

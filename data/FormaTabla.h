@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two shapes the periodic table is drawn in: the classic 18 columns, with the lanthanides
+// and actinides in two rows set apart below the seven periods, and the long 32 columns, with
+// those rows inline between groups 2 and 3. Everything that places a tile asks here.
+#pragma once
+
+#include "data/Disposicion.h"
+#include "data/Geometria.h"
+
+#include <optional>
+#include <string>
+
+namespace crisolan {
+
+enum class FormaTabla { Clasica, Larga };
+
+// The columns the f-block adds between groups 2 and 3 in the long table.
+constexpr int kColumnasBloqueF = 14;
+
+// Where element z stands in the table of shape `forma`, both counted from 1; {0, 0} for a
+// number that is no element.
+Lugar lugarEnForma(FormaTabla forma, int z);
+
+// The tile of element z in the table panel as designed (100 %): a 24-pixel pitch, tiles 25
+// pixels square so that neighbours share an edge. Empty for a number that is no element.
+Rectangulo fichaEnForma(FormaTabla forma, int z);
+
+// How far right a caption over groups 3 to 18 stands in `forma` compared with the classic
+// table, as designed.
+int desplazamientoGrupos(FormaTabla forma);
+
+// The name the shape is remembered under ("Classic", "Long"), and the shape a name gives.
+std::string nombreForma(FormaTabla forma);
+std::optional<FormaTabla> formaDeNombre(const std::string& nombre);
+
+} // namespace crisolan
