@@ -56,6 +56,9 @@ public:
     void fijarKelvin(double kelvin);
     std::optional<int> agnoDescubrimiento() const;
     void fijarAgnoDescubrimiento(int agno);
+    // How the group captions number the columns ("classic", "iupac").
+    QString numeracionGrupos() const;
+    void fijarNumeracionGrupos(const QString& numeracion);
 
     // The folder a file was last saved in; empty when none was.
     QString carpetaGuardado() const;

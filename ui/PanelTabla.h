@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/PanelTitulo.h"
+#include "data/Grupos.h"
 #include "data/UnitLista.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QMenu;
 
 namespace crisolan {
 
@@ -51,6 +53,10 @@ public:
     TFicha* marcar(int n);
     // The marker takes the tile's place, look and names.
     void CambiarSel(const TFicha* ficha);
+    // How the group captions number the columns; the View menu's choice, remembered.
+    NumeracionGrupos numeracion() const { return numeracion_; }
+    void fijarNumeracion(NumeracionGrupos numeracion);
+    void crearMenuGrupos(QMenu* menuVer);
 
     const Fichas& fichas() const;
     // The marker: the table's one Tab stop, whose arrow keys walk it.
@@ -91,6 +97,7 @@ private:
     void conectar(Emisor* emisor, Senal senal, void (TPanelTabla::*manejador)());
     void crearFichas();
     void crearGrupos();
+    void rotularGrupos();
     void crearSelectores();
     void crearMarcador();
     void prepararTeclado();
@@ -119,6 +126,8 @@ private:
     TEtiqueta* cas4 = nullptr;
     TEtiqueta* cas5 = nullptr;
     std::array<QWidget*, 4> lineasCorchete_{};
+    NumeracionGrupos numeracion_ = NumeracionGrupos::Clasica;
+    int anchoCas3_ = 0, anchoCas4_ = 0; // as designed
     QComboBox* PSimboloPrincipal = nullptr;
     QComboBox* PNombrePrincipal = nullptr;
     QComboBox* PNumeroPrincipal = nullptr;

@@ -83,6 +83,9 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
         instalarZoom(this, cliente_, {tabla_, propiedades_, buscador_}, tabla_, tabla_->marcador());
     zoom->fijarPie(colores_->leyendaEntera(), [this] { return colores_->hayLeyenda(); });
     connect(zoom, &TZoomVentana::presentacionCambiada, colores_, &TColoresTabla::fijarPresentando);
+    connect(zoom, &TZoomVentana::presentacionCambiada, tabla_->tablaFichas(),
+            &TTablaFichas::SetPresentando);
+    tabla_->crearMenuGrupos(findChild<QMenu*>("View1"));
     crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();
