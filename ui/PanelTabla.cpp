@@ -105,6 +105,9 @@ private:
 // the tiles print theirs.
 class TMarcador : public TPanel {
 public:
+    static constexpr int kBisel = 3;
+    static constexpr int kMargenMarcador = 1 + kBisel + 2;
+
     TMarcador(QWidget* padre, const TTablaFichas* tabla) : TPanel(padre), tabla_(tabla) {}
 
     void seguir(const TFicha* ficha) {
@@ -118,9 +121,9 @@ protected:
         if (!ficha_ || !tabla_->conDetalles())
             return;
         QPainter p(this);
-        // Clear of the sunken edge, which is wider than a tile's border.
+        // Clear of the sunken edge and the focus ring inside it, wider than a tile's border.
         TTablaFichas::pintarDetalles(p, rect(), ficha_->numero(), ficha_->Valor(), ColorFuente(),
-                                     std::max(1, height() / 9));
+                                     kMargenMarcador);
     }
 
 private:
@@ -316,7 +319,7 @@ void TPanelTabla::crearMarcador() {
     Sel = new TMarcador(this, fichas_);
     Sel->setObjectName("Sel");
     Sel->SetBordeSimple(true);
-    Sel->SetBiselExterior(TPanel::Bisel::Hundido, 3);
+    Sel->SetBiselExterior(TPanel::Bisel::Hundido, TMarcador::kBisel);
     Sel->SetColor(colores::kPlata);
     Sel->SetCaption("H");
     Sel->setFont(fuente("Times New Roman", 11, true));
