@@ -185,27 +185,25 @@ const TPanelTabla::Fichas& TPanelTabla::fichas() const {
 }
 
 void TPanelTabla::crearGrupos() {
-    // A caption in columns ends before the next column with tiles at its height.
-    const auto grupo = [this](const char* nombre, const char* texto, QPoint donde, bool ajustar) {
+    // The captions' texts come with the numbering (rotularGrupos); a caption in columns is
+    // sized there, to end before the next column with tiles at its height.
+    const auto grupo = [this](const char* nombre, QPoint donde, bool enColumnas) {
         auto* e = new TEtiqueta(this);
         e->setObjectName(QString::fromLatin1(nombre));
         e->setFont(fuente("Arial", 11));
         e->SetColorFuente(colores::kMarino);
-        e->SetCaption(QString::fromLatin1(texto));
         e->move(donde);
-        if (ajustar) {
-            e->AjustarTamano();
-        } else {
+        if (!enColumnas) {
             e->resize(25, 14);
             e->SetAlineacion(Qt::AlignCenter);
         }
         return e;
     };
-    cas1 = grupo("cas1", "", {8, 24}, false);
-    cas2 = grupo("cas2", "", {32, 48}, false);
-    cas3 = grupo("cas3", "", {56, 96}, true);
-    cas4 = grupo("cas4", "", {296, 48}, true);
-    cas5 = grupo("cas5", "", {416, 24}, false);
+    cas1 = grupo("cas1", {8, 24}, false);
+    cas2 = grupo("cas2", {32, 48}, false);
+    cas3 = grupo("cas3", {56, 96}, true);
+    cas4 = grupo("cas4", {296, 48}, true);
+    cas5 = grupo("cas5", {416, 24}, false);
     anchoCas3_ = lugarFicha(13).x() - 1 - cas3->x();
     anchoCas4_ = lugarFicha(2).x() - cas4->x();
     conectar(cas1, &TEtiqueta::clicked, &TPanelTabla::CAS1Click);
@@ -252,16 +250,16 @@ void TPanelTabla::rotularGrupos() {
         // all), in the label's designed pixels scaled to its present width: the panel may be
         // zoomed, and the label keeps the place the zoom gave it.
         const QRect lugar = e->geometry();
-        const bool enDiseno = e->enColumnas();
-        const double escala = enDiseno ? static_cast<double>(lugar.width()) / anchoDiseno : 1.0;
+        const bool colocada = e->enColumnas(); // laid out before, perhaps zoomed since
+        const double escala = colocada ? static_cast<double>(lugar.width()) / anchoDiseno : 1.0;
         QList<int> centros;
         for (const PalabraGrupos& p : palabras) {
             const int medio = p.grupos[p.grupos.size() / 2];
             const int centro = lugarFicha(18 + medio).x() + 12 - lugarFicha(18 + c.desde).x();
             centros << static_cast<int>(std::lround(centro * escala));
         }
-        e->SetColumnas(centros, enDiseno ? lugar.width() : anchoDiseno);
-        if (enDiseno)
+        e->SetColumnas(centros, colocada ? lugar.width() : anchoDiseno);
+        if (colocada)
             e->setGeometry(lugar);
     }
     for (QWidget* linea : lineasCorchete_)
