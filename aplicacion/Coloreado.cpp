@@ -85,7 +85,7 @@ constexpr ColorRGB kColorCero{255, 255, 255};
 const Categoria kCero = {"Zero", "Zero", kColorCero};
 
 ColorFicha ficha(ColorRGB fondo, bool sinValor, std::string significado) {
-    return {fondo, colorTexto(fondo), sinValor, std::move(significado)};
+    return {fondo, colorTexto(fondo), sinValor, std::move(significado), {}};
 }
 
 template <std::size_t N> void entradasDe(const Categoria (&categorias)[N], Leyenda& leyenda) {
@@ -151,6 +151,8 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
         if (!hay[i]) {
             ++l.entradas[0].cuenta;
             c.fichas[i] = ficha(kSinValor, true, l.titulo + ": no value");
+            if (!ordinal)
+                c.fichas[i].valor = "\x96";
             continue;
         }
         std::string texto = ordinal ? std::to_string(n) : Trim(porNumero[n].*item.campo);
@@ -163,6 +165,9 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
             fondo = colorSecuencial(
                 posicionEnEscala(valores[i], rango.minimo, rango.maximo, rango.escala));
         c.fichas[i] = ficha(fondo, false, l.titulo + ": " + texto);
+        // The number, name and symbol are on the tile already.
+        if (!ordinal)
+            c.fichas[i].valor = Trim(porNumero[n].*item.campo);
     }
 }
 

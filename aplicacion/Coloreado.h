@@ -23,6 +23,10 @@ struct ColorFicha {
     ColorRGB texto;
     bool sinValor = false;   // drawn hatched: no value, unknown type, block or state
     std::string significado; // the hint line that says what the colour means (Windows-1252)
+    // What a tile with room prints under its symbol when coloured by a measured property:
+    // the value as the finder lists it, or an en dash where there is none (Windows-1252);
+    // empty in the other modes.
+    std::string valor;
 };
 
 struct EntradaLeyenda {

@@ -334,6 +334,25 @@ TEST(Coloreado, LegendFiguresAreWrittenPlainAsTheDataFileWritesThem) {
     fijarSeparadorDecimal('.');
 }
 
+TEST(Coloreado, TilesPrintTheFindersValueOrADashOnlyForMeasuredProperties) {
+    TipoLista t = tablaPequena();
+    t[5].Densidad = "--";
+    t[6].Densidad = "abc";
+    t[7].PtoFusion = " 3642 (sublimes) ";
+    const Coloreado densidad = colorear(ModoColor::Propiedad, t, item("Density"), 0);
+    EXPECT_EQ(densidad.fichas[26].valor, "3.6");
+    EXPECT_EQ(densidad.fichas[5].valor, "\x96");
+    EXPECT_EQ(densidad.fichas[6].valor, "\x96");
+    const Coloreado fusion = colorear(ModoColor::Propiedad, t, item("Melting point"), 0);
+    EXPECT_EQ(fusion.fichas[7].valor, "3642 (sublimes)");
+    EXPECT_EQ(fusion.fichas[1].valor, "\x96");
+    // Coloured by number, name or symbol, or in any other mode, the tile prints nothing more.
+    for (const char* texto : {"Atomic number", "Name", "Symbol"})
+        EXPECT_EQ(colorear(ModoColor::Propiedad, t, item(texto), 0).fichas[26].valor, "") << texto;
+    for (ModoColor modo : {ModoColor::Tipo, ModoColor::Bloque, ModoColor::Estado})
+        EXPECT_EQ(colorear(modo, t, item("Density"), 300).fichas[26].valor, "");
+}
+
 TEST(Coloreado, AtomicNumberNameAndSymbolColourByNumberOnALinearScale) {
     const TipoLista t = tablaPequena();
     for (const char* texto : {"Atomic number", "Name", "Symbol"}) {

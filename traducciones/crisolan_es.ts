@@ -1467,6 +1467,18 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
         <source>No element has this name</source>
         <translation>Ningún elemento tiene este nombre</translation>
     </message>
+    <message>
+        <source>&amp;Group numbers</source>
+        <translation>&amp;Numeración de grupos</translation>
+    </message>
+    <message>
+        <source>&amp;IUPAC (1-18)</source>
+        <translation>&amp;IUPAC (1-18)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (IA-VIIIA, IIIB-IIB)</source>
+        <translation>&amp;Clásica (IA-VIIIA, IIIB-IIB)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TPanelTitulo</name>

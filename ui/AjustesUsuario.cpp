@@ -22,6 +22,7 @@ const char* const kModoColores = "Colours/Mode";
 const char* const kKelvin = "Colours/Kelvin";
 const char* const kAgnoDescubrimiento = "Colours/Year";
 const char* const kFormaTabla = "View/TableLayout";
+const char* const kNumeracionGrupos = "Table/GroupNumbers";
 // The program's own setting, outside the session: the language chosen.
 const char* const kIdioma = "Language";
 // The names the tile colours were first kept under, still read when the new ones are
@@ -179,6 +180,14 @@ std::optional<double> TAjustesUsuario::zoom() const {
 void TAjustesUsuario::fijarZoom(double zoom) {
     ajustes_->setValue(kZoom, zoom);
     ajustes_->remove(kZoomAntes);
+}
+
+QString TAjustesUsuario::numeracionGrupos() const {
+    return ajustes_->value(kNumeracionGrupos).toString();
+}
+
+void TAjustesUsuario::fijarNumeracionGrupos(const QString& numeracion) {
+    ajustes_->setValue(kNumeracionGrupos, numeracion);
 }
 
 QString TAjustesUsuario::idioma() const {

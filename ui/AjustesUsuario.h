@@ -56,6 +56,9 @@ public:
     void fijarKelvin(double kelvin);
     std::optional<int> agnoDescubrimiento() const;
     void fijarAgnoDescubrimiento(int agno);
+    // How the group captions number the columns ("classic", "iupac").
+    QString numeracionGrupos() const;
+    void fijarNumeracionGrupos(const QString& numeracion);
 
     // The periodic table's shape ("Classic", "Long"); empty when none was chosen.
     QString formaTabla() const;

@@ -379,6 +379,7 @@ void TColoresTabla::recolorear(bool seguir) {
             ficha->SetColorFuente(qcolor(f.texto));
             ficha->SetTrama(f.sinValor);
             ficha->setToolTip(originales_[i].pista + '\n' + traducirSignificado(f.significado));
+            ficha->SetValor(desdeAnsi(f.valor));
         }
         leyendaArriba_->mostrar(c.leyenda);
         leyendaAbajo_->mostrar(c.leyenda);
@@ -412,6 +413,7 @@ void TColoresTabla::restaurarOriginales() {
         ficha->SetColorFuente(originales_[i].colorFuente);
         ficha->SetTrama(false);
         ficha->setToolTip(originales_[i].pista);
+        ficha->SetValor({});
     }
 }
 

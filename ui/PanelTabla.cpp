@@ -13,13 +13,18 @@
 #include "data/Disposicion.h"
 #include "data/Ficha.h"
 #include "data/Geometria.h"
+#include "data/Grupos.h"
 #include "data/NombresEs.h"
 #include "data/Zoom.h"
+#include "ui/AjustesUsuario.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -97,13 +102,49 @@ private:
     std::function<bool(int)> manejar_;
 };
 
+// The marker: a box with the tile's look, which prints the tile's details over its own when
+// the tiles print theirs.
+class TMarcador : public TPanel {
+public:
+    static constexpr int kBisel = 3;
+    static constexpr int kMargenMarcador = 1 + kBisel + 2;
+
+    TMarcador(QWidget* padre, const TTablaFichas* tabla) : TPanel(padre), tabla_(tabla) {}
+
+    void seguir(const TFicha* ficha) {
+        ficha_ = ficha;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        TPanel::paintEvent(event);
+        if (!ficha_ || !tabla_->conDetalles())
+            return;
+        QPainter p(this);
+        // Clear of the sunken edge and the focus ring inside it, wider than a tile's border.
+        TTablaFichas::pintarDetalles(p, rect(), ficha_->numero(), ficha_->Valor(), ColorFuente(),
+                                     kMargenMarcador);
+    }
+
+private:
+    const TTablaFichas* tabla_;
+    const TFicha* ficha_ = nullptr;
+};
+
 // The dynamic property that marks a selector whose text names no element, and the one that
 // keeps its palette and description meanwhile.
 const char* const kSinElemento = "sinElemento";
 const char* const kComoEra = "comoEraSinMarca";
 
-const char* const kGruposB = "  IIIB   IVB   VB  VIB    VIIB         VIII            IB     IIB";
-const char* const kGruposA = "  IIIA   IVA  VA  VIA  VIIA";
+// The group captions: each label heads the groups from `desde` to `hasta`, one word a group
+// (or a run of groups that share a label).
+struct CaptionGrupos {
+    const char* nombre;
+    int desde, hasta;
+};
+constexpr CaptionGrupos kCaptionsGrupos[] = {
+    {"cas1", 1, 1}, {"cas2", 2, 2}, {"cas3", 3, 12}, {"cas4", 13, 17}, {"cas5", 18, 18}};
 
 } // namespace
 
@@ -171,41 +212,27 @@ const TPanelTabla::Fichas& TPanelTabla::fichas() const {
 }
 
 void TPanelTabla::crearGrupos() {
-    // A spaced-out caption ends before `hasta`, the next column with tiles at its height.
-    const auto grupo = [this](const char* nombre, const char* texto, QPoint donde, bool ajustar,
-                              int hasta = 0) {
+    // The captions' texts come with the numbering (rotularGrupos); a caption in columns is
+    // sized there, to end before the next column with tiles at its height.
+    const auto grupo = [this](const char* nombre, QPoint donde, bool enColumnas) {
         auto* e = new TEtiqueta(this);
         e->setObjectName(QString::fromLatin1(nombre));
         e->setFont(fuente("Arial", 11));
         e->SetColorFuente(colores::kMarino);
-        e->SetCaption(QString::fromLatin1(texto));
         e->move(donde);
-        if (ajustar) {
-            e->AjustarTamano(hasta > 0 ? hasta - donde.x() : 0);
-        } else {
+        if (!enColumnas) {
             e->resize(25, 14);
             e->SetAlineacion(Qt::AlignCenter);
         }
         return e;
     };
-    cas1 = grupo("cas1", "IA", {8, 24}, false);
-    cas2 = grupo("cas2", "IIA", {32, 48}, false);
-    cas3 = grupo("cas3", kGruposB, {56, 96}, true, lugarFicha(13).x() - 1);
-    cas4 = grupo("cas4", kGruposA, {296, 48}, true, lugarFicha(2).x());
-    cas5 = grupo("cas5", "VIIIA", {416, 24}, false);
-    // Each group's name over the middle of its column (the fourth period, K to Kr, fills
-    // them all), VIII over the middle of its three.
-    const auto columnas = [](TEtiqueta* e, int hasta, std::initializer_list<int> grupos) {
-        QList<int> centros;
-        for (int g : grupos)
-            centros << lugarFicha(18 + g).x() + 12 - e->x();
-        e->SetColumnas(centros, hasta - e->x());
-    };
-    columnas(cas3, lugarFicha(13).x() - 1, {3, 4, 5, 6, 7, 9, 11, 12});
-    columnas(cas4, lugarFicha(2).x(), {13, 14, 15, 16, 17});
-    for (QWidget* e :
-         {static_cast<QWidget*>(cas3), static_cast<QWidget*>(cas4), static_cast<QWidget*>(cas5)})
-        sobreGrupos(e);
+    cas1 = grupo("cas1", {8, 24}, false);
+    cas2 = grupo("cas2", {32, 48}, false);
+    cas3 = grupo("cas3", {56, 96}, true);
+    cas4 = grupo("cas4", {296, 48}, true);
+    cas5 = grupo("cas5", {416, 24}, false);
+    anchoCas3_ = lugarFicha(13).x() - 1 - cas3->x();
+    anchoCas4_ = lugarFicha(2).x() - cas4->x();
     conectar(cas1, &TEtiqueta::clicked, &TPanelTabla::CAS1Click);
     conectar(cas2, &TEtiqueta::clicked, &TPanelTabla::cas2Click);
     conectar(cas4, &TEtiqueta::clicked, &TPanelTabla::cas4Click);
@@ -224,6 +251,11 @@ void TPanelTabla::crearGrupos() {
         lineasCorchete_[static_cast<std::size_t>(k)] = linea;
         sobreGrupos(linea);
     }
+    rotularGrupos();
+    // Registered once laid out in columns: the long table moves them by their designed place.
+    for (QWidget* e :
+         {static_cast<QWidget*>(cas3), static_cast<QWidget*>(cas4), static_cast<QWidget*>(cas5)})
+        sobreGrupos(e);
     for (int p = 1; p < kFilaLantanidos; ++p) {
         auto* e = new TEtiqueta(this);
         e->setObjectName(QStringLiteral("periodo%1").arg(p));
@@ -232,6 +264,38 @@ void TPanelTabla::crearGrupos() {
         e->SetCaption(QString::number(p));
         e->setGeometry(0, 42 + 24 * (p - 1), 7, 14);
     }
+}
+
+void TPanelTabla::rotularGrupos() {
+    const NumeracionGrupos numeracion = numeracion_;
+    for (const CaptionGrupos& c : kCaptionsGrupos) {
+        auto* e = findChild<TEtiqueta*>(QLatin1String(c.nombre), Qt::FindDirectChildrenOnly);
+        const auto palabras = rotulosGrupos(numeracion, c.desde, c.hasta);
+        QStringList textos;
+        for (const PalabraGrupos& p : palabras)
+            textos << QString::fromStdString(p.texto);
+        e->SetCaption(textos.join(' '));
+        const int anchoDiseno = e == cas3 ? anchoCas3_ : e == cas4 ? anchoCas4_ : 0;
+        if (anchoDiseno == 0)
+            continue;
+        // Each label over the middle of its columns (the fourth period, K to Kr, fills them
+        // all), in the label's designed pixels scaled to its present width: the panel may be
+        // zoomed, and the label keeps the place the zoom gave it.
+        const QRect lugar = e->geometry();
+        const bool colocada = e->enColumnas(); // laid out before, perhaps zoomed since
+        const double escala = colocada ? static_cast<double>(lugar.width()) / anchoDiseno : 1.0;
+        QList<int> centros;
+        for (const PalabraGrupos& p : palabras) {
+            const int medio = p.grupos[p.grupos.size() / 2];
+            const int centro = lugarFicha(18 + medio).x() + 12 - lugarFicha(18 + c.desde).x();
+            centros << static_cast<int>(std::lround(centro * escala));
+        }
+        e->SetColumnas(centros, colocada ? lugar.width() : anchoDiseno);
+        if (colocada)
+            e->setGeometry(lugar);
+    }
+    for (QWidget* linea : lineasCorchete_)
+        linea->setVisible(numeracion == NumeracionGrupos::Clasica);
 }
 
 void TPanelTabla::crearSelectores() {
@@ -282,10 +346,10 @@ void TPanelTabla::crearSelectores() {
 }
 
 void TPanelTabla::crearMarcador() {
-    Sel = new TPanel(this);
+    Sel = new TMarcador(this, fichas_);
     Sel->setObjectName("Sel");
     Sel->SetBordeSimple(true);
-    Sel->SetBiselExterior(TPanel::Bisel::Hundido, 3);
+    Sel->SetBiselExterior(TPanel::Bisel::Hundido, TMarcador::kBisel);
     Sel->SetColor(colores::kPlata);
     Sel->SetCaption("H");
     Sel->setFont(fuente("Times New Roman", 11, true));
@@ -400,8 +464,47 @@ void TPanelTabla::CambiarSel(const TFicha* ficha) {
     Sel->setToolTip(pistaLiteral(ficha->toolTip()));
     Sel->setAccessibleName(ficha->accessibleName());
     Sel->setAccessibleDescription(ficha->accessibleDescription());
+    static_cast<TMarcador*>(Sel)->seguir(ficha);
     Sel->show();
     Sel->raise();
+}
+
+void TPanelTabla::fijarNumeracion(NumeracionGrupos numeracion) {
+    if (numeracion == numeracion_)
+        return;
+    numeracion_ = numeracion;
+    rotularGrupos();
+}
+
+void TPanelTabla::crearMenuGrupos(QMenu* menuVer) {
+    QMenu* menu = menuVer->addMenu(tr("&Group numbers"));
+    menu->setObjectName("GroupNumbers1");
+    auto* grupo = new QActionGroup(menu);
+    grupo->setExclusive(true);
+    const struct {
+        const char* nombre;
+        const char* texto;
+        NumeracionGrupos numeracion;
+    } kOpciones[] = {
+        {"GroupsIupac1", QT_TR_NOOP("&IUPAC (1-18)"), NumeracionGrupos::Iupac},
+        {"GroupsClassic1", QT_TR_NOOP("&Classic (IA-VIIIA, IIIB-IIB)"), NumeracionGrupos::Clasica},
+    };
+    fijarNumeracion(numeracionDeClave(TAjustesUsuario().numeracionGrupos().toStdString()));
+    for (const auto& o : kOpciones) {
+        QAction* a = menu->addAction(tr(o.texto));
+        a->setObjectName(QString::fromLatin1(o.nombre));
+        a->setCheckable(true);
+        a->setChecked(o.numeracion == numeracion_);
+        grupo->addAction(a);
+        const NumeracionGrupos numeracion = o.numeracion;
+        connect(a, &QAction::triggered, this, [this, numeracion] {
+            protegido([this, numeracion] {
+                fijarNumeracion(numeracion);
+                TAjustesUsuario().fijarNumeracionGrupos(
+                    QString::fromLatin1(claveNumeracion(numeracion)));
+            });
+        });
+    }
 }
 
 QWidget* TPanelTabla::marcador() const {
@@ -555,13 +658,7 @@ void TPanelTabla::cas5Click() {
 
 void TPanelTabla::CAS1Click() {
     traerAlFrente();
-    cas1->SetCaption("IA");
-    cas2->SetCaption("IIA");
-    cas5->SetCaption("VIIIA");
-    cas3->SetCaption(kGruposB);
-    cas4->SetCaption(kGruposA);
-    for (QWidget* linea : lineasCorchete_)
-        linea->show();
+    rotularGrupos();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "controls/PanelTitulo.h"
 #include "data/FormaTabla.h"
+#include "data/Grupos.h"
 #include "data/UnitLista.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 #include <vector>
 
 class QComboBox;
+class QMenu;
 
 namespace crisolan {
 
@@ -60,6 +62,10 @@ public:
     TFicha* marcar(int n);
     // The marker takes the tile's place, look and names.
     void CambiarSel(const TFicha* ficha);
+    // How the group captions number the columns; the View menu's choice, remembered.
+    NumeracionGrupos numeracion() const { return numeracion_; }
+    void fijarNumeracion(NumeracionGrupos numeracion);
+    void crearMenuGrupos(QMenu* menuVer);
 
     const Fichas& fichas() const;
     // The marker: the table's one Tab stop, whose arrow keys walk it.
@@ -100,6 +106,7 @@ private:
     void conectar(Emisor* emisor, Senal senal, void (TPanelTabla::*manejador)());
     void crearFichas();
     void crearGrupos();
+    void rotularGrupos();
     void crearSelectores();
     void crearMarcador();
     void prepararTeclado();
@@ -130,6 +137,8 @@ private:
     std::array<QWidget*, 4> lineasCorchete_{};
     // What moves with groups 3 to 18, each with its place in the classic table as designed.
     std::vector<std::pair<QWidget*, QRect>> sobreGrupos_;
+    NumeracionGrupos numeracion_ = NumeracionGrupos::Clasica;
+    int anchoCas3_ = 0, anchoCas4_ = 0; // as designed
     QComboBox* PSimboloPrincipal = nullptr;
     QComboBox* PNombrePrincipal = nullptr;
     QComboBox* PNumeroPrincipal = nullptr;

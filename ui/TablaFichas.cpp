@@ -173,6 +173,14 @@ void TFicha::SetColorFuente(const QColor& color) {
     cambiar(aspecto_.colorFuente, color);
 }
 
+void TFicha::SetValor(const QString& valor) {
+    if (valor_ == valor)
+        return;
+    valor_ = valor;
+    if (tabla_->conDetalles())
+        repintar();
+}
+
 bool TFicha::Atenuada() const {
     return tabla_->atenuadas_[indice(numero_)];
 }
@@ -255,6 +263,28 @@ void TTablaFichas::SetForma(FormaTabla forma) {
     update();
 }
 
+void TTablaFichas::SetPresentando(bool presentando) {
+    if (presentando_ == presentando)
+        return;
+    presentando_ = presentando;
+    update();
+}
+
+void TTablaFichas::pintarDetalles(QPainter& p, const QRect& r, int numero, const QString& valor,
+                                  const QColor& color, int margen) {
+    // Within the border, in the margins the centred symbol leaves above and below it.
+    const QRect dentro = r.adjusted(margen + 1, margen, -margen - 1, -margen);
+    const int alto = std::max(1, r.height() * 22 / 100);
+    QFont letra = fuente("Arial", alto);
+    p.setPen(color);
+    p.setFont(letra);
+    p.drawText(dentro, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::number(numero));
+    if (valor.isEmpty())
+        return;
+    p.setFont(fuenteQueCabe(letra, valor, dentro.width()));
+    p.drawText(dentro, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, valor);
+}
+
 QRect TTablaFichas::enPanel(int n) const {
     return escalado(lugarFicha(n), escala_);
 }
@@ -302,6 +332,7 @@ void TTablaFichas::paintEvent(QPaintEvent* event) {
     // Two fonts draw every symbol: made once a paint, not once a tile.
     const QFont negrita = aEscalaDe(negrita_);
     const QFont normal = aEscalaDe(normal_);
+    const bool detalles = conDetalles();
     // In order of number, each within its own rectangle, so that a later tile covers the
     // edge it shares with an earlier one.
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
@@ -312,6 +343,10 @@ void TTablaFichas::paintEvent(QPaintEvent* event) {
         p.setClipRect(r);
         pintarCaja(p, r, f->aspecto_, f->caption_, enNegrita(n) ? negrita : normal);
         pintarMarca(p, n, r, escala_);
+        if (detalles) {
+            p.setClipRect(r);
+            pintarDetalles(p, r, n, f->valor_, f->aspecto_.colorFuente);
+        }
         if (atenuadas_[indice(n)]) {
             p.setClipRect(r);
             p.fillRect(r, colores::kVelo);

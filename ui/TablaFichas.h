@@ -36,6 +36,10 @@ public:
     void SetTrama(bool trama);
     QColor ColorFuente() const { return aspecto_.colorFuente; }
     void SetColorFuente(const QColor& color);
+    // What the tile prints under its symbol where it has room (the value of the property
+    // it is coloured by); empty for nothing.
+    QString Valor() const { return valor_; }
+    void SetValor(const QString& valor);
     // Dimmed: a search leaves the tile out.
     bool Atenuada() const;
 
@@ -67,6 +71,7 @@ private:
     QString caption_;
     AspectoCaja aspecto_;
     QString pista_, nombre_, descripcion_;
+    QString valor_;
 };
 
 class TTablaFichas : public QWidget {
@@ -102,6 +107,18 @@ public:
     // The zoom the panel is laid out at: the tiles and their fonts follow it.
     void SetEscala(double escala);
     double escala() const { return escala_; }
+    // The table shown on its own to a class (Present table): the tiles print their details
+    // at any zoom.
+    void SetPresentando(bool presentando);
+    // Whether the tiles have room for their atomic number and value: from this zoom, or
+    // presented. Below it the tiles show their symbol alone.
+    static constexpr double kZoomDetalles = 1.5;
+    bool conDetalles() const { return presentando_ || escala_ >= kZoomDetalles - 1e-9; }
+    // Draws a tile's details within its rectangle `r`: the atomic number small in the top
+    // left corner and, when given, `valor` along the bottom, in `color`, `margen` pixels
+    // within its edge.
+    static void pintarDetalles(QPainter& p, const QRect& r, int numero, const QString& valor,
+                               const QColor& color, int margen = 1);
 
     // Tile n's rectangle in this widget (a test clicks its middle), empty for no tile.
     QRect rectFicha(int n) const;
@@ -132,6 +149,7 @@ private:
     std::array<bool, TipoLista::kElementos + 1> atenuadas_{};
     double escala_ = 1.0;
     FormaTabla forma_ = FormaTabla::Clasica;
+    bool presentando_ = false;
     int pulsada_ = 0;
     QFont negrita_, normal_, marca_; // as designed
 };

@@ -88,6 +88,9 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     zoom->fijarPie(colores_->leyendaEntera(), [this] { return colores_->hayLeyenda(); });
     connect(zoom, &TZoomVentana::presentacionCambiada, colores_, &TColoresTabla::fijarPresentando);
     crearMenuForma(findChild<QMenu*>("View1"));
+    connect(zoom, &TZoomVentana::presentacionCambiada, tabla_->tablaFichas(),
+            &TTablaFichas::SetPresentando);
+    tabla_->crearMenuGrupos(findChild<QMenu*>("View1"));
     crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();

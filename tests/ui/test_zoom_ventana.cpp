@@ -97,11 +97,14 @@ TEST_F(ZoomVentana, At200PerCentBoxesAndFontsAreTwiceTheirDesignedSize) {
     const QRect caja100 = numero->geometry();
     const int letra100 = QFontInfo(hierro->font()).pixelSize();
     const QRect tabla100 = tabla->geometry();
-    // What of a tile is drawn in other than its face colour, inside its edges.
+    // What of a tile is drawn in other than its face colour, inside its edges; from 150 % on,
+    // below the atomic number in its top left corner.
     auto* fichas = control<TTablaFichas>("Fichas");
     const auto tintaDeFicha = [fichas](int n) {
         const QImage dibujo = fichas->grab().toImage();
-        const QRect dentro = fichas->rectFicha(n).adjusted(3, 3, -3, -3);
+        const QRect r = fichas->rectFicha(n);
+        const int arriba = fichas->conDetalles() ? r.height() * 3 / 10 : 3;
+        const QRect dentro = r.adjusted(3, arriba, -3, -3);
         const QColor cara = fichas->ficha(n)->Color();
         QRect tinta;
         for (int y = dentro.top(); y <= dentro.bottom(); ++y)
