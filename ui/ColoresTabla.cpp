@@ -16,6 +16,7 @@
 #include "chemistry/Clasificacion.h"
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
+#include "data/PropiedadesExtra.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -355,6 +356,21 @@ void TColoresTabla::mostrarCelsius() {
     celsius_->setText(QStringLiteral("(%1 \u00b0C)").arg(desdeAnsi(FloatToStr(c))));
 }
 
+namespace {
+
+// The further properties for the colours; none when their file cannot be read, which the
+// finder, ranking by the same choice, reports.
+const TablaPropiedades& propiedadesSiHay() {
+    static const TablaPropiedades kNinguna;
+    try {
+        return propiedadesDelPrograma();
+    } catch (const std::exception&) {
+        return kNinguna;
+    }
+}
+
+} // namespace
+
 void TColoresTabla::buscadorCambiado() {
     if (modo_ == ModoColor::Propiedad)
         recolorear(false);
@@ -370,7 +386,11 @@ void TColoresTabla::recolorear(bool seguir) {
         const int indice = piezas_.buscador->currentIndex();
         const ItemBuscador& item =
             kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
-        const Coloreado c = colorear(modo_, *piezas_.porNumero, item, kelvin_, agnoTabla());
+        const auto columna = static_cast<std::size_t>(std::max(0, indice - kNumeroItems));
+        const Coloreado c = modo_ == ModoColor::Propiedad && indice >= kNumeroItems &&
+                                    columna < kColumnasPropiedades.size()
+                                ? colorearPropiedadExtra(propiedadesSiHay(), columna)
+                                : colorear(modo_, *piezas_.porNumero, item, kelvin_, agnoTabla());
         for (int n = 1; n <= TipoLista::kElementos; ++n) {
             const auto i = static_cast<std::size_t>(n);
             TFicha* ficha = (*piezas_.fichas)[i];
