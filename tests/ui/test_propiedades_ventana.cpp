@@ -8,6 +8,7 @@
 #include "data/PropiedadesExtra.h"
 #include "ui/PaginaPropiedades.h"
 #include "ui/PanelPropiedades.h"
+#include "ui/ZoomVentana.h"
 
 #include "controls/ALabel.h"
 #include "ui/Exportar.h"
@@ -74,6 +75,22 @@ TEST_F(PaginaMas, IronShowsItsValuesWithUnitsAndEveryStateWithTheCommonOnesMarke
     EXPECT_EQ(pagina->valor(columna("electron_affinity_eV"))->text(), "3.612725 eV");
     EXPECT_EQ(pagina->oxidacion()->accessibleDescription(),
               "\u22121, +1, +2, +3, +4, +5, +6, +7; common: \u22121, +1, +3, +5, +7");
+}
+
+TEST_F(PaginaMas, MadeWhenFirstShownInAZoomedWindowThePageTakesTheZoom) {
+    ASSERT_TRUE(QFile::copy(CRISOLAN_PROPIEDADES_PATH, kNombreArchivoPropiedades));
+    crearSinErrores();
+    madre->MostrarDatos(26);
+    TZoomVentana* zoom = zoomDe(madre.get());
+    zoom->fijarZoom(2.0);
+    auto* panel = control<TPanelPropiedades>("PanelPropiedades");
+    control<QTabWidget>("glPageControl1")->setCurrentWidget(panel->paginaPropiedades());
+    QLabel* valor = panel->paginaPropiedades()->valor(0);
+    EXPECT_TRUE(valor->isVisible());
+    EXPECT_EQ(valor->font().pixelSize(), 20);
+    EXPECT_EQ(valor->text(), "0.151 eV");
+    zoom->fijarZoom(1.0);
+    EXPECT_EQ(valor->font().pixelSize(), 10);
 }
 
 TEST_F(PaginaMas, TheFileIsReadOnlyWhenThePageIsFirstShown) {
