@@ -371,6 +371,17 @@ const TablaPropiedades& propiedadesSiHay() {
 
 } // namespace
 
+Coloreado coloreadoDeEntrada(ModoColor modo, const TipoLista& porNumero, int indice, double kelvin,
+                             int agno) {
+    const auto columna = static_cast<std::size_t>(std::max(0, indice - kNumeroItems));
+    if (modo == ModoColor::Propiedad && indice >= kNumeroItems &&
+        columna < kColumnasPropiedades.size())
+        return colorearPropiedadExtra(propiedadesSiHay(), columna);
+    const ItemBuscador& item =
+        kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
+    return colorear(modo, porNumero, item, kelvin, agno);
+}
+
 void TColoresTabla::buscadorCambiado() {
     if (modo_ == ModoColor::Propiedad)
         recolorear(false);
@@ -383,14 +394,8 @@ void TColoresTabla::recolorear(bool seguir) {
         restaurarOriginales();
     } else {
         guardarOriginales();
-        const int indice = piezas_.buscador->currentIndex();
-        const ItemBuscador& item =
-            kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
-        const auto columna = static_cast<std::size_t>(std::max(0, indice - kNumeroItems));
-        const Coloreado c = modo_ == ModoColor::Propiedad && indice >= kNumeroItems &&
-                                    columna < kColumnasPropiedades.size()
-                                ? colorearPropiedadExtra(propiedadesSiHay(), columna)
-                                : colorear(modo_, *piezas_.porNumero, item, kelvin_, agnoTabla());
+        const Coloreado c = coloreadoDeEntrada(
+            modo_, *piezas_.porNumero, piezas_.buscador->currentIndex(), kelvin_, agnoTabla());
         for (int n = 1; n <= TipoLista::kElementos; ++n) {
             const auto i = static_cast<std::size_t>(n);
             TFicha* ficha = (*piezas_.fichas)[i];

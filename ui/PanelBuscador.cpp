@@ -266,6 +266,9 @@ int TPanelBuscador::columnaExtra() const {
 }
 
 QString TPanelBuscador::textoItem() const {
+    // A further property by its English label, which the command line's names take too.
+    if (const int columna = columnaExtra(); columna >= 0)
+        return QString::fromUtf8(kColumnasPropiedades[static_cast<std::size_t>(columna)].etiqueta);
     const int indice = indiceItem();
     return indice < 0 ? Combolistar->currentText()
                       : desdeAnsi(kItems[static_cast<std::size_t>(indice)].texto);

@@ -217,3 +217,31 @@ TEST_F(BuscadorExtra, TheRankingExportHoldsTheListedRows) {
     EXPECT_TRUE(lineas.join('\n').contains(",2,He,Helium,140,pm,140"));
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
+
+TEST_F(BuscadorExtra, TheTilesTakeTheHeatMapOfTheChosenFurtherProperty) {
+    crearSinErrores();
+    control<QAction>("ColoresPropiedad")->trigger();
+    elegirEnBuscador("Abundance in the crust");
+    EXPECT_TRUE(ficha(8)->toolTip().endsWith("Abundance in the crust: 461000 mg/kg"))
+        << ficha(8)->toolTip().toStdString();
+    EXPECT_FALSE(ficha(8)->Trama());
+    int sin = 1;
+    while (propiedades.de(sin).valores[2].dado)
+        ++sin;
+    EXPECT_TRUE(ficha(sin)->Trama()) << sin;
+    EXPECT_TRUE(ficha(sin)->toolTip().endsWith("Abundance in the crust: no value"))
+        << ficha(sin)->toolTip().toStdString();
+    // Back to an item of the data file, its own colours.
+    elegirEnBuscador("Atomic volume");
+    EXPECT_TRUE(ficha(8)->toolTip().contains("Atomic volume")) << ficha(8)->toolTip().toStdString();
+}
+
+TEST_F(BuscadorExtra, AChosenFurtherPropertyComesBackWithTheSession) {
+    crearSinErrores();
+    elegirEnBuscador("Critical temperature");
+    madre->close();
+    madre.reset();
+    crearSinErrores();
+    EXPECT_EQ(control<QComboBox>("Combolistar")->currentText(), "Critical temperature");
+    EXPECT_EQ(control<QListWidget>("ListaEnOrden")->count(), conValor(4).size());
+}
