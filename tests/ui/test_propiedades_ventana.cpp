@@ -5,6 +5,7 @@
 // properties file giving missing values, never zeros.
 #include "FixtureMadre.h"
 
+#include "data/Idioma.h"
 #include "data/PropiedadesExtra.h"
 #include "ui/PaginaPropiedades.h"
 #include "ui/PanelPropiedades.h"
@@ -12,6 +13,7 @@
 
 #include "controls/ALabel.h"
 #include "ui/Exportar.h"
+#include "ui/IdiomaVentana.h"
 
 #include <QAction>
 #include <QChart>
@@ -244,4 +246,18 @@ TEST_F(BuscadorExtra, AChosenFurtherPropertyComesBackWithTheSession) {
     crearSinErrores();
     EXPECT_EQ(control<QComboBox>("Combolistar")->currentText(), "Critical temperature");
     EXPECT_EQ(control<QListWidget>("ListaEnOrden")->count(), conValor(4).size());
+}
+
+TEST_F(BuscadorExtra, InSpanishTheFinderAndTheTilesNameTheProperty) {
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    hablar("es");
+    crearSinErrores();
+    control<QAction>("ColoresPropiedad")->trigger();
+    auto* combo = control<QComboBox>("Combolistar");
+    combo->setCurrentIndex(kNumeroItems + 2);
+    EXPECT_EQ(combo->currentText(), "Abundancia en la corteza");
+    EXPECT_TRUE(ficha(8)->toolTip().endsWith("Abundancia en la corteza: 461000 mg/kg"))
+        << ficha(8)->toolTip().toStdString();
 }
