@@ -3,6 +3,7 @@
 
 #include "chemistry/Clasificacion.h"
 #include "data/Conversiones.h"
+#include "data/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,24 +121,30 @@ bool valorColor(const ItemBuscador& item, const TElemento& r, int n, double& v) 
     }
 }
 
-void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBuscador& item) {
+// The values to colour by, each with the text its hint shows (unit included); `hay` false
+// for an element without a value.
+struct ValoresColor {
     std::array<double, TipoLista::kElementos + 1> valores{};
     std::array<bool, TipoLista::kElementos + 1> hay{};
+    std::array<std::string, TipoLista::kElementos + 1> textos{};
+    // What a tile with room prints: the value as the finder lists it, without its unit.
+    std::array<std::string, TipoLista::kElementos + 1> detalles{};
+};
+
+// The heat map over `v`; `ordinal`: the numbers are ranks, always on a linear scale.
+void colorearValores(Coloreado& c, const ValoresColor& v, std::string titulo, std::string unidad,
+                     bool ordinal) {
     std::vector<double> conValor;
-    for (int n = 1; n <= TipoLista::kElementos; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        hay[i] = valorColor(item, porNumero[n], n, valores[i]);
-        if (hay[i])
-            conValor.push_back(valores[i]);
-    }
-    const bool ordinal = porNumeroAtomico(item);
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
+        if (v.hay[static_cast<std::size_t>(n)])
+            conValor.push_back(v.valores[static_cast<std::size_t>(n)]);
     RangoEscala rango = rangoDeEscala(conValor);
     if (ordinal)
         rango = {rango.minimo, rango.maximo, Escala::Lineal, false};
     Leyenda& l = c.leyenda;
     l.escala = true;
-    l.titulo = ordinal ? "Atomic number" : item.texto;
-    l.unidad = ordinal || !item.unidad ? "" : item.unidad;
+    l.titulo = std::move(titulo);
+    l.unidad = std::move(unidad);
     l.logaritmica = rango.escala == Escala::Logaritmica;
     if (!conValor.empty()) {
         l.minimo = textoCifra(rango.minimo);
@@ -148,27 +155,41 @@ void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBusca
         entradasDe({kCero}, l);
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        if (!hay[i]) {
+        if (!v.hay[i]) {
             ++l.entradas[0].cuenta;
             c.fichas[i] = ficha(kSinValor, true, l.titulo + ": no value");
             if (!ordinal)
                 c.fichas[i].valor = "\x96";
             continue;
         }
-        std::string texto = ordinal ? std::to_string(n) : Trim(porNumero[n].*item.campo);
-        if (!ordinal)
-            texto = valorConUnidad(texto, l.unidad);
         ColorRGB fondo = kColorCero;
-        if (rango.cerosAparte && valores[i] == 0)
+        if (rango.cerosAparte && v.valores[i] == 0)
             ++l.entradas[1].cuenta;
         else
             fondo = colorSecuencial(
-                posicionEnEscala(valores[i], rango.minimo, rango.maximo, rango.escala));
-        c.fichas[i] = ficha(fondo, false, l.titulo + ": " + texto);
+                posicionEnEscala(v.valores[i], rango.minimo, rango.maximo, rango.escala));
+        c.fichas[i] = ficha(fondo, false, l.titulo + ": " + v.textos[i]);
         // The number, name and symbol are on the tile already.
         if (!ordinal)
-            c.fichas[i].valor = Trim(porNumero[n].*item.campo);
+            c.fichas[i].valor = v.detalles[i];
     }
+}
+
+void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBuscador& item) {
+    ValoresColor v;
+    const bool ordinal = porNumeroAtomico(item);
+    const std::string unidad = ordinal || !item.unidad ? "" : item.unidad;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        v.hay[i] = valorColor(item, porNumero[n], n, v.valores[i]);
+        if (v.hay[i] && !ordinal) {
+            v.detalles[i] = Trim(porNumero[n].*item.campo);
+            v.textos[i] = valorConUnidad(v.detalles[i], unidad);
+        } else if (v.hay[i]) {
+            v.textos[i] = std::to_string(n);
+        }
+    }
+    colorearValores(c, v, ordinal ? "Atomic number" : item.texto, unidad, ordinal);
 }
 
 void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) {
@@ -197,6 +218,28 @@ void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) 
 }
 
 } // namespace
+
+Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_t columna) {
+    const ColumnaPropiedad& columnaDe = kColumnasPropiedades.at(columna);
+    // The legend and the hints are written in Windows-1252, as the data file's texts are.
+    const std::string unidad = utf8AAnsi(columnaDe.unidad);
+    ValoresColor v;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const ValorPropiedad& valor = propiedades.de(n).valores[columna];
+        v.hay[i] = valor.dado;
+        v.valores[i] = valor.valor;
+        if (valor.dado) {
+            std::string texto = valor.texto;
+            separadorNacional(texto);
+            v.detalles[i] = texto;
+            v.textos[i] = texto + ' ' + unidad;
+        }
+    }
+    Coloreado c;
+    colorearValores(c, v, columnaDe.etiqueta, unidad, false);
+    return c;
+}
 
 ColorFicha atenuada(const ColorFicha& f) {
     // A quarter of the colour over white: pale enough to read as absent beside the full

@@ -7,6 +7,7 @@
 #include "aplicacion/Descubrimiento.h"
 #include "data/Buscador.h"
 #include "data/Paletas.h"
+#include "data/PropiedadesExtra.h"
 #include "data/UnitLista.h"
 
 #include <array>
@@ -60,6 +61,11 @@ struct Coloreado {
 // nothing throws.
 Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscador& item,
                    double kelvin, int agno = kHoy);
+
+// The "By property" colours for further property `columna` (of kColumnasPropiedades) of
+// `propiedades`: a heat map like colorear's, its scale logarithmic where the values span
+// decades; elements the source gives no value are drawn without one, never as zero.
+Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_t columna);
 
 // A tile's colour as it shows an element not yet discovered: washed out towards white, with
 // grey captions that keep their contrast.

@@ -11,7 +11,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace crisolan {
@@ -239,6 +242,50 @@ TablaPropiedades leerPropiedadesDeTexto(const std::string& texto, const std::str
 
 TablaPropiedades leerPropiedades(const std::string& archivo) {
     return leerPropiedadesDeTexto(textoDeArchivo(archivo), archivo);
+}
+
+namespace {
+
+struct PropiedadesDelPrograma {
+    std::mutex cerrojo;
+    std::string archivo = kNombreArchivoPropiedades;
+    std::optional<TablaPropiedades> tabla;
+    std::exception_ptr error;
+};
+
+PropiedadesDelPrograma& delPrograma() {
+    static PropiedadesDelPrograma p;
+    return p;
+}
+
+} // namespace
+
+void fijarArchivoPropiedades(std::string archivo) {
+    PropiedadesDelPrograma& p = delPrograma();
+    const std::lock_guard<std::mutex> cierre(p.cerrojo);
+    p.archivo = std::move(archivo);
+    p.tabla.reset();
+    p.error = nullptr;
+}
+
+const TablaPropiedades& propiedadesDelPrograma() {
+    PropiedadesDelPrograma& p = delPrograma();
+    const std::lock_guard<std::mutex> cierre(p.cerrojo);
+    if (!p.tabla && !p.error) {
+        try {
+            p.tabla.emplace(leerPropiedades(p.archivo));
+        } catch (const EInOutError& e) {
+            if (e.codigo() == ENOENT)
+                p.tabla.emplace();
+            else
+                p.error = std::current_exception();
+        } catch (const std::exception&) {
+            p.error = std::current_exception();
+        }
+    }
+    if (p.error)
+        std::rethrow_exception(p.error);
+    return *p.tabla;
 }
 
 std::string textoOxidacion(const std::vector<EstadoOxidacion>& estados) {

@@ -69,6 +69,13 @@ TablaPropiedades leerPropiedades(const std::string& archivo);
 // The same from the file's text; `nombre` is the file's name for the messages.
 TablaPropiedades leerPropiedadesDeTexto(const std::string& texto, const std::string& nombre);
 
+// The program's properties, read once on first use from the file named here (by default
+// kNombreArchivoPropiedades in the current folder); thread-safe. A file that is not there
+// gives every property missing, as a data file alone has them; one that cannot be read or is
+// damaged throws its error on every call, so that each place that asks can say so.
+void fijarArchivoPropiedades(std::string archivo);
+const TablaPropiedades& propiedadesDelPrograma();
+
 // The states for a terminal or a clipboard: ascending, comma-separated, signed but for 0,
 // the common ones in square brackets ("-4, -2, -1, 0, +1, [+2], [+3], +4"); "--" for none.
 std::string textoOxidacion(const std::vector<EstadoOxidacion>& estados);

@@ -418,3 +418,31 @@ TEST(Coloreado, CategoryColoursAreDistinctAndCaptionsReadableInEveryMode) {
         }
     }
 }
+
+TEST(Coloreado, FurtherPropertiesSpanningDecadesAreColouredOnALogarithmicScale) {
+    const TablaPropiedades p = leerPropiedades(CRISOLAN_PROPIEDADES_PATH);
+    const std::size_t corteza = 2, afinidad = 0; // kColumnasPropiedades' order
+    ASSERT_STREQ(kColumnasPropiedades[corteza].clave, "abundance_crust_mg_kg");
+    const Coloreado c = colorearPropiedadExtra(p, corteza);
+    EXPECT_TRUE(c.leyenda.escala);
+    EXPECT_TRUE(c.leyenda.logaritmica);
+    EXPECT_EQ(c.leyenda.titulo, "Abundance in the crust");
+    EXPECT_EQ(c.leyenda.unidad, "mg/kg");
+    EXPECT_EQ(c.fichas[8].significado, "Abundance in the crust: 461000 mg/kg");
+    // Oxygen, the most abundant, at the scale's end; an element the source has no value for
+    // hatched and counted as such, never coloured as zero.
+    EXPECT_EQ(c.leyenda.maximo, textoCifra(461000));
+    int sinValor = 0;
+    for (int z = 1; z <= TipoLista::kElementos; ++z) {
+        const bool dado = p.de(z).valores[corteza].dado;
+        EXPECT_EQ(c.fichas[static_cast<std::size_t>(z)].sinValor, !dado) << z;
+        sinValor += !dado;
+    }
+    EXPECT_GT(sinValor, 0);
+    EXPECT_EQ(c.leyenda.entradas[0].cuenta, sinValor);
+    // Negative affinities: no logarithm.
+    EXPECT_FALSE(colorearPropiedadExtra(p, afinidad).leyenda.logaritmica);
+    // Without the file, every tile without a value.
+    const Coloreado vacio = colorearPropiedadExtra(TablaPropiedades(), corteza);
+    EXPECT_EQ(vacio.leyenda.entradas[0].cuenta, TipoLista::kElementos);
+}

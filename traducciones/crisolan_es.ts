@@ -1260,6 +1260,25 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     </message>
 </context>
 <context>
+    <name>crisolan::TPaginaPropiedades</name>
+    <message>
+        <source>Oxidation states (common in bold)</source>
+        <translation>Estados de oxidación (comunes en negrita)</translation>
+    </message>
+    <message>
+        <source>The further properties could not be read: %1</source>
+        <translation>No se pudieron leer las demás propiedades: %1</translation>
+    </message>
+    <message>
+        <source>common: %1</source>
+        <translation>comunes: %1</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Estados de oxidación</translation>
+    </message>
+</context>
+<context>
     <name>crisolan::TPanelBuscador</name>
     <message>
         <source>Finder</source>
@@ -1268,6 +1287,10 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     <message>
         <source>No graph</source>
         <translation>Sin gráfico</translation>
+    </message>
+    <message>
+        <source>%1 / Atomic number</source>
+        <translation>%1 / Número atómico</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1458,14 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     <message>
         <source>Atom</source>
         <translation>Átomo</translation>
+    </message>
+    <message>
+        <source>More properties and every oxidation state</source>
+        <translation>Más propiedades y todos los estados de oxidación</translation>
+    </message>
+    <message>
+        <source>More properties</source>
+        <translation>Más propiedades</translation>
     </message>
 </context>
 <context>

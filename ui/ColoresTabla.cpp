@@ -16,6 +16,7 @@
 #include "chemistry/Clasificacion.h"
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
+#include "data/PropiedadesExtra.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -355,6 +356,32 @@ void TColoresTabla::mostrarCelsius() {
     celsius_->setText(QStringLiteral("(%1 \u00b0C)").arg(desdeAnsi(FloatToStr(c))));
 }
 
+namespace {
+
+// The further properties for the colours; none when their file cannot be read, which the
+// finder, ranking by the same choice, reports.
+const TablaPropiedades& propiedadesSiHay() {
+    static const TablaPropiedades kNinguna;
+    try {
+        return propiedadesDelPrograma();
+    } catch (const std::exception&) {
+        return kNinguna;
+    }
+}
+
+} // namespace
+
+Coloreado coloreadoDeEntrada(ModoColor modo, const TipoLista& porNumero, int indice, double kelvin,
+                             int agno) {
+    const auto columna = static_cast<std::size_t>(std::max(0, indice - kNumeroItems));
+    if (modo == ModoColor::Propiedad && indice >= kNumeroItems &&
+        columna < kColumnasPropiedades.size())
+        return colorearPropiedadExtra(propiedadesSiHay(), columna);
+    const ItemBuscador& item =
+        kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
+    return colorear(modo, porNumero, item, kelvin, agno);
+}
+
 void TColoresTabla::buscadorCambiado() {
     if (modo_ == ModoColor::Propiedad)
         recolorear(false);
@@ -367,10 +394,8 @@ void TColoresTabla::recolorear(bool seguir) {
         restaurarOriginales();
     } else {
         guardarOriginales();
-        const int indice = piezas_.buscador->currentIndex();
-        const ItemBuscador& item =
-            kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
-        const Coloreado c = colorear(modo_, *piezas_.porNumero, item, kelvin_, agnoTabla());
+        const Coloreado c = coloreadoDeEntrada(
+            modo_, *piezas_.porNumero, piezas_.buscador->currentIndex(), kelvin_, agnoTabla());
         for (int n = 1; n <= TipoLista::kElementos; ++n) {
             const auto i = static_cast<std::size_t>(n);
             TFicha* ficha = (*piezas_.fichas)[i];

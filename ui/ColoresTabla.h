@@ -29,6 +29,12 @@ class TFicha;
 class TLeyendaColores;
 class TTiraDescubrimiento;
 
+// The colours in mode `modo` with the finder's entry `indice` chosen: one of the items, or
+// after them a further property (whose file, unreadable, leaves every tile without a value:
+// the finder, ranking by the same choice, says why).
+Coloreado coloreadoDeEntrada(ModoColor modo, const TipoLista& porNumero, int indice, double kelvin,
+                             int agno);
+
 class TColoresTabla : public QObject {
     Q_OBJECT
 public:

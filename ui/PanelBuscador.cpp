@@ -11,10 +11,12 @@
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "data/EjeGrafico.h"
+#include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
 
 #include <QChart>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -132,6 +134,9 @@ TPanelBuscador::TPanelBuscador(TipoLista& orden, const TipoLista& porNumero, QWi
     Combolistar->setMaxVisibleItems(21);
     for (const ItemBuscador& item : kItems)
         Combolistar->addItem(traducirDato(item.texto));
+    // The further properties come after the items, whose places sessions and tests know.
+    for (const ColumnaPropiedad& c : kColumnasPropiedades)
+        Combolistar->addItem(QCoreApplication::translate("PropiedadesExtra", c.etiqueta));
     connect(Combolistar, &QComboBox::currentIndexChanged, this, &TPanelBuscador::propiedadElegida);
     crearLista();
     crearRotulos();
@@ -255,7 +260,15 @@ int TPanelBuscador::indiceItem() const {
     return indice >= 0 && indice < kNumeroItems ? indice : -1;
 }
 
+int TPanelBuscador::columnaExtra() const {
+    const int columna = Combolistar->currentIndex() - kNumeroItems;
+    return columna >= 0 && columna < static_cast<int>(kColumnasPropiedades.size()) ? columna : -1;
+}
+
 QString TPanelBuscador::textoItem() const {
+    // A further property by its English label, which the command line's names take too.
+    if (const int columna = columnaExtra(); columna >= 0)
+        return QString::fromUtf8(kColumnasPropiedades[static_cast<std::size_t>(columna)].etiqueta);
     const int indice = indiceItem();
     return indice < 0 ? Combolistar->currentText()
                       : desdeAnsi(kItems[static_cast<std::size_t>(indice)].texto);
@@ -272,8 +285,11 @@ void TPanelBuscador::fijarItem(int indice) {
 
 void TPanelBuscador::listar() {
     const int indice = indiceItem();
-    if (indice < 0)
+    if (indice < 0) {
+        if (const int columna = columnaExtra(); columna >= 0)
+            listarExtra(static_cast<std::size_t>(columna));
         return;
+    }
     const ItemBuscador& item = kItems[static_cast<std::size_t>(indice)];
     nografico->hide();
     Chart2->fijarPuntos({}, {});
@@ -322,6 +338,75 @@ void TPanelBuscador::dibujar(const ItemBuscador& item) {
     }
     escalar(ejeY_, minY, maxY);
     Chart2->fijarPuntos(puntos, textos);
+}
+
+void TPanelBuscador::listarExtra(std::size_t columna) {
+    const ColumnaPropiedad& c = kColumnasPropiedades[columna];
+    const QString nombre = QCoreApplication::translate("PropiedadesExtra", c.etiqueta);
+    const QString unidad = QString::fromUtf8(c.unidad);
+    nografico->hide();
+    Chart2->fijarPuntos({}, {});
+    PListar->SetCaption(nombre);
+    LUnidades->SetCaption(unidad);
+    PUnidades->show();
+    const QSignalBlocker bloqueo(ListaEnOrden);
+    ListaEnOrden->clear();
+    // A file that cannot be read leaves the list empty and says why, through the handler.
+    const TablaPropiedades& propiedades = propiedadesDelPrograma();
+    const std::vector<FilaRanking> filas = filasRankingPropiedad(propiedades, columna, orden_);
+    std::vector<int> numeros;
+    for (const FilaRanking& f : filas)
+        numeros.push_back(f.numero);
+    ponerAlFinal(numeros);
+    for (const FilaRanking& f : filas) {
+        const QString texto = QString::fromStdString(f.texto);
+        const QString elemento = nombreElemento(porNumero_[f.numero]);
+        auto* fila = new QListWidgetItem(texto);
+        fila->setToolTip(pistaLiteral(elemento));
+        fila->setData(Qt::AccessibleTextRole, texto + QStringLiteral(", ") + elemento.toLower());
+        fila->setData(kRolSimbolo, QString::fromStdString(f.simbolo));
+        ListaEnOrden->addItem(fila);
+    }
+    Chart2->fijarTitulos(tr("%1 / Atomic number").arg(nombre), unidad);
+    QList<QPointF> puntos;
+    QStringList textos;
+    double minY = 0, maxY = 1;
+    for (int z = 1; z <= TipoLista::kElementos; ++z) {
+        const ValorPropiedad& v = propiedades.de(z).valores[columna];
+        if (!v.dado)
+            continue;
+        if (puntos.isEmpty())
+            minY = maxY = v.valor;
+        minY = std::min(minY, v.valor);
+        maxY = std::max(maxY, v.valor);
+        std::string mostrado = v.texto;
+        separadorNacional(mostrado);
+        const TElemento& r = porNumero_[z];
+        puntos.append({static_cast<double>(z), v.valor});
+        textos.append(QStringLiteral("%1 %2 %3: %4 %5")
+                          .arg(z)
+                          .arg(desdeAnsi(Trim(r.Simbolo)), nombreElemento(r),
+                               QString::fromStdString(mostrado), unidad));
+    }
+    escalar(ejeY_, minY, maxY);
+    Chart2->fijarPuntos(puntos, textos);
+}
+
+void TPanelBuscador::ponerAlFinal(const std::vector<int>& numeros) {
+    std::vector<bool> listado(TipoLista::kElementos + 1, false);
+    for (const int n : numeros)
+        listado[static_cast<std::size_t>(n)] = true;
+    std::vector<int> deseado;
+    for (int i = 1; i <= TipoLista::kElementos; ++i)
+        if (!listado[static_cast<std::size_t>(orden_[i].Numero)])
+            deseado.push_back(orden_[i].Numero);
+    deseado.insert(deseado.end(), numeros.begin(), numeros.end());
+    for (int p = 1; p <= TipoLista::kElementos; ++p) {
+        int j = p;
+        while (orden_[j].Numero != deseado[static_cast<std::size_t>(p - 1)])
+            ++j;
+        orden_.intercambiar(p, j);
+    }
 }
 
 std::vector<EntradaRanking> TPanelBuscador::ordenarPorNombre() {

@@ -37,6 +37,9 @@ public:
 
     // The property chosen: its index in the finder's items, and its text.
     int indiceItem() const;
+    // The further property chosen, after the items: its column of kColumnasPropiedades, or
+    // -1 when the choice is an item or none.
+    int columnaExtra() const;
     // The item's English text, which the session keeps, and its text as the combo shows it.
     QString textoItem() const;
     QString rotuloItem() const;
@@ -68,6 +71,11 @@ private:
     void crearLista();
     void crearRotulos();
     void dibujar(const ItemBuscador& item);
+    // The ranking and the chart of a further property, read from its file on first use.
+    void listarExtra(std::size_t columna);
+    // Puts `numeros` last in the working table, in their order, the other elements before
+    // them as they were, so that the list's rows keep pointing at their positions.
+    void ponerAlFinal(const std::vector<int>& numeros);
     // Spanish names: the records re-sorted by name as the language spoken sorts, and the
     // list's entries in that order.
     std::vector<EntradaRanking> ordenarPorNombre();

@@ -7,6 +7,7 @@
 #include "Informe.h"
 #include "PaginaAtomo.h"
 #include "PaginaIsotopos.h"
+#include "PaginaPropiedades.h"
 #include "Pestanas.h"
 #include "TablaFichas.h"
 #include "Texto.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -292,10 +294,23 @@ void TPanelPropiedades::crearIsotopos() {
     atomo_ = new TPaginaAtomo;
     atomo_->setObjectName("TabAtomo");
     glPageControl1->addTab(atomo_, tr("Atom"));
+    // The further properties, read from their own file when the page is first looked at.
+    // Seven labels fill the bar at the smallest zoom: this one takes a single mark, and its
+    // hint and its name for screen readers say what it holds.
+    masPropiedades_ = new TPaginaPropiedades;
+    const int indice = glPageControl1->addTab(masPropiedades_, QStringLiteral("\u2026"));
+    glPageControl1->setTabToolTip(indice, tr("More properties and every oxidation state"));
+    glPageControl1->tabBar()->setAccessibleTabName(indice, tr("More properties"));
     connect(glPageControl1, &QTabWidget::currentChanged, this, [this] {
         if (glPageControl1->currentWidget() == isotopos_ && numero() > 0)
             protegido([this] { isotopos_->mostrarElemento(numero()); });
+        if (glPageControl1->currentWidget() == masPropiedades_ && numero() > 0)
+            protegido([this] { masPropiedades_->mostrarElemento(numero()); });
     });
+}
+
+TPaginaPropiedades* TPanelPropiedades::paginaPropiedades() const {
+    return masPropiedades_;
 }
 
 void TPanelPropiedades::mostrarNuclido(int z, int a) {
@@ -425,6 +440,8 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
     mostrarCristal(r);
     if (glPageControl1->currentWidget() == isotopos_)
         isotopos_->mostrarElemento(n);
+    if (glPageControl1->currentWidget() == masPropiedades_)
+        masPropiedades_->mostrarElemento(n);
     const QString tipo = textoTipoElemento(r);
     if (!tipo.isEmpty())
         Ptipoelemento->SetCaption(tipo);

@@ -24,6 +24,7 @@ class TFicha;
 class TPanel;
 class TPaginaAtomo;
 class TPaginaIsotopos;
+class TPaginaPropiedades;
 
 class TPanelPropiedades : public TPanelTitulo {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
 
     // The Isotopes page, showing nuclide z-a's row.
     void mostrarNuclido(int z, int a);
+    // The page of the further properties and the oxidation states.
+    TPaginaPropiedades* paginaPropiedades() const;
 
     // Handlers of the panel's own buttons.
     void patrasClick();
@@ -80,6 +83,7 @@ private:
     TPanel* Panel = nullptr;
     TPaginaIsotopos* isotopos_ = nullptr;
     TPaginaAtomo* atomo_ = nullptr;
+    TPaginaPropiedades* masPropiedades_ = nullptr;
     TPanel* PNumero = nullptr;
     TPanel* Psimbolo = nullptr;
     TPanel* PNombre = nullptr;

@@ -14,8 +14,10 @@
 #include "ZoomVentana.h"
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
+#include "data/PropiedadesExtra.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 
 namespace crisolan {
 
@@ -43,9 +45,12 @@ void TMadre::restaurarSesion() {
         if (const auto donde = ajustes.lugarPanel(panel->objectName()))
             panel->move(*donde);
     }
-    if (const ItemBuscador* item = buscarItem(aAnsi(ajustes.itemBuscador()))) {
-        const int indice = static_cast<int>(item - kItems.data());
-        if (indice != buscador_->indiceItem()) {
+    const QString elegido = ajustes.itemBuscador();
+    const ItemBuscador* item = buscarItem(aAnsi(elegido));
+    const int columna = item ? -1 : buscarColumnaPropiedad(elegido.toStdString());
+    if (item || columna >= 0) {
+        const int indice = item ? static_cast<int>(item - kItems.data()) : kNumeroItems + columna;
+        if (indice != buscador_->selector()->currentIndex()) {
             buscador_->fijarItem(indice);
             CombolistarChange();
         }

@@ -93,8 +93,12 @@ QString traducirUtf8(const QString& texto) {
     const QString traducido = QCoreApplication::translate(kContexto, fuente.constData());
     // The element card's labels and the words of the data file's codes are the core's, in
     // the program's catalogue under "Ficha", where the command line finds them too.
-    return traducido != texto ? traducido
-                              : QCoreApplication::translate("Ficha", fuente.constData());
+    if (traducido != texto)
+        return traducido;
+    const QString ficha = QCoreApplication::translate("Ficha", fuente.constData());
+    // The further properties' names, from their own file, are the core's under theirs.
+    return ficha != texto ? ficha
+                          : QCoreApplication::translate("PropiedadesExtra", fuente.constData());
 }
 
 } // namespace

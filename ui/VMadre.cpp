@@ -20,6 +20,7 @@
 #include "controls/Panel.h"
 #include "data/ErroresConsola.h"
 #include "data/FormaTabla.h"
+#include "data/PropiedadesExtra.h"
 #include "data/TextosIdioma.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ std::string& archivoDatos() {
 } // namespace
 
 void TMadre::fijarArchivoDatos(std::string archivo) {
+    // The further properties live beside it and are read when first shown.
+    fijarArchivoPropiedades(archivoPropiedades(archivo));
     archivoDatos() = std::move(archivo);
 }
 
@@ -257,7 +260,7 @@ void TMadre::ElementoClick(QObject* sender) {
 
 void TMadre::CombolistarChange() {
     // The combo is a pick list; with no item chosen there is nothing to rank.
-    if (buscador_->indiceItem() < 0)
+    if (buscador_->indiceItem() < 0 && buscador_->columnaExtra() < 0)
         return;
     // Save chart as follows the chart, even when ranking fails half-way.
     const struct AlFinal {

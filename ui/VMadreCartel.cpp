@@ -14,6 +14,7 @@
 #include "chemistry/Clasificacion.h"
 #include "data/Conversiones.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLocale>
 
@@ -51,10 +52,9 @@ ContenidoCartel TMadre::contenidoCartel() const {
     c.titulo = tr("Periodic table of the elements");
     const ModoColor modo = colores_ ? colores_->modo() : ModoColor::Plata;
     if (modo != ModoColor::Plata) {
-        const int indice = buscador_->indiceItem();
-        const ItemBuscador& item =
-            kItems[static_cast<std::size_t>(indice >= 0 && indice < kNumeroItems ? indice : 0)];
-        c.leyenda = colorear(modo, ListaNumero, item, colores_->kelvin()).leyenda;
+        c.leyenda = coloreadoDeEntrada(modo, ListaNumero, buscador_->selector()->currentIndex(),
+                                       colores_->kelvin(), kHoy)
+                        .leyenda;
     }
     if (modo == ModoColor::Estado)
         c.detalle = tr("States of matter at %1 (%2)")

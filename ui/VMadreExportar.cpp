@@ -14,6 +14,7 @@
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "data/Ficha.h"
+#include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
 
 namespace crisolan {
@@ -63,9 +64,9 @@ void TMadre::ExportRanking1Click() {
     if (numeroMostrado() == 0)
         return;
     const int indice = buscador_->indiceItem();
-    if (indice < 0)
+    const int columna = buscador_->columnaExtra();
+    if (indice < 0 && columna < 0)
         return;
-    const ItemBuscador& item = kItems[static_cast<std::size_t>(indice)];
     const QString archivo =
         pedirArchivo(this, tr("Export ranking"), nombrePropuesto(buscador_->rotuloItem(), ".csv"),
                      tr("CSV file (*.csv);;All files (*)"));
@@ -73,7 +74,11 @@ void TMadre::ExportRanking1Click() {
         return;
     // ListaOrden is sorted by the item now shown: listed as it stands, the rows are the
     // window's rows.
-    std::vector<FilaRanking> filas = filasRanking(item, ListaOrden, listar(item, ListaOrden));
+    std::vector<FilaRanking> filas =
+        indice >= 0 ? filasRanking(kItems[static_cast<std::size_t>(indice)], ListaOrden,
+                                   listar(kItems[static_cast<std::size_t>(indice)], ListaOrden))
+                    : filasRankingPropiedad(propiedadesDelPrograma(),
+                                            static_cast<std::size_t>(columna), ListaOrden);
     nombresMostrados(filas, ListaNumero);
     const std::string csv = csvRanking(filas);
     QString error;

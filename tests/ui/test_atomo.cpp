@@ -84,8 +84,8 @@ protected:
 TEST_F(PaginaAtomo, ThePicturesFollowTheElementOnShowAndSayWhatTheyShow) {
     auto* paginas = control<QTabWidget>("glPageControl1");
     // After the pages that were there before it, which keep their places.
-    EXPECT_EQ(paginas->indexOf(control<QWidget>("TabAtomo")), paginas->count() - 1);
-    EXPECT_EQ(paginas->tabText(paginas->count() - 1), "Atom");
+    EXPECT_EQ(paginas->indexOf(control<QWidget>("TabAtomo")), 6);
+    EXPECT_EQ(paginas->tabText(6), "Atom");
     EXPECT_EQ(paginas->indexOf(control<QWidget>("TabSheet9")), 2);
     auto* entero = control<QCheckBox>("NucleoEntero");
     madre->MostrarDatos(26);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(CartaVentana, TheIsotopesPageFollowsTheElementOnShow) {
     auto* paginas = control<QTabWidget>("glPageControl1");
-    ASSERT_EQ(paginas->count(), 7); // the Atom page after it
+    ASSERT_EQ(paginas->count(), 8); // the Atom page and the further properties after it
     EXPECT_EQ(paginas->tabText(5), "Isotopes");
     auto* pagina = control<TPaginaIsotopos>("TabIsotopos");
     pulsar("e26");

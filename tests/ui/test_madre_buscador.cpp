@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(Buscador, HasTheTwentyOneItemsInOrder) {
-    ASSERT_EQ(combo->count(), 21);
+    // The further properties follow them.
+    ASSERT_GE(combo->count(), 21);
     EXPECT_EQ(combo->itemText(0), "Atomic number");
     EXPECT_EQ(combo->itemText(8), "1\u00b0 Ionization Potential");
     EXPECT_EQ(combo->itemText(13), "Atomic volume");
