@@ -9,6 +9,7 @@
 #include "ZoomVentana.h"
 #include "data/PropiedadesExtra.h"
 
+#include <QFileInfo>
 #include <utility>
 
 namespace crisolan {
@@ -16,10 +17,12 @@ namespace crisolan {
 void TMadre::PlotProperties1Click() {
     auto* ventana = findChild<TTendencias*>(QString(), Qt::FindDirectChildrenOnly);
     if (!ventana) {
-        // The window plots what it can without them: a missing or damaged file is told once
-        // and its properties stay missing.
+        // A data file may come alone: its further properties are then missing, and nothing is
+        // told. A damaged file is told once, and the window plots what it has without it.
         TablaPropiedades extra;
-        protegido([&extra] { extra = leerPropiedades(archivoPropiedades(archivoDatosFijado())); });
+        const std::string archivo = archivoPropiedades(archivoDatosFijado());
+        if (QFileInfo::exists(QString::fromStdString(archivo)))
+            protegido([&extra, &archivo] { extra = leerPropiedades(archivo); });
         ventana = new TTendencias(ListaNumero, std::move(extra), this);
         zoomDe(this)->seguir(ventana);
         connect(ventana, &TTendencias::elementoElegido, this,

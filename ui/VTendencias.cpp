@@ -160,7 +160,7 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     serie_->setColor(QColor(0x44, 0x77, 0xAA));
     serie_->setBorderColor(QColor(0x22, 0x33, 0x55));
     linea_ = new QLineSeries;
-    linea_->setObjectName("Recta");
+    linea_->setObjectName("RectaAjuste");
     linea_->setPen(QPen(QColor(0xCC, 0x33, 0x11), 1.5, Qt::DashLine));
     marcador_ = new QScatterSeries;
     marcador_->setObjectName("Marcador");
