@@ -71,26 +71,43 @@ QTableWidgetItem* celdaTexto(const QString& t) {
     return item;
 }
 
-// A plain axis whose ends are round numbers, or a logarithmic one from the power of ten at
-// or below the least value to the one at or above the greatest.
-QAbstractAxis* crearEje(bool logaritmico, double minimo, double maximo) {
-    if (logaritmico) {
-        auto* eje = new QLogValueAxis;
-        eje->setBase(10);
-        eje->setLabelFormat("%g");
-        eje->setMinorTickCount(-1);
+// A new axis of either kind; its range is set at each redraw (fijarRango).
+QAbstractAxis* crearEje(bool logaritmico) {
+    if (!logaritmico)
+        return new QValueAxis;
+    auto* eje = new QLogValueAxis;
+    eje->setBase(10);
+    eje->setLabelFormat("%g");
+    return eje;
+}
+
+// A plain axis's ends are round numbers; a logarithmic one runs from the power of ten at or
+// below the least value to the one at or above the greatest.
+void fijarRango(QAbstractAxis* eje, double minimo, double maximo) {
+    if (auto* log = qobject_cast<QLogValueAxis*>(eje)) {
         const double desde = std::pow(10.0, std::floor(std::log10(minimo)));
         double hasta = std::pow(10.0, std::ceil(std::log10(maximo)));
         if (hasta <= desde)
             hasta = desde * 10;
-        eje->setRange(desde, hasta);
-        return eje;
+        log->setRange(desde, hasta);
+    } else if (auto* lineal = qobject_cast<QValueAxis*>(eje)) {
+        // Ends on a round step (1, 2 or 5 times a power of ten) at most five steps apart,
+        // set at once: every change of range lays the axis's labels out again.
+        const double margen = maximo > minimo ? (maximo - minimo) * 0.05 : 1.0;
+        const double desde = minimo - margen, hasta = maximo + margen;
+        const double bruto = (hasta - desde) / 5;
+        const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+        double paso = potencia * 10;
+        for (double f : {1.0, 2.0, 5.0})
+            if (potencia * f >= bruto) {
+                paso = potencia * f;
+                break;
+            }
+        const double inicio = std::floor(desde / paso) * paso;
+        const double fin = std::ceil(hasta / paso) * paso;
+        lineal->setTickCount(static_cast<int>(std::lround((fin - inicio) / paso)) + 1);
+        lineal->setRange(inicio, fin);
     }
-    auto* eje = new QValueAxis;
-    const double margen = maximo > minimo ? (maximo - minimo) * 0.05 : 1.0;
-    eje->setRange(minimo - margen, maximo + margen);
-    eje->applyNiceNumbers();
-    return eje;
 }
 
 } // namespace
@@ -188,7 +205,9 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla_->setTabKeyNavigation(false);
-    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized once per fill from a few rows: measuring every cell at every change of axis
+    // would take longer than the rest of a redraw.
+    tabla_->horizontalHeader()->setResizeContentsPrecision(24);
     tabla_->horizontalHeader()->setStretchLastSection(true);
 
     auto* copiar = new QPushButton(tr("&Copy"), this);
@@ -337,10 +356,30 @@ QString TTendencias::tituloEje(int indice) const {
 }
 
 void TTendencias::ponerEjes() {
-    for (QAbstractAxis* eje : grafico_->axes()) {
-        grafico_->removeAxis(eje);
-        delete eje;
-    }
+    // Both kinds of axis are made once for each side and kept: a removed axis leaves its
+    // graphics in the chart, so axes made anew at each change would slow every later one.
+    const auto poner = [this](Qt::Alignment lado, bool log) {
+        QAbstractAxis*(&ejes)[2] = lado == Qt::AlignBottom ? ejesX_ : ejesY_;
+        QAbstractAxis*& usado = ejes[log ? 1 : 0];
+        QAbstractAxis* otro = ejes[log ? 0 : 1];
+        if (!usado) {
+            usado = crearEje(log);
+            grafico_->addAxis(usado, lado);
+        }
+        if (otro && otro->isVisible()) {
+            for (QAbstractSeries* s : grafico_->series())
+                s->detachAxis(otro);
+            otro->setVisible(false);
+        }
+        if (!usado->isVisible() || grafico_->series().front()->attachedAxes().count(usado) == 0) {
+            usado->setVisible(true);
+            for (QAbstractSeries* s : grafico_->series())
+                s->attachAxis(usado);
+        }
+        return usado;
+    };
+    QAbstractAxis* x = poner(Qt::AlignBottom, logX_->isChecked());
+    QAbstractAxis* y = poner(Qt::AlignLeft, logY_->isChecked());
     double xMin = 1, xMax = 1, yMin = 1, yMax = 1;
     if (!tendencia_.puntos.empty()) {
         const auto [px0, px1] = std::minmax_element(
@@ -351,16 +390,12 @@ void TTendencias::ponerEjes() {
             [](const PuntoTendencia& a, const PuntoTendencia& b) { return a.y < b.y; });
         xMin = px0->x, xMax = px1->x, yMin = py0->y, yMax = py1->y;
     }
-    QAbstractAxis* x = crearEje(logX_->isChecked(), xMin, xMax);
-    QAbstractAxis* y = crearEje(logY_->isChecked(), yMin, yMax);
-    x->setTitleText(tituloEje(ejeX_->currentIndex()));
-    y->setTitleText(tituloEje(ejeY_->currentIndex()));
-    grafico_->addAxis(x, Qt::AlignBottom);
-    grafico_->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : grafico_->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    fijarRango(x, xMin, xMax);
+    fijarRango(y, yMin, yMax);
+    for (const auto& [eje, indice] :
+         {std::pair(x, ejeX_->currentIndex()), std::pair(y, ejeY_->currentIndex())})
+        if (const QString titulo = tituloEje(indice); eje->titleText() != titulo)
+            eje->setTitleText(titulo);
 }
 
 void TTendencias::redibujar() {
@@ -394,6 +429,7 @@ void TTendencias::redibujar() {
 
 void TTendencias::llenarTabla() {
     tabla_->setSortingEnabled(false);
+    tabla_->setUpdatesEnabled(false);
     tabla_->setHorizontalHeaderLabels({tr("Z"), tr("Symbol"), tr("Element"),
                                        tituloEje(ejeX_->currentIndex()),
                                        tituloEje(ejeY_->currentIndex())});
@@ -409,6 +445,8 @@ void TTendencias::llenarTabla() {
         ++fila;
     }
     tabla_->setSortingEnabled(true);
+    tabla_->resizeColumnsToContents();
+    tabla_->setUpdatesEnabled(true);
 }
 
 void TTendencias::dibujarRecta() {
@@ -422,7 +460,7 @@ void TTendencias::dibujarRecta() {
         ecuacion_->setText(tr("No line: it needs two points with different X values."));
         return;
     }
-    const auto* ejeX = grafico_->axes(Qt::Horizontal).value(0);
+    const QAbstractAxis* ejeX = ejesX_[lx ? 1 : 0];
     double x0 = 0, x1 = 1;
     if (const auto* v = qobject_cast<const QValueAxis*>(ejeX))
         x0 = v->min(), x1 = v->max();

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QWidget>
 
+class QAbstractAxis;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -83,6 +84,9 @@ private:
     QScatterSeries* serie_ = nullptr;
     QScatterSeries* marcador_ = nullptr;
     QLineSeries* linea_ = nullptr;
+    // Each side's plain and logarithmic axis, made when first needed; one of each is shown.
+    QAbstractAxis* ejesX_[2] = {nullptr, nullptr};
+    QAbstractAxis* ejesY_[2] = {nullptr, nullptr};
     QTableWidget* tabla_ = nullptr;
     std::vector<QGraphicsSimpleTextItem*> rotulos_;
 };

@@ -164,3 +164,17 @@ TEST_F(Tendencias, TheFurtherPropertiesAreReadWhenTheWindowOpens) {
     EXPECT_DOUBLE_EQ(puntos[1].y, 3.61);
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
+
+TEST_F(Tendencias, TheLeastSquaresLineShowsItsEquationOnRequest) {
+    auto* ecuacion = ventana->findChild<QLabel*>("Ecuacion");
+    ventana->elegirEjes(0, 0);
+    EXPECT_TRUE(ecuacion->text().isEmpty());
+    ventana->findChild<QCheckBox*>("Recta")->setChecked(true);
+    EXPECT_EQ(ecuacion->text(), QString::fromUtf8("y = 1 x + 0    r\u00b2 = 1"));
+    // The same line on log-log axes: log y = 1 log x + 0.
+    ventana->findChild<QCheckBox*>("LogX")->setChecked(true);
+    ventana->findChild<QCheckBox*>("LogY")->setChecked(true);
+    EXPECT_EQ(ecuacion->text(), QString::fromUtf8("log y = 1 log x + 0    r\u00b2 = 1"));
+    ventana->findChild<QCheckBox*>("Recta")->setChecked(false);
+    EXPECT_TRUE(ecuacion->text().isEmpty());
+}
