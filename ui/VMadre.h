@@ -167,6 +167,8 @@ private:
     void marcarEnCarta(int n);
     // ... and so does the trends window.
     void marcarEnTendencias(int n);
+    // A window just made, moved beside this one and made to fit the screen.
+    void colocarAlLado(QWidget* ventana);
     void colocarEnPantalla();
     // Takes a remembered geometry when it gives a usable window on a screen.
     void restaurarVentana(const QByteArray& geometria);

@@ -7,9 +7,13 @@
 #include "PanelPropiedades.h"
 #include "VTendencias.h"
 #include "ZoomVentana.h"
+#include "data/Geometria.h"
 #include "data/PropiedadesExtra.h"
 
 #include <QFileInfo>
+#include <QScreen>
+
+#include <algorithm>
 #include <utility>
 
 namespace crisolan {
@@ -25,6 +29,7 @@ void TMadre::PlotProperties1Click() {
             protegido([&extra, &archivo] { extra = leerPropiedades(archivo); });
         ventana = new TTendencias(ListaNumero, std::move(extra), this);
         zoomDe(this)->seguir(ventana);
+        colocarAlLado(ventana);
         connect(ventana, &TTendencias::elementoElegido, this,
                 [this](int n) { protegido([this, n] { MostrarElemento(n); }); });
     }
@@ -32,6 +37,26 @@ void TMadre::PlotProperties1Click() {
     ventana->show();
     ventana->raise();
     ventana->activateWindow();
+}
+
+void TMadre::colocarAlLado(QWidget* ventana) {
+    // Beside the main window where the screen has room, and within the screen's usable area
+    // in any case: its frame is not known before it shows, the main window's is taken for it.
+    const QScreen* pantalla = screen();
+    if (!pantalla)
+        return;
+    const QRect libre = pantalla->availableGeometry();
+    const QRect marco = frameGeometry();
+    const int bordeAncho = marco.width() - width(), bordeAlto = marco.height() - height();
+    ventana->resize(std::min(ventana->width(), libre.width() - bordeAncho),
+                    std::min(ventana->height(), libre.height() - bordeAlto));
+    const int ancho = ventana->width() + bordeAncho;
+    const int arriba =
+        std::clamp(marco.top(), libre.top(),
+                   std::max(libre.top(), libre.bottom() + 1 - ventana->height() - bordeAlto));
+    ventana->move(izquierdaAlLado(marco.right(), 8, ancho,
+                                  {libre.x(), libre.y(), libre.width(), libre.height()}),
+                  arriba);
 }
 
 void TMadre::marcarEnTendencias(int n) {

@@ -94,7 +94,9 @@ void fijarRango(QAbstractAxis* eje, double minimo, double maximo) {
         // Ends on a round step (1, 2 or 5 times a power of ten) at most five steps apart,
         // set at once: every change of range lays the axis's labels out again.
         const double margen = maximo > minimo ? (maximo - minimo) * 0.05 : 1.0;
-        const double desde = minimo - margen, hasta = maximo + margen;
+        // Values of zero and above keep the axis from running below zero.
+        const double desde = minimo >= 0 ? std::max(0.0, minimo - margen) : minimo - margen;
+        const double hasta = maximo + margen;
         const double bruto = (hasta - desde) / 5;
         const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
         double paso = potencia * 10;
@@ -209,6 +211,7 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     // would take longer than the rest of a redraw.
     tabla_->horizontalHeader()->setResizeContentsPrecision(24);
     tabla_->horizontalHeader()->setStretchLastSection(true);
+    tabla_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
 
     auto* copiar = new QPushButton(tr("&Copy"), this);
     copiar->setObjectName("Copiar");
@@ -240,6 +243,7 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     reparto->addWidget(tabla_);
     reparto->setStretchFactor(0, 3);
     reparto->setStretchFactor(1, 1);
+    reparto->setSizes({620, 360});
     auto* botones = new QHBoxLayout;
     botones->addWidget(ecuacion_, 1);
     botones->addWidget(copiar);
