@@ -243,7 +243,7 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     reparto->addWidget(tabla_);
     reparto->setStretchFactor(0, 3);
     reparto->setStretchFactor(1, 1);
-    reparto->setSizes({620, 360});
+    reparto->setSizes({560, 420});
     auto* botones = new QHBoxLayout;
     botones->addWidget(ecuacion_, 1);
     botones->addWidget(copiar);
@@ -279,8 +279,14 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     connect(simbolos_, &QCheckBox::toggled, this,
             [this] { protegido([this] { colocarRotulos(); }); });
     connect(recta_, &QCheckBox::toggled, this, [this] { protegido([this] { dibujarRecta(); }); });
-    connect(grafico_, &QChart::plotAreaChanged, this,
-            [this] { protegido([this] { colocarRotulos(); }); });
+    // A new zoom gives the window new letters and a new size: the labels follow the plot
+    // area, and the table's columns their texts.
+    connect(grafico_, &QChart::plotAreaChanged, this, [this] {
+        protegido([this] {
+            colocarRotulos();
+            tabla_->resizeColumnsToContents();
+        });
+    });
     connect(tabla_, &QTableWidget::cellClicked, this, [this](int fila) {
         protegido([this, fila] {
             if (const QTableWidgetItem* z = tabla_->item(fila, 0))
@@ -493,11 +499,14 @@ void TTendencias::colocarRotulos() {
         delete rotulos_.back();
         rotulos_.pop_back();
     }
-    QFont letra = grafico_->font();
-    letra.setPointSizeF(letra.pointSizeF() * 0.85);
+    // In the letters of the window's zoom, a little smaller than the axes' figures.
+    QFont letra = vista_->font();
+    if (letra.pointSizeF() > 0)
+        letra.setPointSizeF(letra.pointSizeF() * 0.85);
+    else
+        letra.setPixelSize(std::max(1, letra.pixelSize() * 85 / 100));
     while (rotulos_.size() < n) {
         auto* t = new QGraphicsSimpleTextItem(grafico_);
-        t->setFont(letra);
         t->setZValue(10);
         rotulos_.push_back(t);
     }
@@ -505,6 +514,8 @@ void TTendencias::colocarRotulos() {
     for (std::size_t i = 0; i < n; ++i) {
         const PuntoTendencia& p = tendencia_.puntos[i];
         QGraphicsSimpleTextItem* t = rotulos_[i];
+        if (t->font() != letra)
+            t->setFont(letra);
         t->setText(desdeAnsi(Trim(porNumero_[p.numero].Simbolo)));
         const QPointF en = grafico_->mapToPosition({p.x, p.y}, serie_);
         t->setPos(en + QPointF(5, -t->boundingRect().height() - 1));

@@ -80,7 +80,9 @@ TEST_F(Tendencias, OpensFromTheMenuKeyAndButtonOnElectronegativityAgainstIonizat
     EXPECT_DOUBLE_EQ(hierro.x, 286.25);
     EXPECT_DOUBLE_EQ(hierro.y, 5.26);
     EXPECT_TRUE(nota().contains("94")) << nota().toStdString();
-    EXPECT_EQ(ventana->findChild<QTableWidget*>("Valores")->rowCount(), kConAmbos);
+    const auto* tabla = ventana->findChild<QTableWidget*>("Valores");
+    ASSERT_EQ(tabla->rowCount(), kConAmbos);
+    EXPECT_EQ(tabla->item(0, 1)->text(), "H") << "in atomic-number order at first";
     // A second command brings the same window back.
     control<QAction>("PlotProperties1")->trigger();
     EXPECT_EQ(madre->findChildren<TTendencias*>().size(), 1);
