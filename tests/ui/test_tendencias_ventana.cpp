@@ -9,17 +9,20 @@
 #include "ui/VTendencias.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace crisolan;
 using fixtures::ConMadreAbierta;
@@ -60,6 +63,12 @@ protected:
                 return static_cast<QXYSeries*>(serie)->points();
         ADD_FAILURE() << "no marker";
         return {};
+    }
+    void mover(const QPoint& donde) const {
+        QWidget* vista = ventana->vista()->viewport();
+        QMouseEvent e(QEvent::MouseMove, donde, vista->mapToGlobal(donde), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista, &e);
     }
     QString nota() const { return ventana->findChild<QLabel*>("Nota")->text(); }
 
@@ -179,4 +188,10 @@ TEST_F(Tendencias, TheLeastSquaresLineShowsItsEquationOnRequest) {
     EXPECT_EQ(ecuacion->text(), QString::fromUtf8("log y = 1 log x + 0    r\u00b2 = 1"));
     ventana->findChild<QCheckBox*>("Recta")->setChecked(false);
     EXPECT_TRUE(ecuacion->text().isEmpty());
+}
+
+TEST_F(Tendencias, PointingAtAPointNamesTheElementAndBothValuesWithUnits) {
+    mover(lugarDe(26));
+    EXPECT_EQ(QToolTip::text(), "Iron (Fe, 26)\nElectronegativity: 5.26 Pauling\n"
+                                "1st Ionization Potential: 286.25 V");
 }
