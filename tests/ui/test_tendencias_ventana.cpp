@@ -195,3 +195,28 @@ TEST_F(Tendencias, PointingAtAPointNamesTheElementAndBothValuesWithUnits) {
     EXPECT_EQ(QToolTip::text(), "Iron (Fe, 26)\nElectronegativity: 5.26 Pauling\n"
                                 "1st Ionization Potential: 286.25 V");
 }
+
+TEST_F(Tendencias, ThePlotIsSavedAsPngOrSvgByTheNameOrTheFilterChosen) {
+    struct Caso {
+        const char* respuesta;
+        const char* filtro;
+        const char* archivo;
+        QByteArray comienzo;
+    };
+    const Caso casos[] = {
+        {"grafico.svg", "PNG image (*.png)", "grafico.svg", "<?xml"},
+        {"grafico", "PNG image (*.png)", "grafico.png", "\x89PNG"},
+    };
+    for (const Caso& c : casos) {
+        fijarSelectorArchivo(
+            [&c](QWidget*, const QString&, const QString&, const QString&, QString* filtro) {
+                *filtro = QString::fromLatin1(c.filtro);
+                return QDir::current().filePath(QString::fromLatin1(c.respuesta));
+            });
+        ventana->findChild<QPushButton*>("GuardarImagen")->click();
+        QFile f(c.archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.archivo;
+        EXPECT_TRUE(f.readAll().startsWith(c.comienzo)) << c.archivo;
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
