@@ -1084,6 +1084,14 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
         <source>Table la&amp;yout</source>
         <translation>&amp;Forma de la tabla</translation>
     </message>
+    <message>
+        <source>Plot properties</source>
+        <translation>Representar propiedades</translation>
+    </message>
+    <message>
+        <source>P&amp;lot properties...</source>
+        <translation>&amp;Representar propiedades...</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1516,6 +1524,189 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>crisolan::TTendencias</name>
+    <message>
+        <source>Plot properties</source>
+        <translation>Representar propiedades</translation>
+    </message>
+    <message>
+        <source>Property on the vertical axis</source>
+        <translation>Propiedad del eje vertical</translation>
+    </message>
+    <message>
+        <source>Property on the horizontal axis</source>
+        <translation>Propiedad del eje horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garithmic</source>
+        <translation>Lo&amp;garítmico</translation>
+    </message>
+    <message>
+        <source>Logarithmic vertical axis</source>
+        <translation>Eje vertical logarítmico</translation>
+    </message>
+    <message>
+        <source>Logari&amp;thmic</source>
+        <translation>Logarí&amp;tmico</translation>
+    </message>
+    <message>
+        <source>Logarithmic horizontal axis</source>
+        <translation>Eje horizontal logarítmico</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Todos los elementos</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Elements plotted</source>
+        <translation>Elementos representados</translation>
+    </message>
+    <message>
+        <source>&amp;Elements:</source>
+        <translation>&amp;Elementos:</translation>
+    </message>
+    <message>
+        <source>Which ones</source>
+        <translation>Cuáles</translation>
+    </message>
+    <message>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Símbolos</translation>
+    </message>
+    <message>
+        <source>Label each point with its element&apos;s symbol</source>
+        <translation>Rotular cada punto con el símbolo de su elemento</translation>
+    </message>
+    <message>
+        <source>Least-squares &amp;line</source>
+        <translation>&amp;Recta de mínimos cuadrados</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Plotted values</source>
+        <translation>Valores representados</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the plotted values to the clipboard, tab-separated</source>
+        <translation>Copiar los valores representados al portapapeles, separados por tabuladores</translation>
+    </message>
+    <message>
+        <source>Export CS&amp;V...</source>
+        <translation>Exportar CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Save &amp;plot as...</source>
+        <translation>Guar&amp;dar gráfico como...</translation>
+    </message>
+    <message>
+        <source>Save the plot as a PNG or SVG picture</source>
+        <translation>Guardar el gráfico como imagen PNG o SVG</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+    <message>
+        <source>Elements plotted: %1.</source>
+        <translation>Elementos representados: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1, whose values of zero or below a logarithmic axis cannot show.</source>
+        <translation>Omitidos: %1, cuyos valores de cero o menos no caben en un eje logarítmico.</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 frente a %2</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>No line: it needs two points with different X values.</source>
+        <translation>Sin recta: hacen falta dos puntos con valores de X distintos.</translation>
+    </message>
+    <message>
+        <source>log y</source>
+        <translation>log y</translation>
+    </message>
+    <message>
+        <source>log x</source>
+        <translation>log x</translation>
+    </message>
+    <message>
+        <source>Export plotted values</source>
+        <translation>Exportar valores representados</translation>
+    </message>
+    <message>
+        <source>Plotted values.csv</source>
+        <translation>Valores representados.csv</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save plot as</source>
+        <translation>Guardar gráfico como</translation>
+    </message>
+    <message>
+        <source>Plot.png</source>
+        <translation>Gráfico.png</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@ void TMadre::fijarArchivoDatos(std::string archivo) {
     archivoDatos() = std::move(archivo);
 }
 
+const std::string& TMadre::archivoDatosFijado() {
+    return archivoDatos();
+}
+
 TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Madre");
     setWindowTitle(QString::fromLatin1(kTituloAplicacion) + " - " + direccionPaginaInicio());
@@ -221,6 +225,7 @@ void TMadre::MostrarDatos(int n) {
     tabla_->mostrar(n);
     propiedades_->mostrar(r, n);
     marcarEnCarta(n);
+    marcarEnTendencias(n);
 }
 
 void TMadre::aplicarTextosEspanol() {

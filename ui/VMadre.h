@@ -53,6 +53,7 @@ public:
     // The data file every window created afterwards reads; crisolan.dat in the current
     // folder unless the command line names another.
     static void fijarArchivoDatos(std::string archivo);
+    static const std::string& archivoDatosFijado();
 
     // Showing an element: every panel shows element n, then the marks (the marker on its
     // tile, its entry in the ranked list, its point) move to it.
@@ -89,6 +90,8 @@ public:
     void MolarMass1Click();
     // The chart of nuclides (VMadreCarta.cpp): opens it, or brings it to the front.
     void ChartOfNuclides1Click();
+    // The trends window (VMadreTendencias.cpp): opens it, or brings it to the front.
+    void PlotProperties1Click();
 
     // Taking out what is shown (VMadreExportar.cpp).
     void ExportRanking1Click();
@@ -170,6 +173,10 @@ private:
     void devolverPanel(TPanelTitulo* panel);
     // The chart of nuclides, where it is open, marks element n.
     void marcarEnCarta(int n);
+    // ... and so does the trends window.
+    void marcarEnTendencias(int n);
+    // A window just made, moved beside this one and made to fit the screen.
+    void colocarAlLado(QWidget* ventana);
     void colocarEnPantalla();
     // Takes a remembered geometry when it gives a usable window on a screen.
     void restaurarVentana(const QByteArray& geometria);

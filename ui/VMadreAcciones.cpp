@@ -16,6 +16,7 @@
 #include "Texto.h"
 #include "VAcercaDe.h"
 #include "VCartaNuclidos.h"
+#include "VTendencias.h"
 #include "ZoomVentana.h"
 #include "controls/Panel.h"
 
@@ -81,6 +82,8 @@ const Boton kBarra[] = {
     {"Copy1", "Copy1Boton", QT_TRANSLATE_NOOP("crisolan::TMadre", "Copy"), Qt::NoFocus},
     {"ChartOfNuclides1", "bcartanuclidos",
      QT_TRANSLATE_NOOP("crisolan::TMadre", "Chart of nuclides"), Qt::NoFocus},
+    {"PlotProperties1", "btendencias", QT_TRANSLATE_NOOP("crisolan::TMadre", "Plot properties"),
+     Qt::NoFocus},
 };
 
 // The commands that work on the element on show or on the loaded tables.
@@ -121,6 +124,8 @@ std::vector<MenuOrdenes> menus() {
            icono(":/ui/resources/molarmass.png"), false, &TMadre::MolarMass1Click},
           {"ChartOfNuclides1", QT_TRANSLATE_NOOP("crisolan::TMadre", "Chart of &nuclides..."),
            "Ctrl+Shift+N", iconoCarta(), false, &TMadre::ChartOfNuclides1Click},
+          {"PlotProperties1", QT_TRANSLATE_NOOP("crisolan::TMadre", "P&lot properties..."),
+           "Ctrl+Shift+P", iconoTendencias(), false, &TMadre::PlotProperties1Click},
           separador,
           {"PrintTable1",
            QT_TRANSLATE_NOOP("crisolan::TMadre", "&Print table..."),
