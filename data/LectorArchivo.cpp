@@ -57,8 +57,9 @@ std::size_t primerC1(std::string_view texto) {
 } // namespace
 
 LectorArchivo::LectorArchivo(const std::string& archivo, Redaccion redaccion,
-                             Codificacion codificacion)
-    : archivo_(archivo), redaccion_(redaccion), codificacion_(codificacion) {
+                             Codificacion codificacion, std::size_t tamanoMaximo)
+    : archivo_(archivo), redaccion_(redaccion), codificacion_(codificacion),
+      tamanoMaximo_(tamanoMaximo) {
     if (archivo.empty() || archivo.find('\0') != std::string::npos)
         fracasar(EINVAL, textoError(EINVAL));
     // A device, a FIFO or a socket is no program's file, and reading one may never end; a
@@ -86,9 +87,9 @@ LectorArchivo::LectorArchivo(const std::string& archivo, Redaccion redaccion,
 }
 
 LectorArchivo::LectorArchivo(std::string_view texto, std::string archivo, Redaccion redaccion,
-                             Codificacion codificacion)
+                             Codificacion codificacion, std::size_t tamanoMaximo)
     : archivo_(std::move(archivo)), redaccion_(redaccion), codificacion_(codificacion),
-      texto_(texto) {}
+      tamanoMaximo_(tamanoMaximo), texto_(texto) {}
 
 LectorArchivo::~LectorArchivo() {
     if (fd_ >= 0)
@@ -156,10 +157,10 @@ bool LectorArchivo::llenar(bool diferirFallo) {
     }
     const bool primero = total_ == 0;
     total_ += fin_;
-    if (total_ > kTamanoMaximo)
+    if (total_ > tamanoMaximo_)
         rechazar(CRISOLAN_PLANTILLA("LectorArchivo", "The data file is longer than %1 bytes"),
                  CRISOLAN_PLANTILLA("LectorArchivo", "%1: longer than %2 bytes"),
-                 {std::to_string(kTamanoMaximo)});
+                 {std::to_string(tamanoMaximo_)});
     if (primero && fin_ >= 3 && std::memcmp(datos_, kMarcaOrden, 3) == 0)
         pos_ = 3;
     if (fin_ > pos_)

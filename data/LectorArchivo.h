@@ -33,11 +33,12 @@ class LectorArchivo {
 public:
     // Opens `archivo` without waiting (a FIFO with no writer does not block) and takes only a
     // regular file. Throws EInOutError: the system's failure, a folder or anything else that
-    // is not a regular file.
-    LectorArchivo(const std::string& archivo, Redaccion redaccion, Codificacion codificacion);
+    // is not a regular file. `tamanoMaximo` may bound a small file tighter than kTamanoMaximo.
+    LectorArchivo(const std::string& archivo, Redaccion redaccion, Codificacion codificacion,
+                  std::size_t tamanoMaximo = kTamanoMaximo);
     // Reads `texto` as the contents of a file named `archivo`, with the same bounds.
     LectorArchivo(std::string_view texto, std::string archivo, Redaccion redaccion,
-                  Codificacion codificacion);
+                  Codificacion codificacion, std::size_t tamanoMaximo = kTamanoMaximo);
     ~LectorArchivo();
     LectorArchivo(const LectorArchivo&) = delete;
     LectorArchivo& operator=(const LectorArchivo&) = delete;
@@ -45,7 +46,7 @@ public:
     // The next line's text without its line end; CR LF, a lone LF and a lone CR all end a
     // line, and a UTF-8 byte order mark before the first line is no part of it. Returns
     // false at the end of the file when no character was read. Throws EFormatoDatos for a
-    // line longer than kLineaMaxima, a file longer than kTamanoMaximo or a line whose text is
+    // line longer than kLineaMaxima, a file longer than its bound or a line whose text is
     // not what the file's coding allows, and EInOutError when reading fails.
     bool leer(std::string& linea);
     // The number of the last line read, from 1.
@@ -66,6 +67,7 @@ private:
     std::string archivo_;
     Redaccion redaccion_;
     Codificacion codificacion_;
+    std::size_t tamanoMaximo_;
     int fd_ = -1;
     // The bytes not yet taken: in bloque_ for a file, the text itself for a text.
     std::array<char, 16384> bloque_;

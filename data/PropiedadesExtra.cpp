@@ -2,6 +2,7 @@
 #include "data/PropiedadesExtra.h"
 
 #include "data/Conversiones.h"
+#include "data/LectorArchivo.h"
 #include "data/Mensaje.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
@@ -12,7 +13,6 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -23,33 +23,9 @@ namespace {
 
 constexpr std::size_t kCampos = kColumnasPropiedades.size() + 2;
 constexpr int kCargaMaxima = 9;
-constexpr std::size_t kTamanoMaximo = 1 << 20;
-
-// The file's whole text. Every data file is read through one such function, so that a
-// reader with bounds of its own can take its place in one spot.
-std::string textoDeArchivo(const std::string& archivo) {
-    std::ifstream f(archivo, std::ios::binary);
-    if (!f) {
-        const int codigo = errno != 0 ? errno : ENOENT;
-        throw EInOutError(
-            Mensaje(CRISOLAN_PLANTILLA("PropiedadesExtra", "%1: cannot be opened"), {archivo}),
-            codigo);
-    }
-    // The file is some ten kilobytes: a device or a wrong file given in its place ends the
-    // reading at once instead of filling the memory.
-    std::string texto(kTamanoMaximo + 1, '\0');
-    f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (f.bad())
-        throw EInOutError(
-            Mensaje(CRISOLAN_PLANTILLA("PropiedadesExtra", "%1: cannot be read"), {archivo}), EIO);
-    texto.resize(static_cast<std::size_t>(f.gcount()));
-    if (texto.size() > kTamanoMaximo)
-        throw EFormatoDatos(
-            Mensaje(CRISOLAN_PLANTILLA("PropiedadesExtra",
-                                       "%1: more than %2 bytes, not the properties file"),
-                    {archivo, std::to_string(kTamanoMaximo)}));
-    return texto;
-}
+// The file is some ten kilobytes: a wrong file given in its place is refused long before it
+// could fill the memory.
+constexpr std::size_t kTamanoPropiedades = 1 << 20;
 
 std::vector<std::string_view> partir(std::string_view linea, char separador) {
     std::vector<std::string_view> partes;
@@ -97,14 +73,16 @@ class Lector {
 public:
     explicit Lector(const std::string& nombre) : nombre_(nombre) {}
 
-    TablaPropiedades leer(std::string_view texto) {
+    // The lines as the program's one reader gives them: bounded, line ends and a byte order
+    // mark taken care of, UTF-8 checked.
+    TablaPropiedades leer(LectorArchivo& lector) {
         TablaPropiedades tabla;
         std::array<int, TipoLista::kElementos> lineaDe{};
         bool columnas = false;
-        for (std::string_view linea : partir(texto, '\n')) {
-            ++numero_;
-            if (!linea.empty() && linea.back() == '\r')
-                linea.remove_suffix(1);
+        std::string texto;
+        while (lector.leer(texto)) {
+            numero_ = lector.numero();
+            const std::string_view linea = texto;
             if (linea.empty() || linea.front() == '#')
                 continue;
             if (!columnas) {
@@ -237,11 +215,14 @@ PropiedadesDeElemento& TablaPropiedades::cambiar(int z) {
 }
 
 TablaPropiedades leerPropiedadesDeTexto(const std::string& texto, const std::string& nombre) {
-    return Lector(nombre).leer(texto);
+    LectorArchivo lector(texto, nombre, Redaccion::ConNombre, Codificacion::Utf8,
+                         kTamanoPropiedades);
+    return Lector(nombre).leer(lector);
 }
 
 TablaPropiedades leerPropiedades(const std::string& archivo) {
-    return leerPropiedadesDeTexto(textoDeArchivo(archivo), archivo);
+    LectorArchivo lector(archivo, Redaccion::ConNombre, Codificacion::Utf8, kTamanoPropiedades);
+    return Lector(archivo).leer(lector);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace crisolan;
 
@@ -130,19 +131,25 @@ TEST(LeerPropiedades, AMissingOrOversizedFileIsToldByName) {
         EXPECT_EQ(e.codigo(), ENOENT);
         EXPECT_NE(std::string(e.what()).find("nowhere/crisolan-properties.dat"), std::string::npos);
     }
-    // A file far larger than it can be is refused before it fills the memory.
-    fixtures::escribir("grande.dat", lineaColumnas() + std::string((1 << 20) + 1, '#'));
+    // A file far larger than it can be is refused before it fills the memory, in lines of
+    // comment each short enough to be read.
+    std::string grande = lineaColumnas();
+    while (grande.size() <= (1u << 20))
+        grande += "# " + std::string(1000, 'x') + '\n';
+    fixtures::escribir("grande.dat", grande);
     EXPECT_THROW(
         {
             try {
                 leerPropiedades("grande.dat");
             } catch (const EFormatoDatos& e) {
-                EXPECT_STREQ(e.what(),
-                             "grande.dat: more than 1048576 bytes, not the properties file");
+                EXPECT_STREQ(e.what(), "grande.dat: longer than 1048576 bytes");
                 throw;
             }
         },
         EFormatoDatos);
+    // A FIFO in its place is refused at once rather than waited on.
+    ASSERT_EQ(::mkfifo("fifo.dat", 0600), 0);
+    EXPECT_THROW(leerPropiedades("fifo.dat"), EInOutError);
     EXPECT_EQ(archivoPropiedades("a/b/crisolan.dat"), "a/b/crisolan-properties.dat");
     EXPECT_EQ(archivoPropiedades("crisolan.dat"), "crisolan-properties.dat");
 }

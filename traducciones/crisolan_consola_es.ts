@@ -613,14 +613,6 @@ LC_MESSAGES, LANG).</translation>
 <context>
     <name>PropiedadesExtra</name>
     <message>
-        <source>%1: cannot be opened</source>
-        <translation>%1: no se puede abrir</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: no se puede leer</translation>
-    </message>
-    <message>
         <source>this is not the column line the program reads</source>
         <translation>esta no es la línea de columnas que lee el programa</translation>
     </message>
@@ -703,10 +695,6 @@ LC_MESSAGES, LANG).</translation>
     <message>
         <source>Oxidation states ([common])</source>
         <translation>Estados de oxidación ([comunes])</translation>
-    </message>
-    <message>
-        <source>%1: more than %2 bytes, not the properties file</source>
-        <translation>%1: más de %2 bytes, no es el archivo de propiedades</translation>
     </message>
 </context>
 <context>
