@@ -5,7 +5,7 @@ namespace crisolan {
 
 namespace {
 
-constexpr int kPaso = 24;
+constexpr int kPaso = kPasoFicha;
 constexpr int kLado = 25;
 constexpr int kIzquierda = 8;
 constexpr int kArriba = 38;

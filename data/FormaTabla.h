@@ -16,12 +16,14 @@ enum class FormaTabla { Clasica, Larga };
 
 // The columns the f-block adds between groups 2 and 3 in the long table.
 constexpr int kColumnasBloqueF = 14;
+// The tiles' pitch in the table panel as designed (100 %).
+constexpr int kPasoFicha = 24;
 
 // Where element z stands in the table of shape `forma`, both counted from 1; {0, 0} for a
 // number that is no element.
 Lugar lugarEnForma(FormaTabla forma, int z);
 
-// The tile of element z in the table panel as designed (100 %): a 24-pixel pitch, tiles 25
+// The tile of element z in the table panel as designed (100 %): kPasoFicha apart, tiles 25
 // pixels square so that neighbours share an edge. Empty for a number that is no element.
 Rectangulo fichaEnForma(FormaTabla forma, int z);
 

@@ -27,8 +27,6 @@ namespace crisolan {
 
 namespace {
 
-// The tiles' pitch as the window designs them at 100 %.
-constexpr double kPasoDiseno = 24;
 // Letter sizes as parts of the tiles' pitch or of a line's height.
 constexpr double kLetraTitulo = 0.7;
 constexpr double kLetraTexto = 0.6;
@@ -130,7 +128,7 @@ void pintarLeyenda(QPainter& p, const QRectF& caja, const Leyenda& l, double pas
 }
 
 void pintarFichas(QPainter& p, const PlanoCartel& plano, const TTablaFichas& tabla) {
-    const double escala = plano.paso / kPasoDiseno;
+    const double escala = plano.paso / kPasoFicha;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const CajaCartel& c = plano.fichas[static_cast<std::size_t>(n)];
         p.save();
