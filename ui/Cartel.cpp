@@ -13,7 +13,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -94,10 +93,7 @@ void pintarEntradas(QPainter& p, const QRectF& r, const Leyenda& l,
 }
 
 void pintarEscala(QPainter& p, const QRectF& barra, const Leyenda& l, double altoFila) {
-    QLinearGradient degradado(barra.topLeft(), barra.topRight());
-    for (int k = 0; k <= 16; ++k)
-        degradado.setColorAt(k / 16.0, qcolor(colorSecuencial(k / 16.0)));
-    p.fillRect(barra, degradado);
+    p.fillRect(barra, degradadoSecuencial(barra.topLeft(), barra.topRight()));
     p.setPen(QPen(Qt::black, barra.height() / 24));
     p.drawRect(barra);
     p.setFont(letra(altoFila * 0.62));

@@ -7,6 +7,7 @@
 #include "data/Paletas.h"
 
 #include <QColor>
+#include <QLinearGradient>
 
 namespace crisolan::colores {
 
@@ -45,5 +46,14 @@ namespace crisolan {
 // A colour of the core's palettes, as Qt paints it.
 inline QColor qcolor(ColorRGB c) {
     return {c.r, c.g, c.b};
+}
+
+// The sequential scale from `desde` (its lowest value) to `hasta`, as the legends and the
+// poster draw it.
+inline QLinearGradient degradadoSecuencial(const QPointF& desde, const QPointF& hasta) {
+    QLinearGradient degradado(desde, hasta);
+    for (int k = 0; k <= 16; ++k)
+        degradado.setColorAt(k / 16.0, qcolor(colorSecuencial(k / 16.0)));
+    return degradado;
 }
 } // namespace crisolan

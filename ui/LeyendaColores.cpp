@@ -191,10 +191,7 @@ void TLeyendaColores::paintEvent(QPaintEvent*) {
 void TLeyendaColores::pintarEscala(QPainter& p) const {
     const QFontMetrics fm(font());
     const QRect barra(0, fm.height() + 1, width(), height() - fm.height() - 1);
-    QLinearGradient degradado(barra.topLeft(), barra.topRight());
-    for (int k = 0; k <= 16; ++k)
-        degradado.setColorAt(k / 16.0, qcolor(colorSecuencial(k / 16.0)));
-    p.fillRect(barra, degradado);
+    p.fillRect(barra, degradadoSecuencial(barra.topLeft(), barra.topRight()));
     p.setPen(Qt::black);
     p.drawRect(barra.adjusted(0, 0, -1, -1));
     const QRect cifras(0, 0, width(), fm.height());
@@ -235,10 +232,7 @@ void TLeyendaColores::pintarEscalaEntera(QPainter& p) const {
     }
     const int alto = std::min(height(), fm.height() + aEscala(2, font()));
     const QRect barra(izquierda, (height() - alto) / 2, std::max(1, derecha - izquierda), alto);
-    QLinearGradient degradado(barra.topLeft(), barra.topRight());
-    for (int k = 0; k <= 16; ++k)
-        degradado.setColorAt(k / 16.0, qcolor(colorSecuencial(k / 16.0)));
-    p.fillRect(barra, degradado);
+    p.fillRect(barra, degradadoSecuencial(barra.topLeft(), barra.topRight()));
     p.setPen(Qt::black);
     p.drawRect(barra.adjusted(0, 0, -1, -1));
     const QRect cifras = barra.adjusted(aEscala(3, font()), 0, -aEscala(3, font()), 0);
