@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Isotopos.h"
 
+#include "data/CargaDelPrograma.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
 #include "data/LectorArchivo.h"
@@ -11,8 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 namespace crisolan {
@@ -360,41 +359,19 @@ TablaIsotopos leerIsotopos(const std::string& archivo) {
 
 namespace {
 
-struct IsotoposDelPrograma {
-    std::mutex cerrojo;
-    std::string archivo = kNombreArchivoIsotopos;
-    std::optional<TablaIsotopos> tabla;
-    std::exception_ptr error;
-};
-
-IsotoposDelPrograma& delPrograma() {
-    static IsotoposDelPrograma p;
-    return p;
+CargaDelPrograma<TablaIsotopos>& delPrograma() {
+    static CargaDelPrograma<TablaIsotopos> carga(kNombreArchivoIsotopos, &leerIsotopos);
+    return carga;
 }
 
 } // namespace
 
 void fijarArchivoIsotopos(std::string archivo) {
-    IsotoposDelPrograma& p = delPrograma();
-    const std::lock_guard<std::mutex> cierre(p.cerrojo);
-    p.archivo = std::move(archivo);
-    p.tabla.reset();
-    p.error = nullptr;
+    delPrograma().fijarArchivo(std::move(archivo));
 }
 
 const TablaIsotopos& isotoposDelPrograma() {
-    IsotoposDelPrograma& p = delPrograma();
-    const std::lock_guard<std::mutex> cierre(p.cerrojo);
-    if (!p.tabla && !p.error) {
-        try {
-            p.tabla.emplace(leerIsotopos(p.archivo));
-        } catch (const std::exception&) {
-            p.error = std::current_exception();
-        }
-    }
-    if (p.error)
-        std::rethrow_exception(p.error);
-    return *p.tabla;
+    return delPrograma().tabla();
 }
 
 double masaNuclidoDelPrograma(int z, int a) {

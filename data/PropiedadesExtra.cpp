@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/PropiedadesExtra.h"
 
+#include "data/CargaDelPrograma.h"
 #include "data/Conversiones.h"
 #include "data/LectorArchivo.h"
 #include "data/Mensaje.h"
@@ -13,8 +14,6 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <mutex>
-#include <optional>
 #include <string_view>
 
 namespace crisolan {
@@ -227,46 +226,30 @@ TablaPropiedades leerPropiedades(const std::string& archivo) {
 
 namespace {
 
-struct PropiedadesDelPrograma {
-    std::mutex cerrojo;
-    std::string archivo = kNombreArchivoPropiedades;
-    std::optional<TablaPropiedades> tabla;
-    std::exception_ptr error;
-};
+// A classic data file comes without the further properties: no file is every value missing.
+TablaPropiedades leerSiHay(const std::string& archivo) {
+    try {
+        return leerPropiedades(archivo);
+    } catch (const EInOutError& e) {
+        if (e.codigo() != ENOENT)
+            throw;
+        return {};
+    }
+}
 
-PropiedadesDelPrograma& delPrograma() {
-    static PropiedadesDelPrograma p;
-    return p;
+CargaDelPrograma<TablaPropiedades>& delPrograma() {
+    static CargaDelPrograma<TablaPropiedades> carga(kNombreArchivoPropiedades, &leerSiHay);
+    return carga;
 }
 
 } // namespace
 
 void fijarArchivoPropiedades(std::string archivo) {
-    PropiedadesDelPrograma& p = delPrograma();
-    const std::lock_guard<std::mutex> cierre(p.cerrojo);
-    p.archivo = std::move(archivo);
-    p.tabla.reset();
-    p.error = nullptr;
+    delPrograma().fijarArchivo(std::move(archivo));
 }
 
 const TablaPropiedades& propiedadesDelPrograma() {
-    PropiedadesDelPrograma& p = delPrograma();
-    const std::lock_guard<std::mutex> cierre(p.cerrojo);
-    if (!p.tabla && !p.error) {
-        try {
-            p.tabla.emplace(leerPropiedades(p.archivo));
-        } catch (const EInOutError& e) {
-            if (e.codigo() == ENOENT)
-                p.tabla.emplace();
-            else
-                p.error = std::current_exception();
-        } catch (const std::exception&) {
-            p.error = std::current_exception();
-        }
-    }
-    if (p.error)
-        std::rethrow_exception(p.error);
-    return *p.tabla;
+    return delPrograma().tabla();
 }
 
 std::string textoOxidacion(const std::vector<EstadoOxidacion>& estados) {
