@@ -593,6 +593,36 @@ TEST_F(Idioma, TheChoiceInTheViewMenuIsRememberedAndSpokenAtTheNextStart) {
     EXPECT_FALSE(control<QAction>("IdiomaSistema")->isChecked());
 }
 
+// The menu offers every language the build speaks, in the table's order, each by its name in
+// itself; a choice of any of them is remembered.
+TEST_F(Idioma, TheMenuListsEveryLanguageOfTheBuildByItsOwnName) {
+    crearSinErrores();
+    auto* menu = control<QMenu>("Language1");
+    ASSERT_NE(menu, nullptr);
+    QStringList nombres, textos;
+    for (QAction* a : menu->actions()) {
+        nombres << a->objectName();
+        textos << a->text();
+    }
+    QStringList esperados = {QStringLiteral("IdiomaSistema")};
+    QStringList textosEsperados = {QStringLiteral("&System")};
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        const QString codigo = QString::fromLatin1(idioma.codigo);
+        esperados << (codigo == QLatin1String("en")   ? QStringLiteral("IdiomaIngles")
+                      : codigo == QLatin1String("es") ? QStringLiteral("IdiomaEspanol")
+                                                      : QStringLiteral("Idioma_") + codigo);
+        textosEsperados << QString::fromUtf8(idioma.nombre);
+    }
+    EXPECT_EQ(nombres, esperados);
+    EXPECT_EQ(textos, textosEsperados);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Es&pa\u00f1ol")));
+    const QString ultimo = esperados.last();
+    fixtures::VigiaModal vigia([](QWidget*) {});
+    control<QAction>(ultimo)->trigger();
+    EXPECT_EQ(TAjustesUsuario().idioma(),
+              QString::fromLatin1(std::end(kIdiomasDelPrograma)[-1].codigo));
+}
+
 TEST_F(Idioma, AnUnknownRememberedLanguageFollowsTheSystem) {
     abrirAjustes()->setValue(QStringLiteral("Language"), QStringLiteral("xx"));
     EXPECT_EQ(TAjustesUsuario().idioma(), QString());
