@@ -3,6 +3,7 @@
 // elements are named, found and sorted in Spanish, and the language chosen in the View menu
 // is remembered for the next start.
 #include "FixtureMadre.h"
+#include "HablandoIdioma.h"
 #include "VigiaModal.h"
 
 #include "chemistry/TextoFormula.h"
@@ -274,15 +275,7 @@ protected:
     QStringList dejados(QWidget* raiz) const { return dejadosEnIngles(raiz, GetParam()); }
 };
 
-std::vector<std::string> idiomasTraducidos() {
-    std::vector<std::string> r;
-    for (const char* codigo : kIdiomasDisponibles)
-        if (std::string(codigo) != kIdiomaOriginal)
-            r.emplace_back(codigo);
-    return r;
-}
-
-INSTANTIATE_TEST_SUITE_P(Idiomas, EnCadaIdioma, testing::ValuesIn(idiomasTraducidos()),
+INSTANTIATE_TEST_SUITE_P(Idiomas, EnCadaIdioma, testing::ValuesIn(fixtures::idiomasTraducidos()),
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 TEST(DetectorDeIngles, FindsEnglishWordsAndElementNamesAndLetsSpanishThrough) {
