@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help, including Qt&apos;s options for the window.</source>
-        <translation>Affiche l’aide, avec les options de Qt pour la fenêtre.</translation>
+        <translation>Afficher l’aide, avec les options de Qt pour la fenêtre.</translation>
     </message>
     <message>
         <source>Read the element data from FILE instead of the installed crisolan.dat, for the window and for the commands.</source>
-        <translation>Lit les données des éléments dans FICHIER au lieu du crisolan.dat installé, pour la fenêtre comme pour les commandes.</translation>
+        <translation>Lire les données des éléments dans FICHIER au lieu du crisolan.dat installé, pour la fenêtre comme pour les commandes.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -583,7 +583,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Print every property of one element, X being its atomic number, symbol or name.</source>
-        <translation>Affiche toutes les propriétés d’un élément, X étant son numéro atomique, son symbole ou son nom.</translation>
+        <translation>Afficher toutes les propriétés d’un élément, X étant son numéro atomique, son symbole ou son nom.</translation>
     </message>
     <message>
         <source>PROPERTY</source>
@@ -591,11 +591,11 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Print the finder&apos;s ranking by PROPERTY as CSV (see --list-properties).</source>
-        <translation>Affiche en CSV le classement de l’explorateur selon PROPRIÉTÉ (voir --list-properties).</translation>
+        <translation>Afficher en CSV le classement de l’explorateur selon PROPRIÉTÉ (voir --list-properties).</translation>
     </message>
     <message>
         <source>Print the names of the properties --rank takes, the finder&apos;s first.</source>
-        <translation>Affiche les noms des propriétés acceptées par --rank, celles de l’explorateur d’abord.</translation>
+        <translation>Afficher les noms des propriétés acceptées par --rank, celles de l’explorateur d’abord.</translation>
     </message>
     <message>
         <source>FORMULA</source>
@@ -603,11 +603,11 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Print the molar mass of FORMULA (for example &quot;CuSO4*5H2O&quot;) and its composition.</source>
-        <translation>Affiche la masse molaire de FORMULE (par exemple «&#xa0;CuSO4*5H2O&#xa0;») et sa composition.</translation>
+        <translation>Afficher la masse molaire de FORMULE (par exemple CuSO4*5H2O) et sa composition.</translation>
     </message>
     <message>
         <source>Print the nuclides of element X (atomic number, symbol or name) as CSV, read from crisolan-isotopes.dat beside the data file.</source>
-        <translation>Affiche en CSV les nucléides de l’élément X (numéro atomique, symbole ou nom), lus dans crisolan-isotopes.dat à côté du fichier de données.</translation>
+        <translation>Afficher en CSV les nucléides de l’élément X (numéro atomique, symbole ou nom), lus dans crisolan-isotopes.dat à côté du fichier de données.</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>% en masse</translation>
+        <translation>% masse</translation>
     </message>
     <message>
         <source>Note: %1; mass numbers are used for %2.</source>
@@ -939,7 +939,8 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Density %1</source>
-        <translation>Masse volumique %1</translation>
+        <translation>Masse volumique
+%1</translation>
     </message>
     <message>
         <source>Atomic radius (%1)</source>

@@ -1393,7 +1393,8 @@ Masses de l’AME2020, tout le reste de la NUBASE2020. Les isomères, comme le T
     </message>
     <message>
         <source>Heats of vaporization and fusion (%1)</source>
-        <translation>Chaleurs de vaporisation et de fusion (%1)</translation>
+        <translation>Chaleurs de vaporisation
+et de fusion (%1)</translation>
     </message>
     <message>
         <source>Electron configuration table</source>
@@ -1484,7 +1485,7 @@ Masses de l’AME2020, tout le reste de la NUBASE2020. Les isomères, comme le T
     </message>
     <message>
         <source>Atomic weight   Electron configuration</source>
-        <translation>Masse atomique   Configuration électronique</translation>
+        <translation>Masse atomique   Config. électronique</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -1658,7 +1659,7 @@ Masses de l’AME2020, tout le reste de la NUBASE2020. Les isomères, comme le T
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation>%1 en fonction de %2</translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Z</source>
