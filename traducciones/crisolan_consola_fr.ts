@@ -485,11 +485,11 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>half-life</source>
-        <translation>période radioactive</translation>
+        <translation>demi-vie</translation>
     </message>
     <message>
         <source>half-life %1 is not positive</source>
-        <translation>la période radioactive %1 n’est pas positive</translation>
+        <translation>la demi-vie %1 n’est pas positive</translation>
     </message>
     <message>
         <source>decay intensity</source>
@@ -517,7 +517,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>half-life %1 s is outside %2 s to %3 s</source>
-        <translation>la période radioactive de %1 s est hors de l’intervalle de %2 s à %3 s</translation>
+        <translation>la demi-vie de %1 s est hors de l’intervalle de %2 s à %3 s</translation>
     </message>
 </context>
 <context>

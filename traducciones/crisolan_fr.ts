@@ -490,7 +490,7 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
     </message>
     <message>
         <source>: half-life unknown</source>
-        <translation>&#xa0;: période inconnue</translation>
+        <translation>&#xa0;: demi-vie inconnue</translation>
     </message>
     <message>
         <source>: stable</source>
@@ -498,7 +498,7 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
     </message>
     <message>
         <source>: half-life %1</source>
-        <translation>&#xa0;: période %1</translation>
+        <translation>&#xa0;: demi-vie %1</translation>
     </message>
     <message>
         <source>; decays by %1</source>
@@ -1196,7 +1196,7 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation>Période radioactive</translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Decay modes</source>
@@ -1773,7 +1773,7 @@ et de fusion (%1)</translation>
     </message>
     <message>
         <source>Half-life</source>
-        <translation>Période radioactive</translation>
+        <translation>Demi-vie</translation>
     </message>
     <message>
         <source>Main decay mode</source>
