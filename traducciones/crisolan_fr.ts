@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>Connus en %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>Plus haut état d’oxydation courant</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>États d’oxydation courants</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>Nul ou négatif</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>0 ou moins</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>Aucun état courant</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -590,6 +614,10 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
     <message>
         <source>By &amp;discovery</source>
         <translation>Par &amp;découverte</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>États d’&amp;oxydation courants</translation>
     </message>
 </context>
 <context>
