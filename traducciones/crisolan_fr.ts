@@ -1393,7 +1393,7 @@ Masses de l’AME2020, tout le reste de la NUBASE2020. Les isomères, comme le T
     </message>
     <message>
         <source>Electron</source>
-        <translation>Électrons</translation>
+        <translation>Électron</translation>
     </message>
     <message>
         <source>History</source>
@@ -1401,7 +1401,7 @@ Masses de l’AME2020, tout le reste de la NUBASE2020. Les isomères, comme le T
     </message>
     <message>
         <source>Others</source>
-        <translation>Autres</translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Isotopes</source>
