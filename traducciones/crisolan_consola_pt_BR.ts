@@ -732,7 +732,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>Porcentagem</translation>
+        <translation>% massa</translation>
     </message>
     <message>
         <source>Note: %1; mass numbers are used for %2.</source>
