@@ -1827,15 +1827,15 @@ Masse da AME2020, tutto il resto da NUBASE2020. Gli isomeri, come il Ta-180m, qu
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation>&amp;Riduci</translation>
+        <translation>Rid&amp;uci</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation>&amp;Dimensioni reali</translation>
+        <translation>Dimensioni re&amp;ali</translation>
     </message>
     <message>
         <source>Present &amp;table</source>
-        <translation>Presenta la &amp;tavola</translation>
+        <translation>Pre&amp;senta la tavola</translation>
     </message>
     <message>
         <source>Zoom: %1 %</source>

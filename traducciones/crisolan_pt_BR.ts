@@ -1827,15 +1827,15 @@ Massas da AME2020, todo o resto da NUBASE2020. Os isômeros, como o Ta-180m, o q
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation>&amp;Reduzir</translation>
+        <translation>Re&amp;duzir</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation>&amp;Tamanho real</translation>
+        <translation>Tamanho r&amp;eal</translation>
     </message>
     <message>
         <source>Present &amp;table</source>
-        <translation>A&amp;presentar tabela</translation>
+        <translation>Apre&amp;sentar tabela</translation>
     </message>
     <message>
         <source>Zoom: %1 %</source>
