@@ -585,7 +585,7 @@ Enter, Baixo e Cima percorrem os resultados, Esc limpa.</translation>
     </message>
     <message>
         <source>Temperature in kelvin, or typed in %1 or %2 (&quot;25 %1&quot;); arrow keys: 1 K, Page Up and Down: 10 K</source>
-        <translation>Temperatura em kelvin, ou digitada em %1 ou %2 (&quot;25 %1&quot;); setas: 1 K, Page Up e Page Down: 10 K</translation>
+        <translation>Temperatura em kelvin, ou digitada em %1 ou %2 (&quot;25 %1&quot;); setas: 1 K, PgUp e PgDn: 10 K</translation>
     </message>
     <message>
         <source>By &amp;discovery</source>
