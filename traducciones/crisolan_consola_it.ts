@@ -724,7 +724,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation>Quantità</translation>
+        <translation>Atomi</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>

@@ -724,7 +724,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation>Quantidade</translation>
+        <translation>Átomos</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
