@@ -167,7 +167,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Alkaline Earth Metal</source>
-        <translation>Metallo alcalino-terroso</translation>
+        <translation>Alcalino-terroso</translation>
     </message>
     <message>
         <source>Non-metal</source>

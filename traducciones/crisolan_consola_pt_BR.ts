@@ -167,7 +167,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Alkaline Earth Metal</source>
-        <translation>Metal alcalinoterroso</translation>
+        <translation>Alcalinoterroso</translation>
     </message>
     <message>
         <source>Non-metal</source>
