@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>Noti nel %1: %2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>Stato di ossidazione comune più alto</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>Stati di ossidazione comuni</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>Zero o negativo</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>0 o meno</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>Nessuno stato comune</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -590,6 +614,10 @@ Invio, Giù e Su scorrono i risultati, Esc cancella.</translation>
     <message>
         <source>By &amp;discovery</source>
         <translation>&amp;Data di scoperta</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>Stati di &amp;ossidazione comuni</translation>
     </message>
 </context>
 <context>

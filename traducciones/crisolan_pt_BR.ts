@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>Conhecidos em %1: %2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>Maior estado de oxidação comum</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>Estados de oxidação comuns</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>Zero ou negativo</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>0 ou menos</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>Nenhum estado comum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -590,6 +614,10 @@ Enter, Baixo e Cima percorrem os resultados, Esc limpa.</translation>
     <message>
         <source>By &amp;discovery</source>
         <translation>Por &amp;descoberta</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>Estados de &amp;oxidação comuns</translation>
     </message>
 </context>
 <context>
