@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Жидкость</translation>
+        <translation>Жидкое</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation>Газ</translation>
+        <translation>Газообразное</translation>
     </message>
     <message>
         <source>State unknown</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>intrinsic</source>
-        <translation>собственный</translation>
+        <translation>собственная</translation>
     </message>
     <message>
         <source>at %1</source>
@@ -866,7 +866,7 @@ Enter, стрелки вниз и вверх переходят по найде�
     </message>
     <message>
         <source>Ranked by</source>
-        <translation>Порядок по</translation>
+        <translation>Упорядочено по</translation>
     </message>
     <message>
         <source>The property the list is ranked by</source>
@@ -1050,7 +1050,7 @@ Enter, стрелки вниз и вверх переходят по найде�
     </message>
     <message>
         <source>Data: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js and the mendeleev database. Made with Crisolan on %1.</source>
-        <translation>Данные: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js и база данных mendeleev. Сделано в Crisolan %1.</translation>
+        <translation>Данные: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js и база данных mendeleev. Сделано с помощью Crisolan; дата: %1.</translation>
     </message>
     <message>
         <source>Export table as PDF</source>
@@ -1246,7 +1246,7 @@ Enter, стрелки вниз и вверх переходят по найде�
     </message>
     <message>
         <source>Isotopes of %1.csv</source>
-        <translation>Изотопы %1.csv</translation>
+        <translation>Изотопы (%1).csv</translation>
     </message>
     <message>
         <source>Export isotopes</source>
