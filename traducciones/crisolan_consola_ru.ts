@@ -935,7 +935,8 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation>Электроотрицательность</translation>
+        <translation>Электро-
+отрицательность</translation>
     </message>
     <message>
         <source>Density %1</source>

@@ -1480,11 +1480,11 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     <name>crisolan::TPanelTabla</name>
     <message>
         <source>Periodic Table</source>
-        <translation>Периодическая таблица</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Atomic weight   Electron configuration</source>
-        <translation>Атомная масса   Электронная конфигурация</translation>
+        <translation>Атомная масса   Эл. конфигурация</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -1658,7 +1658,7 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation>%1 от %2</translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Z</source>
@@ -1831,7 +1831,7 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation>&amp;Исходный размер</translation>
+        <translation>&amp;Обычный размер</translation>
     </message>
     <message>
         <source>Present &amp;table</source>
