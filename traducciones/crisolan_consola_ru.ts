@@ -728,11 +728,11 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Mass (g/mol)</source>
-        <translation>Масса (г/моль)</translation>
+        <translation>Масса, г/моль</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>% по массе</translation>
+        <translation>Доля, %</translation>
     </message>
     <message>
         <source>Note: %1; mass numbers are used for %2.</source>

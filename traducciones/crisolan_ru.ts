@@ -1361,11 +1361,11 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     </message>
     <message>
         <source>Physical</source>
-        <translation>Физические</translation>
+        <translation>Физика</translation>
     </message>
     <message>
         <source>Electron</source>
-        <translation>Электроны</translation>
+        <translation>Электр.</translation>
     </message>
     <message>
         <source>History</source>
