@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>Известны в %1 г.: %2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>Высшая обычная степень окисления</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>Обычные степени окисления</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>Ноль или отрицательная</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>0 или меньше</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>Нет обычной степени</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -585,11 +609,15 @@ Enter, стрелки вниз и вверх переходят по найде�
     </message>
     <message>
         <source>Temperature in kelvin, or typed in %1 or %2 (&quot;25 %1&quot;); arrow keys: 1 K, Page Up and Down: 10 K</source>
-        <translation>Температура в кельвинах, или введите в %1 или %2 («25 %1»); стрелки: 1 K, Page Up и Page Down: 10 K</translation>
+        <translation>Температура в кельвинах, или введите в %1 или %2 («25 %1»); стрелки: 1 K, PgUp и PgDn: 10 K</translation>
     </message>
     <message>
         <source>By &amp;discovery</source>
         <translation>По &amp;открытию</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>Обычные степени о&amp;кисления</translation>
     </message>
 </context>
 <context>
