@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Gas</source>
-        <translation>Газообразное</translation>
+        <translation>Газ</translation>
     </message>
     <message>
         <source>State unknown</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>0 or less</source>
-        <translation>0 или меньше</translation>
+        <translation>≤ 0</translation>
     </message>
     <message>
         <source>No common state</source>
