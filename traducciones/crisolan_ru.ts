@@ -442,11 +442,11 @@
     </message>
     <message>
         <source>who learns and</source>
-        <translation>кто изучает и</translation>
+        <translation>кто изучает</translation>
     </message>
     <message>
         <source>teaches chemistry</source>
-        <translation>преподаёт химию</translation>
+        <translation>и преподаёт химию</translation>
     </message>
     <message>
         <source>About Crisolan</source>
