@@ -61,7 +61,8 @@ compilar() { # source folder, build folder, then the target and options, if any
 }
 sin_pruebas=(-DCRISOLAN_TESTS=OFF -DCRISOLAN_BENCHMARKS=OFF)
 echo "== building (Release)"
-compilar "$raiz" "$raiz/build-perf" crisolan "${sin_pruebas[@]}"
+# build-perf is also the in-process benchmarks' folder: its options stay as they are.
+compilar "$raiz" "$raiz/build-perf" crisolan
 compilar "$compartido/bench/qt6-floor" "$raiz/build-perf-floor"
 compilar "$raiz/tools/cota" "$raiz/build-perf-cota"
 programas=(floor cota)
