@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void encadenarFoco();
+
     std::function<void(QWidget*)> construir_;
     bool hecha_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -137,6 +138,28 @@ TEST_F(ConstruccionDiferida, APageMadeLaterIsNamedForScreenReadersAsOneMadeAtSta
     ver("TabSheet9");
     EXPECT_EQ(control<QWidget>("ce2p")->accessibleName(), "Shell 2, p electrons");
     EXPECT_EQ(control<QWidget>("PIP1")->accessibleDescription().isEmpty(), false);
+}
+
+// Tab goes into a page made later from the page's tabs and on from its last box to where it
+// goes from the first page's last stop, as through the pages made at start.
+TEST_F(ConstruccionDiferida, TabGoesThroughAPageMadeLaterAsThroughOneMadeAtStart) {
+    fixtures::escribirDatos();
+    crearSinErrores();
+    madre->show();
+    madre->activateWindow();
+    QApplication::processEvents();
+    const auto trasTab = [](QWidget* desde) {
+        desde->setFocus();
+        QTest::keyClick(desde, Qt::Key_Tab);
+        QWidget* foco = QApplication::focusWidget();
+        return foco ? foco->objectName() : QString();
+    };
+    const QString despuesDeLaPrimera = trasTab(control<QWidget>("SpeedButton1"));
+    ver("TabSheet3");
+    EXPECT_EQ(trasTab(paginas()), "PPersonaje");
+    EXPECT_EQ(trasTab(control<QWidget>("PPersonaje")), "POrigenNom");
+    EXPECT_EQ(trasTab(control<QWidget>("POrigenNom")), despuesDeLaPrimera);
+    EXPECT_NE(despuesDeLaPrimera, "JvSpeedItem1");
 }
 
 // The user's way to every page, menu and window makes what a window that makes everything at
