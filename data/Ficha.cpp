@@ -86,7 +86,7 @@ const std::vector<Linea>& lineas() {
         propiedad(&TElemento::RCovalente),
         // Measured as the atomic radius is, though no finder item ranks by it.
         {QT_TRANSLATE_NOOP("Ficha", "Ionic radius"), texto(&TElemento::Rionico),
-         itemDeCampo(&TElemento::Ratomico)},
+         medidaDeCampo(&TElemento::Rionico)},
         propiedad(&TElemento::Volumen),
         propiedad(&TElemento::CEspecific),
         propiedad(&TElemento::CVaporiza),

@@ -115,6 +115,10 @@ std::string unidadDeCampo(std::string TElemento::*campo) {
     return item && item->unidad ? item->unidad : "";
 }
 
+const ItemBuscador* medidaDeCampo(std::string TElemento::*campo) {
+    return itemDeCampo(campo == &TElemento::Rionico ? &TElemento::Ratomico : campo);
+}
+
 std::string unidadItem(const ItemBuscador& item, const EleccionUnidades& eleccion) {
     if (!item.unidad)
         return {};

@@ -70,7 +70,7 @@ const CajaValor kCajas[] = {
     {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho, nullptr},
     {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho, nullptr},
     {"PRionico", &TElemento::Rionico, Fisica, kC2, 92, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Ionic radius (Å)")},
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Ionic radius (%1)")},
     {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho, nullptr},
     {"PCElectrica", &TElemento::CElectrica, Fisica, kC1, 136, kAncho, nullptr},
     {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho, nullptr},
@@ -103,8 +103,9 @@ QString traducir(const char* texto) {
 QString conUnidad(const char* texto, std::string TElemento::*campo,
                   const char* contexto = "crisolan::TPanelPropiedades") {
     const QString rotulo = QCoreApplication::translate(contexto, texto);
-    return rotulo.contains(QLatin1String("%1")) ? rotulo.arg(desdeAnsi(unidadDeCampo(campo)))
-                                                : rotulo;
+    const ItemBuscador* item = medidaDeCampo(campo);
+    return rotulo.contains(QLatin1String("%1")) && item ? rotulo.arg(desdeAnsi(unidadItem(*item)))
+                                                        : rotulo;
 }
 
 // The box's name for screen readers: its row's where the row has one, else its caption.
@@ -328,8 +329,34 @@ void TPanelPropiedades::crearCajas() {
             p->setAccessibleName(nombre);
         cajasValor_.emplace_back(p, c.campo);
         if (texto)
-            rotulo(pagina, conUnidad(texto, c.campo),
-                   {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
+            rotuloConUnidad(pagina, texto, c.campo,
+                            {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
+    }
+}
+
+QLabel* TPanelPropiedades::rotuloConUnidad(QWidget* padre, const char* texto,
+                                           std::string TElemento::*campo, const QRect& donde,
+                                           Qt::Alignment alineacion) {
+    QLabel* l = rotulo(padre, conUnidad(texto, campo), donde, alineacion);
+    if (QLatin1String(texto).contains(QLatin1String("%1")))
+        rotulosUnidad_.push_back({l, texto, campo});
+    return l;
+}
+
+void TPanelPropiedades::mostrarUnidades() {
+    for (const RotuloUnidad& r : rotulosUnidad_)
+        r.rotulo->setText(conUnidad(r.texto, r.campo));
+    // The boxes' names carry the unit too, and their descriptions the names.
+    for (std::size_t i = 0; i < cajasValor_.size(); ++i) {
+        const CajaValor& c = kCajas[i];
+        const ItemBuscador* fila = itemDeCampo(c.campo);
+        const QString nombre = nombreCaja(fila, fila ? fila->rotulo : c.rotulo, c.campo);
+        TPanel* p = cajasValor_[i].first;
+        if (nombre.isEmpty() || nombre == p->accessibleName())
+            continue;
+        p->setAccessibleName(nombre);
+        if (!p->accessibleDescription().isEmpty())
+            p->setAccessibleDescription(tr("%1 of the element on show").arg(nombre));
     }
 }
 
@@ -346,9 +373,8 @@ void TPanelPropiedades::crearGeneral() {
     Ptipoelemento = cajaGeneral("Ptipoelemento", kC2, 4, QT_TR_NOOP("Element type"));
     pestado = caja(general, "pestado", {kC2, 4, kAncho, 18});
     pestado->hide();
-    rotulo(general,
-           conUnidad(QT_TR_NOOP("Heats of vaporization and fusion (%1)"), &TElemento::CVaporiza),
-           {kC1, 199, 2 * kAncho + 4, 26});
+    rotuloConUnidad(general, QT_TR_NOOP("Heats of vaporization and fusion (%1)"),
+                    &TElemento::CVaporiza, {kC1, 199, 2 * kAncho + 4, 26});
     SpeedButton1 = new QToolButton(general);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setToolTip(tr("Electron configuration table"));
@@ -359,8 +385,8 @@ void TPanelPropiedades::crearGeneral() {
     conectar(SpeedButton1, &QToolButton::clicked, &TPanelPropiedades::SpeedButton1Click);
 
     QWidget* fisica = paginas_[Fisica];
-    rotulo(fisica, conUnidad(QT_TR_NOOP("Ionization Potentials (%1)"), &TElemento::EI1),
-           {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
+    rotuloConUnidad(fisica, QT_TR_NOOP("Ionization Potentials (%1)"), &TElemento::EI1,
+                    {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
     const char* const ordinales[3] = {QT_TR_NOOP("1 st"), QT_TR_NOOP("2 nd"), QT_TR_NOOP("3 rd")};
     for (int k = 0; k < 3; ++k)
         rotuloIzquierda(fisica, ordinales[k], {8, 24 + 22 * k, 30, 14});
@@ -434,8 +460,10 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
     PNombre->SetCaption(nombreElemento(r));
     Psimbolo->SetCaption(desdeAnsi(r.Simbolo));
     PNumero->SetCaption(QString::number(n));
-    for (const auto& [p, campo] : cajasValor_)
-        p->SetCaption(traducirValor(r.*campo));
+    for (const auto& [p, campo] : cajasValor_) {
+        const ItemBuscador* medida = medidaDeCampo(campo);
+        p->SetCaption(traducirValor(medida ? valorItem(*medida, r.*campo) : r.*campo));
+    }
     mostrarTextos(r);
     mostrarCristal(r);
     if (glPageControl1->currentWidget() == isotopos_)

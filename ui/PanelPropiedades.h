@@ -36,6 +36,9 @@ public:
 
     // Shows record r, element n.
     void mostrar(const TElemento& r, int n);
+    // The captions and the boxes' names in the units chosen; the values take them when the
+    // element is next shown.
+    void mostrarUnidades();
     // The element on show; 0 when none is.
     int numero() const;
     // "26 - Iron - Fe" for the element on show.
@@ -110,8 +113,18 @@ private:
     QWidget* Panel1 = nullptr; // holds the crystal pictures
     TPanel* PPeriodo = nullptr;
     TPanel* PGrupo = nullptr;
-    // The value boxes that show one field of the record as stored.
+    // The value boxes that show one field of the record, in the order of their table.
     std::vector<std::pair<TPanel*, std::string TElemento::*>> cajasValor_;
+    // The captions that name a unit, with the text they were made from.
+    struct RotuloUnidad {
+        QLabel* rotulo;
+        const char* texto;
+        std::string TElemento::*campo;
+    };
+    std::vector<RotuloUnidad> rotulosUnidad_;
+    QLabel* rotuloConUnidad(QWidget* padre, const char* texto, std::string TElemento::*campo,
+                            const QRect& donde,
+                            Qt::Alignment alineacion = Qt::AlignHCenter | Qt::AlignTop);
 };
 
 // The element's type as the properties panel shows it (iron's code 2 gives "Transition
