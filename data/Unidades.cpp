@@ -151,27 +151,44 @@ std::string conSeparador(std::string s, char separador) {
     return s;
 }
 
+// The value without the binary noise of the conversion's arithmetic (-272.2 + 273.15 is
+// 0.94999999999998863), so that a value halfway between two roundings goes away from zero
+// as written: 0.95 is 1.0.
+double sinRuido(double valor) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.12g", valor);
+    return std::strtod(buf, nullptr);
+}
+
 std::string conDecimales(double valor, int decimales, char separador) {
+    const double escala = std::pow(10.0, decimales);
+    const double redondeado = std::round(sinRuido(valor) * escala) / escala;
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, valor);
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, redondeado);
     return conSeparador(buf, separador);
 }
 
 std::string conSignificativas(double valor, int cifras, char separador) {
+    valor = sinRuido(valor);
     if (valor == 0 || !std::isfinite(valor))
         return conSeparador(FloatToStr(valor), separador);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, valor);
-    const std::string s(buf);
-    const std::size_t e = s.find('e');
-    const int exponente = std::atoi(s.c_str() + e + 1);
-    if (exponente < -5 || exponente >= 15)
-        return conSeparador(s.substr(0, e), separador) + 'E' + std::to_string(exponente);
-    if (cifras - 1 - exponente >= 0)
-        return conDecimales(valor, cifras - 1 - exponente, separador);
+    const int exponente = static_cast<int>(std::floor(std::log10(std::fabs(valor))));
+    const int decimales = cifras - 1 - exponente;
+    // The rounding may carry into one more whole digit (9.996 to three digits is 10.0).
+    const double escala = std::pow(10.0, decimales);
+    double redondeado = std::round(valor * escala) / escala;
+    const int nuevo = static_cast<int>(std::floor(std::log10(std::fabs(redondeado))));
+    if (nuevo != exponente)
+        return conSignificativas(redondeado, cifras, separador);
+    if (exponente < -5 || exponente >= 15) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, redondeado);
+        const std::string t(buf);
+        const std::size_t e = t.find('e');
+        return conSeparador(t.substr(0, e), separador) + 'E' + std::to_string(exponente);
+    }
     // More whole digits than significant ones: the rest are zeros ("1230").
-    const double paso = std::pow(10.0, exponente - cifras + 1);
-    return conDecimales(std::round(valor / paso) * paso, 0, separador);
+    return conDecimales(redondeado, std::max(0, decimales), separador);
 }
 
 // The first number of `texto` as written with `separador`.

@@ -126,8 +126,12 @@ TEST_P(TextosEnUnidad, KeepTheDigitsTheSourceCarriesAndWhatStandsAroundTheNumber
         {"-38.83", Magnitud::Temperatura, "\u00b0C", kFahrenheit, "-37.89"},
         {"0.95", Magnitud::Temperatura, "K", kCelsius, "-272.20"},
         {"273.15", Magnitud::Temperatura, "K", kCelsius, "0.00"},
-        {"273.1", Magnitud::Temperatura, "K", kCelsius, "0.0"},
+        {"273.1", Magnitud::Temperatura, "K", kCelsius, "-0.1"},
         {"-17.78", Magnitud::Temperatura, "\u00b0C", kFahrenheit, "0.00"},
+        // Halfway goes away from zero as written, whatever the arithmetic's last bits.
+        {"-272.2", Magnitud::Temperatura, "\u00b0C", kKelvin, "1.0"},
+        {"9.9955", Magnitud::Longitud, "\u00c5", kNanometro, "0.99955"},
+        {"0.10365", Magnitud::Energia, "eV", kKilojulio, "10.001"},
         // "~" and a remark stay where they were.
         {"~340", Magnitud::Energia, "eV", kKilojulio, "~32800"},
         {"~1.5", Magnitud::Longitud, "\u00c5", kPicometro, "~150"},
