@@ -2,11 +2,13 @@
 #include "data/Unidades.h"
 
 #include "data/Conversiones.h"
+#include "data/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace crisolan {
 
@@ -204,6 +206,24 @@ std::optional<double> numeroDe(const std::string& texto, const Cifra& cifra, cha
     }
 }
 
+// What follows the number, with the stored unit that a text may carry after it ("1538 °C")
+// written as the unit shown, in the text's encoding (UTF-8 or Windows-1252).
+std::string conUnidadCambiada(std::string resto, std::string_view datos,
+                              const std::string& mostrada) {
+    const std::size_t i = resto.find_first_not_of(' ');
+    if (i == std::string::npos || datos.empty())
+        return resto;
+    const std::string ansi = utf8AAnsi(datos);
+    for (const auto& [escrita, nueva] :
+         {std::pair(std::string(datos), mostrada), std::pair(ansi, utf8AAnsi(mostrada))}) {
+        const std::size_t fin = i + escrita.size();
+        const bool sigue = fin == resto.size() || resto[fin] == ' ' || resto[fin] == '(';
+        if (resto.compare(i, escrita.size(), escrita) == 0 && sigue)
+            return resto.replace(i, escrita.size(), nueva);
+    }
+    return resto;
+}
+
 std::string convertido(const std::string& texto, Magnitud magnitud, std::string_view unidadDatos,
                        const EleccionUnidades& eleccion, char separador) {
     const CambioUnidad c = cambioUnidad(magnitud, unidadDatos, eleccion);
@@ -219,7 +239,8 @@ std::string convertido(const std::string& texto, Magnitud magnitud, std::string_
     const std::string numero = c.cero != 0
                                    ? conDecimales(mostrado, cifra->decimales, separador)
                                    : conSignificativas(mostrado, cifra->significativas, separador);
-    return texto.substr(0, cifra->inicio) + numero + texto.substr(cifra->fin);
+    return texto.substr(0, cifra->inicio) + numero +
+           conUnidadCambiada(texto.substr(cifra->fin), unidadDatos, c.unidad);
 }
 
 std::string ascii(std::string_view t) {

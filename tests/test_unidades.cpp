@@ -137,6 +137,13 @@ TEST_P(TextosEnUnidad, KeepTheDigitsTheSourceCarriesAndWhatStandsAroundTheNumber
         {"~1.5", Magnitud::Longitud, "\u00c5", kPicometro, "~150"},
         {"3642 (sublimes)", Magnitud::Temperatura, "\u00b0C", kFahrenheit, "6588 (sublimes)"},
         {"-259.14 (at 2.5 MPa)", Magnitud::Temperatura, "\u00b0C", kKelvin, "14.01 (at 2.5 MPa)"},
+        // A text that writes its unit has it changed too, in its own encoding.
+        {"1538 \u00b0C", Magnitud::Temperatura, "\u00b0C", kKelvin, "1811 K"},
+        {"1538 \xb0" "C (sublimes)", Magnitud::Temperatura, "\u00b0C", kFahrenheit,
+         "2800 \xb0" "F (sublimes)"},
+        {"1.4 \u00c5", Magnitud::Longitud, "\u00c5", kPicometro, "140 pm"},
+        {"1.4 \u00c5ngstr\u00f6m", Magnitud::Longitud, "\u00c5", kPicometro,
+         "140 \u00c5ngstr\u00f6m"},
         // No number, or nothing to convert: the text as it is.
         {"--", Magnitud::Temperatura, "\u00b0C", kKelvin, "--"},
         {"", Magnitud::Energia, "V", kKilojulio, ""},
