@@ -303,7 +303,10 @@ Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscado
     case ModoColor::Estado: {
         entradasDe(kEstados, c.leyenda);
         c.leyenda.conCuentas = true;
-        const std::string grados = FloatToStr(std::round(kelvin * 100) / 100) + " K";
+        // In the unit the temperature field shows, kelvin as stored.
+        const double t = aUnidadMostrada(kelvin, Magnitud::Temperatura, "K");
+        const std::string grados = FloatToStr(std::round(t * 100) / 100) + ' ' +
+                                   utf8AAnsi(unidadMostrada(Magnitud::Temperatura, "K"));
         c.leyenda.titulo = "At " + grados;
         porCategoria(c, kEstados,
                      [&](int n) { return estadoA(puntosDeCambio(porNumero[n]), kelvin); });

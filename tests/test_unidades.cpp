@@ -139,8 +139,11 @@ TEST_P(TextosEnUnidad, KeepTheDigitsTheSourceCarriesAndWhatStandsAroundTheNumber
         {"-259.14 (at 2.5 MPa)", Magnitud::Temperatura, "\u00b0C", kKelvin, "14.01 (at 2.5 MPa)"},
         // A text that writes its unit has it changed too, in its own encoding.
         {"1538 \u00b0C", Magnitud::Temperatura, "\u00b0C", kKelvin, "1811 K"},
-        {"1538 \xb0" "C (sublimes)", Magnitud::Temperatura, "\u00b0C", kFahrenheit,
-         "2800 \xb0" "F (sublimes)"},
+        {"1538 \xb0"
+         "C (sublimes)",
+         Magnitud::Temperatura, "\u00b0C", kFahrenheit,
+         "2800 \xb0"
+         "F (sublimes)"},
         {"1.4 \u00c5", Magnitud::Longitud, "\u00c5", kPicometro, "140 pm"},
         {"1.4 \u00c5ngstr\u00f6m", Magnitud::Longitud, "\u00c5", kPicometro,
          "140 \u00c5ngstr\u00f6m"},
@@ -242,6 +245,18 @@ TEST(Unidades, TheRankingAndTheLegendNameTheChosenUnit) {
     // The colours stay; the legend's ends are told in kJ/mol.
     EXPECT_EQ(c.fichas[26].fondo, guardado.fichas[26].fondo);
     EXPECT_NEAR(std::stod(c.leyenda.maximo), std::stod(guardado.leyenda.maximo) * 96.485, 5);
+}
+
+TEST(Unidades, TheStateLegendTellsTheTemperatureInTheChosenUnit) {
+    const ItemBuscador& item = *itemDeCampo(&TElemento::PtoFusion);
+    EXPECT_EQ(colorear(ModoColor::Estado, tabla(), item, 298.15).leyenda.titulo, "At 298.15 K");
+    const ConEleccion eleccion(kFahrenheit);
+    const Coloreado c = colorear(ModoColor::Estado, tabla(), item, 298.15);
+    EXPECT_EQ(c.leyenda.titulo, "At 77 \xb0"
+                                "F");
+    EXPECT_NE(c.fichas[80].significado.find(" at 77 \xb0"
+                                            "F"),
+              std::string::npos);
 }
 
 TEST(Unidades, TheSearchReadsNumbersInTheChosenUnitAndTakesAnyUnitWritten) {
