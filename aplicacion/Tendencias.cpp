@@ -2,6 +2,7 @@
 #include "aplicacion/Tendencias.h"
 
 #include "chemistry/Clasificacion.h"
+#include "data/Conversiones.h"
 #include "data/Propiedades.h"
 #include "data/Utf8.h"
 
@@ -93,7 +94,19 @@ std::string unidadTrazable(const PropiedadTrazable& p) {
 std::optional<double> valorTrazable(const PropiedadTrazable& p, const TElemento& r,
                                     const TablaPropiedades& extra) {
     const std::optional<double> v = valorGuardado(p, r, extra);
-    return v ? std::optional<double>(aUnidadMostrada(*v, p.magnitud, p.unidad)) : std::nullopt;
+    if (!v || !eligeUnidad(eleccionUnidades(), p.magnitud))
+        return v;
+    // Rounded as the card shows it, from the stored text's digits.
+    const std::string* texto = nullptr;
+    if (p.origen == PropiedadTrazable::Origen::Tabla)
+        texto = &(r.*kItems.at(static_cast<std::size_t>(p.indice)).campo);
+    else if (p.origen == PropiedadTrazable::Origen::Extra)
+        texto = &extra.de(r.Numero).valores.at(static_cast<std::size_t>(p.indice)).texto;
+    const std::optional<double> redondeado =
+        texto ? numeroEnUnidad(Trim(*texto), p.magnitud, p.unidad,
+                               p.origen == PropiedadTrazable::Origen::Extra)
+              : std::nullopt;
+    return redondeado ? redondeado : aUnidadMostrada(*v, p.magnitud, p.unidad);
 }
 
 bool enSubconjunto(const TElemento& r, const Subconjunto& s) {

@@ -331,6 +331,15 @@ std::optional<double> numeroDelTexto(const std::string& texto) {
     return cifra ? numeroDe(texto, *cifra, separadorDecimal()) : std::nullopt;
 }
 
+std::optional<double> numeroEnUnidad(const std::string& texto, Magnitud magnitud,
+                                     std::string_view unidadDatos, bool conPunto,
+                                     const EleccionUnidades& eleccion) {
+    const char separador = conPunto ? '.' : separadorDecimal();
+    const std::string mostrado = convertido(texto, magnitud, unidadDatos, eleccion, separador);
+    const std::optional<Cifra> cifra = cifraDe(mostrado, separador);
+    return cifra ? numeroDe(mostrado, *cifra, separador) : std::nullopt;
+}
+
 std::string textoEleccion(const EleccionUnidades& e) {
     static constexpr const char* kTemperatura[] = {nullptr, "K", "\u00b0C", "\u00b0F"};
     static constexpr const char* kEnergia[] = {nullptr, "eV", "kJ/mol"};

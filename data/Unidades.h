@@ -96,6 +96,13 @@ std::string textoEnUnidadConPunto(const std::string& texto, Magnitud magnitud,
 // nothing when the text does not begin with one.
 std::optional<double> numeroDelTexto(const std::string& texto);
 
+// The number of a value text in the shown unit, rounded as textoEnUnidad shows it (7.902 V
+// is 762.4 kJ/mol, not 762.4389...); `conPunto`: the text is written with a decimal point.
+// Nothing when the text does not begin with a number.
+std::optional<double> numeroEnUnidad(const std::string& texto, Magnitud magnitud,
+                                     std::string_view unidadDatos, bool conPunto = false,
+                                     const EleccionUnidades& eleccion = eleccionUnidades());
+
 // The choice as text: the chosen units, comma-separated, as --units takes them and the
 // settings keep them ("K,kJ/mol,pm,SI"); "" for all as stored.
 std::string textoEleccion(const EleccionUnidades& eleccion);

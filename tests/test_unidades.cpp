@@ -6,6 +6,7 @@
 
 #include "aplicacion/Busqueda.h"
 #include "aplicacion/Coloreado.h"
+#include "aplicacion/Tendencias.h"
 #include "data/Ficha.h"
 #include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
@@ -236,6 +237,16 @@ TEST(Unidades, TheRankingAndTheLegendNameTheChosenUnit) {
         EXPECT_EQ(filas[i].numero, guardadas[i].numero) << i;
     fijarEleccionUnidades(kKilojulio);
     EXPECT_EQ(textoPunto(item, tabla()[26]), "26 Fe Iron: 762.4 kJ/mol");
+    // The trends window plots the same rounded figures, and names the unit.
+    const TablaPropiedades extra = leerPropiedades(CRISOLAN_PROPIEDADES_PATH);
+    const auto& trazables = propiedadesTrazables();
+    const PropiedadTrazable& ei1 =
+        trazables.at(static_cast<std::size_t>(indicePropiedad("1st Ionization Potential")));
+    EXPECT_EQ(unidadTrazable(ei1), "kJ/mol");
+    EXPECT_EQ(valorTrazable(ei1, tabla()[26], extra), 762.4);
+    const PropiedadTrazable& afinidad =
+        trazables.at(static_cast<std::size_t>(indicePropiedad("Electron affinity")));
+    EXPECT_EQ(valorTrazable(afinidad, tabla()[26], extra), 14.6);
 
     const Coloreado c = colorear(ModoColor::Propiedad, tabla(), item, 298.15);
     EXPECT_EQ(c.leyenda.unidad, "kJ/mol");
