@@ -132,10 +132,11 @@ std::optional<Cifra> cifraDe(const std::string& t, char separador) {
         if (j < t.size() && (t[j] == '-' || t[j] == '+'))
             ++j;
         if (j < t.size() && esDigito(t[j])) {
-            const int exponente = std::atoi(t.c_str() + i + 1);
-            while (j < t.size() && esDigito(t[j]))
-                ++j;
-            c.decimales = std::max(0, c.decimales - exponente);
+            const bool negativo = t[i + 1] == '-';
+            int exponente = 0;
+            for (; j < t.size() && esDigito(t[j]); ++j)
+                exponente = std::min(exponente * 10 + (t[j] - '0'), 1000);
+            c.decimales = std::max(0, c.decimales + (negativo ? exponente : -exponente));
             i = j;
         }
     }
@@ -162,7 +163,15 @@ double sinRuido(double valor) {
     return std::strtod(buf, nullptr);
 }
 
+// No more digits than a double tells apart: a text with hundreds of them is rounded to those.
+constexpr int kCifrasDouble = 15;
+
 std::string conDecimales(double valor, int decimales, char separador) {
+    const int enteras =
+        valor == 0 || !std::isfinite(valor)
+            ? 1
+            : std::max(1, static_cast<int>(std::floor(std::log10(std::fabs(valor)))) + 1);
+    decimales = std::clamp(decimales, 0, std::max(0, kCifrasDouble - enteras));
     const double escala = std::pow(10.0, decimales);
     const double redondeado = std::round(sinRuido(valor) * escala) / escala;
     char buf[400];
@@ -171,6 +180,7 @@ std::string conDecimales(double valor, int decimales, char separador) {
 }
 
 std::string conSignificativas(double valor, int cifras, char separador) {
+    cifras = std::clamp(cifras, 1, kCifrasDouble);
     valor = sinRuido(valor);
     if (valor == 0 || !std::isfinite(valor))
         return conSeparador(FloatToStr(valor), separador);

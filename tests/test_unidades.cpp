@@ -148,6 +148,11 @@ TEST_P(TextosEnUnidad, KeepTheDigitsTheSourceCarriesAndWhatStandsAroundTheNumber
         {"1.4 \u00c5", Magnitud::Longitud, "\u00c5", kPicometro, "140 pm"},
         {"1.4 \u00c5ngstr\u00f6m", Magnitud::Longitud, "\u00c5", kPicometro,
          "140 \u00c5ngstr\u00f6m"},
+        // An exponent counts in the digits carried; hundreds of digits are a double's.
+        {"1.5E-2", Magnitud::Longitud, "\u00c5", kPicometro, "1.5"},
+        {"2.5E2", Magnitud::Temperatura, "K", kCelsius, "-23"},
+        {"1E-400", Magnitud::Temperatura, "K", kCelsius, "-273.150000000000"},
+        {"1.00000000000000000000001", Magnitud::Longitud, "\u00c5", kPicometro, "100.000000000000"},
         // No number, or nothing to convert: the text as it is.
         {"--", Magnitud::Temperatura, "\u00b0C", kKelvin, "--"},
         {"", Magnitud::Energia, "V", kKilojulio, ""},
