@@ -185,20 +185,22 @@ std::string conSignificativas(double valor, int cifras, char separador) {
     if (valor == 0 || !std::isfinite(valor))
         return conSeparador(FloatToStr(valor), separador);
     const int exponente = static_cast<int>(std::floor(std::log10(std::fabs(valor))));
+    if (exponente < -5 || exponente >= 15) {
+        // Written with an exponent, as FloatToStr writes such values ("1.5E-7").
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, valor);
+        const std::string t(buf);
+        const std::size_t e = t.find('e');
+        return conSeparador(t.substr(0, e), separador) + 'E' +
+               std::to_string(std::atoi(t.c_str() + e + 1));
+    }
     const int decimales = cifras - 1 - exponente;
     // The rounding may carry into one more whole digit (9.996 to three digits is 10.0).
     const double escala = std::pow(10.0, decimales);
-    double redondeado = std::round(valor * escala) / escala;
+    const double redondeado = std::round(valor * escala) / escala;
     const int nuevo = static_cast<int>(std::floor(std::log10(std::fabs(redondeado))));
     if (nuevo != exponente)
         return conSignificativas(redondeado, cifras, separador);
-    if (exponente < -5 || exponente >= 15) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", cifras - 1, redondeado);
-        const std::string t(buf);
-        const std::size_t e = t.find('e');
-        return conSeparador(t.substr(0, e), separador) + 'E' + std::to_string(exponente);
-    }
     // More whole digits than significant ones: the rest are zeros ("1230").
     return conDecimales(redondeado, std::max(0, decimales), separador);
 }
@@ -226,31 +228,50 @@ std::string conUnidadCambiada(std::string resto, std::string_view datos,
     const std::string ansi = utf8AAnsi(datos);
     for (const auto& [escrita, nueva] :
          {std::pair(std::string(datos), mostrada), std::pair(ansi, utf8AAnsi(mostrada))}) {
+        if (resto.compare(i, escrita.size(), escrita) != 0)
+            continue;
+        // The unit as a word of its own, not the beginning of a longer one.
         const std::size_t fin = i + escrita.size();
-        const bool sigue = fin == resto.size() || resto[fin] == ' ' || resto[fin] == '(';
-        if (resto.compare(i, escrita.size(), escrita) == 0 && sigue)
+        if (fin == resto.size() || resto[fin] == ' ' || resto[fin] == '(')
             return resto.replace(i, escrita.size(), nueva);
     }
     return resto;
 }
 
-std::string convertido(const std::string& texto, Magnitud magnitud, std::string_view unidadDatos,
-                       const EleccionUnidades& eleccion, char separador) {
-    const CambioUnidad c = cambioUnidad(magnitud, unidadDatos, eleccion);
+// The number at the start of `texto` in the shown unit, rounded and written with
+// `separador`, and where it stood; nothing when the text has none or nothing changes.
+struct NumeroConvertido {
+    std::string numero;
+    Cifra cifra;
+    CambioUnidad cambio;
+};
+
+std::optional<NumeroConvertido> numeroConvertido(const std::string& texto, Magnitud magnitud,
+                                                 std::string_view unidadDatos,
+                                                 const EleccionUnidades& eleccion, char separador) {
+    CambioUnidad c = cambioUnidad(magnitud, unidadDatos, eleccion);
     if (c.identidad())
-        return texto;
+        return std::nullopt;
     const std::optional<Cifra> cifra = cifraDe(texto, separador);
     if (!cifra)
-        return texto;
+        return std::nullopt;
     const std::optional<double> valor = numeroDe(texto, *cifra, separador);
     if (!valor)
-        return texto;
+        return std::nullopt;
     const double mostrado = *valor * c.factor + c.cero;
-    const std::string numero = c.cero != 0
-                                   ? conDecimales(mostrado, cifra->decimales, separador)
-                                   : conSignificativas(mostrado, cifra->significativas, separador);
-    return texto.substr(0, cifra->inicio) + numero +
-           conUnidadCambiada(texto.substr(cifra->fin), unidadDatos, c.unidad);
+    std::string numero = c.cero != 0
+                             ? conDecimales(mostrado, cifra->decimales, separador)
+                             : conSignificativas(mostrado, cifra->significativas, separador);
+    return NumeroConvertido{std::move(numero), *cifra, std::move(c)};
+}
+
+std::string convertido(const std::string& texto, Magnitud magnitud, std::string_view unidadDatos,
+                       const EleccionUnidades& eleccion, char separador) {
+    const auto n = numeroConvertido(texto, magnitud, unidadDatos, eleccion, separador);
+    if (!n)
+        return texto;
+    return texto.substr(0, n->cifra.inicio) + n->numero +
+           conUnidadCambiada(texto.substr(n->cifra.fin), unidadDatos, n->cambio.unidad);
 }
 
 std::string ascii(std::string_view t) {
@@ -345,9 +366,13 @@ std::optional<double> numeroEnUnidad(const std::string& texto, Magnitud magnitud
                                      std::string_view unidadDatos, bool conPunto,
                                      const EleccionUnidades& eleccion) {
     const char separador = conPunto ? '.' : separadorDecimal();
-    const std::string mostrado = convertido(texto, magnitud, unidadDatos, eleccion, separador);
-    const std::optional<Cifra> cifra = cifraDe(mostrado, separador);
-    return cifra ? numeroDe(mostrado, *cifra, separador) : std::nullopt;
+    // The number alone: what follows it in the text could read as part of it.
+    if (const auto n = numeroConvertido(texto, magnitud, unidadDatos, eleccion, separador)) {
+        const std::optional<Cifra> cifra = cifraDe(n->numero, separador);
+        return cifra ? numeroDe(n->numero, *cifra, separador) : std::nullopt;
+    }
+    const std::optional<Cifra> cifra = cifraDe(texto, separador);
+    return cifra ? numeroDe(texto, *cifra, separador) : std::nullopt;
 }
 
 std::string textoEleccion(const EleccionUnidades& e) {

@@ -146,12 +146,16 @@ TEST_P(TextosEnUnidad, KeepTheDigitsTheSourceCarriesAndWhatStandsAroundTheNumber
          "2800 \xb0"
          "F (sublimes)"},
         {"1.4 \u00c5", Magnitud::Longitud, "\u00c5", kPicometro, "140 pm"},
+        {"1.4 p", Magnitud::Longitud, "pm", kNanometro, "0.0014 p"},
         {"1.4 \u00c5ngstr\u00f6m", Magnitud::Longitud, "\u00c5", kPicometro,
          "140 \u00c5ngstr\u00f6m"},
         // An exponent counts in the digits carried; hundreds of digits are a double's.
         {"1.5E-2", Magnitud::Longitud, "\u00c5", kPicometro, "1.5"},
         {"2.5E2", Magnitud::Temperatura, "K", kCelsius, "-23"},
         {"1E-400", Magnitud::Temperatura, "K", kCelsius, "-273.150000000000"},
+        {"1.5E-7", Magnitud::Longitud, "\u00c5", kNanometro, "1.5E-8"},
+        {"51.5E-312", Magnitud::Longitud, "\u00c5", kPicometro, "5.15E-309"},
+        {"9.96E20", Magnitud::Longitud, "\u00c5", kPicometro, "9.96E22"},
         {"1.00000000000000000000001", Magnitud::Longitud, "\u00c5", kPicometro, "100.000000000000"},
         // No number, or nothing to convert: the text as it is.
         {"--", Magnitud::Temperatura, "\u00b0C", kKelvin, "--"},
@@ -171,6 +175,13 @@ TEST_P(TextosEnUnidad, ATextWithAPointKeepsItWhateverTheSeparator) {
     ASSERT_TRUE(n.has_value());
     EXPECT_DOUBLE_EQ(*n, 762.4);
     EXPECT_FALSE(numeroDelTexto("--").has_value());
+    // The figure is the converted number's, whatever follows it in the text.
+    EXPECT_EQ(numeroEnUnidad(loc("1.5E5E-7"), Magnitud::Temperatura, "\u00b0C", false, kKelvin),
+              150273.0);
+    EXPECT_EQ(numeroEnUnidad(loc("7.902 (remark)"), Magnitud::Energia, "V", false, kKilojulio),
+              762.4);
+    EXPECT_EQ(numeroEnUnidad("0.151", Magnitud::Energia, "eV", true, kKilojulio), 14.6);
+    EXPECT_EQ(numeroEnUnidad(loc("~1.5"), Magnitud::Energia, "V", false, {}), 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, TextosEnUnidad, testing::Values('.', ','),

@@ -57,7 +57,7 @@ void valor(const std::string& texto) {
             if (!numero && mostrado != texto)
                 fuzz::fallo("'" + texto + "' has no number but changed to '" + mostrado + "'");
             if (numero && std::isfinite(*numero) && std::fabs(*numero) < 1e12 && !c.identidad()) {
-                const auto nuevo = numeroDelTexto(mostrado);
+                const auto nuevo = numeroEnUnidad(texto, m.magnitud, m.unidad, false, e);
                 if (!nuevo)
                     fuzz::fallo("'" + texto + "' became '" + mostrado + "', with no number");
                 const double esperado = *numero * c.factor + c.cero;
@@ -65,7 +65,6 @@ void valor(const std::string& texto) {
                 if (std::fabs(*nuevo - esperado) > std::fabs(esperado) * 0.5 + 1)
                     fuzz::fallo("'" + texto + "' became '" + mostrado + "', far from it");
             }
-            numeroEnUnidad(texto, m.magnitud, m.unidad, false, e);
             numeroEnUnidad(texto, m.magnitud, m.unidad, true, e);
         }
 }

@@ -7,6 +7,7 @@
 #include "controls/ALabel.h"
 #include "data/Unidades.h"
 #include "ui/LeyendaColores.h"
+#include "ui/VTendencias.h"
 
 #include <QAbstractAxis>
 #include <QAction>
@@ -156,4 +157,22 @@ TEST_F(UnidadesVentana, TheNextStartOpensInTheUnitsChosen) {
     madre.reset();
     crearSinErrores();
     EXPECT_EQ(eleccionUnidades(), EleccionUnidades{});
+}
+
+TEST_F(UnidadesVentana, AnOpenTrendsWindowFollowsAndItsCsvNamesTheUnit) {
+    control<QAction>("PlotProperties1")->trigger();
+    auto* tendencias = madre->findChild<TTendencias*>();
+    ASSERT_NE(tendencias, nullptr);
+    // Electronegativity against the first ionization potential, iron's 286.25 V.
+    const auto lineaHierro = [tendencias] {
+        for (const QString& l : QString::fromUtf8(tendencias->csv()).split("\r\n"))
+            if (l.startsWith("26,"))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(lineaHierro().contains(",286.25,")) << lineaHierro().toStdString();
+    elegir("UnitsKilojoulePerMole1");
+    const QString cabecera = QString::fromUtf8(tendencias->csv()).section("\r\n", 0, 0);
+    EXPECT_TRUE(cabecera.contains("(kJ/mol)")) << cabecera.toStdString();
+    EXPECT_TRUE(lineaHierro().contains(",27619,")) << lineaHierro().toStdString();
 }
