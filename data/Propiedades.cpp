@@ -110,11 +110,6 @@ const ItemBuscador* itemDeCampo(std::string TElemento::*campo) {
     return nullptr;
 }
 
-std::string unidadDeCampo(std::string TElemento::*campo) {
-    const ItemBuscador* item = itemDeCampo(campo);
-    return item && item->unidad ? item->unidad : "";
-}
-
 const ItemBuscador* medidaDeCampo(std::string TElemento::*campo) {
     return itemDeCampo(campo == &TElemento::Rionico ? &TElemento::Ratomico : campo);
 }

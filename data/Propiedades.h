@@ -49,9 +49,6 @@ extern const std::array<ItemBuscador, kNumeroItems> kItems;
 // The item that shows field `campo`, or nullptr.
 const ItemBuscador* itemDeCampo(std::string TElemento::*campo);
 
-// The unit of field `campo` as the finder labels it, or "" when no item shows that field.
-std::string unidadDeCampo(std::string TElemento::*campo);
-
 // The item whose unit field `campo` is shown in: the one that shows it, or for the ionic
 // radius the atomic radius's, which is measured alike; nullptr for none.
 const ItemBuscador* medidaDeCampo(std::string TElemento::*campo);

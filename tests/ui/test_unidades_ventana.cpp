@@ -105,6 +105,10 @@ TEST_F(UnidadesVentana, AChoiceChangesEveryViewOfAValueTogether) {
     EXPECT_EQ(caption("PPtoFusion"), "3164 \u00b0F");
     EXPECT_EQ(caption("PDensidad"), densidad);
     EXPECT_TRUE(hayRotulo("Ionization Potentials (kJ/mol)"));
+    // Screen readers hear the unit the box shows.
+    const QString nombre = control<QWidget>("PIP1")->accessibleName();
+    EXPECT_TRUE(nombre.contains("(kJ/mol)")) << nombre.toStdString();
+    EXPECT_TRUE(control<QWidget>("PIP1")->accessibleDescription().startsWith(nombre));
 }
 
 TEST_F(UnidadesVentana, TheTemperatureFieldIsInTheChosenUnitWithKelvinBeside) {
