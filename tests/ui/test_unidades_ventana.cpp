@@ -11,8 +11,10 @@
 
 #include <QAbstractAxis>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -100,6 +102,10 @@ TEST_F(UnidadesVentana, AChoiceChangesEveryViewOfAValueTogether) {
     const QString leyenda = control<TLeyendaColores>("LeyendaColores")->texto();
     EXPECT_TRUE(leyenda.contains("\u00b0F")) << leyenda.toStdString();
     EXPECT_FALSE(leyenda.contains("\u00b0C")) << leyenda.toStdString();
+    // The Copy command gives the card as shown.
+    elegir("Copy1");
+    const QString copiado = QApplication::clipboard()->text();
+    EXPECT_TRUE(copiado.contains("Melting point\t3164 \u00b0F\n")) << copiado.toStdString();
     // The value that no choice concerns stays as it was.
     elegir("UnitsKilojoulePerMole1");
     EXPECT_EQ(caption("PPtoFusion"), "3164 \u00b0F");
