@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace crisolan;
@@ -50,9 +51,16 @@ protected:
         ASSERT_NE(fichas, nullptr);
     }
 
+    // Typed key by key; a text with letters the test keyboard has no keys for (accented,
+    // Cyrillic, Chinese) comes in as an input method would commit it, all at once.
     void escribir(const QString& texto) const {
         campo->clear();
-        QTest::keyClicks(campo, texto);
+        const bool ascii =
+            std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii)
+            QTest::keyClicks(campo, texto);
+        else
+            campo->insert(texto);
     }
 
     // A point inside tile n clear of its symbol and bevel, in the tiles' widget.
