@@ -102,8 +102,8 @@ QString nombreElemento(const TElemento& r) {
     return desdeAnsi(r.Nombre);
 }
 
-QStringList ordenAlfabetico(QStringList textos) {
-    QCollator orden{QLocale(QString::fromStdString(idiomaActual()))};
+QStringList ordenAlfabetico(QStringList textos, const std::string& idioma) {
+    QCollator orden{QLocale(QString::fromStdString(idioma))};
     orden.setCaseSensitivity(Qt::CaseSensitive);
     std::sort(textos.begin(), textos.end(), orden);
     return textos;
