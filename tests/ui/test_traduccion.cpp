@@ -411,14 +411,29 @@ TEST_F(EnEspanol, TheChartOfNuclidesWritesYearsAsSpanishDoesAndNamesTheHalfLifeO
     EXPECT_EQ(coloreado->itemText(0), QStringLiteral("Semivida"));
 }
 
+// Every language spoken with a row of words in traducciones/rotulos.tsv has its own
+// pictures, drawn from that row and built into the program; any other has the English ones.
 TEST(DibujoConPalabras, ThePictureOfTheLanguageWhereThereIsOneElseTheEnglish) {
+    QFile tabla(QStringLiteral(CRISOLAN_ROTULOS));
+    ASSERT_TRUE(tabla.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList conPalabras;
+    for (const QString& linea : QString::fromUtf8(tabla.readAll()).split('\n'))
+        if (!linea.isEmpty() && !linea.startsWith('#'))
+            conPalabras << linea.section('\t', 0, 0);
+    ASSERT_TRUE(conPalabras.contains(QStringLiteral("es")));
     for (const char* nombre : {"splash", "logo", "banner"}) {
         const QString ingles = QStringLiteral(":/ui/resources/%1.jpg").arg(nombre);
-        EXPECT_EQ(dibujoConPalabras(nombre, "es"),
-                  QStringLiteral(":/ui/resources/%1-es.jpg").arg(nombre));
         EXPECT_EQ(dibujoConPalabras(nombre, "en"), ingles);
-        EXPECT_EQ(dibujoConPalabras(nombre, "fr"), ingles);
-        EXPECT_FALSE(cargarJpeg(dibujoConPalabras(nombre, "es")).isNull()) << nombre;
+        EXPECT_EQ(dibujoConPalabras(nombre, "xx"), ingles);
+        for (const char* codigo : kIdiomasDisponibles) {
+            const QString idioma = QString::fromLatin1(codigo);
+            if (idioma == QLatin1String(kIdiomaOriginal) || !conPalabras.contains(idioma))
+                continue;
+            SCOPED_TRACE(std::string(nombre) + " " + codigo);
+            EXPECT_EQ(dibujoConPalabras(nombre, codigo),
+                      QStringLiteral(":/ui/resources/%1-%2.jpg").arg(nombre, idioma));
+            EXPECT_FALSE(cargarJpeg(dibujoConPalabras(nombre, codigo)).isNull());
+        }
     }
 }
 
