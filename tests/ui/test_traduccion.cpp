@@ -324,6 +324,27 @@ TEST_P(EnCadaIdioma, NoTextOfTheMainWindowIsLeftInEnglish) {
     EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
 }
 
+// A name of the language's own file, typed in capitals, and the English name both find the
+// element, which the card then names in the language.
+TEST_P(EnCadaIdioma, ANameTypedInTheLanguageOrInEnglishFindsTheElement) {
+    const NombresIdioma propios = fixtures::nombresDe(GetParam());
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    ASSERT_NE(nombres, nullptr);
+    for (const int z : {8, 79, 111}) {
+        const QString propio =
+            QString::fromStdString(propios.nombre[static_cast<std::size_t>(z - 1)]);
+        for (const QString& escrito :
+             {propio.toUpper(), QString::fromLatin1(fixtures::kNombres[z]).toLower()}) {
+            madre->MostrarElemento(1);
+            nombres->setFocus();
+            nombres->lineEdit()->selectAll();
+            QTest::keyClicks(nombres->lineEdit(), escrito);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(caption("PNombre"), propio) << escrito.toStdString();
+        }
+    }
+}
+
 TEST_P(EnCadaIdioma, NoTextOfTheDialogsIsLeftInEnglish) {
     TAcercaDe acercaDe(madre.get());
     TMasaMolar masaMolar(madre->ListaNumero);
