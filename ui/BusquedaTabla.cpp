@@ -54,8 +54,10 @@ void TBusquedaTabla::actualizar() {
     ContextoBusqueda c;
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
+    // The search's own words are English's and Spanish's; a property is also taken by its
+    // name in any language spoken.
     c.espanol = hablaEspanol();
-    if (c.espanol)
+    if (!hablaIngles())
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };
