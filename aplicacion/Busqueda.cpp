@@ -18,9 +18,9 @@ namespace {
 
 using Condicion = std::function<bool(int)>;
 
-// A character as the search compares it: ASCII letters in lower case, the accented letters
-// of Latin-1 as their base letter (ñ as n), the superscript digits as digits; the degree
-// signs count for nothing (0).
+// A character as the search compares it: ASCII and Cyrillic letters in lower case, the
+// accented letters of Latin-1 as their base letter (ñ as n), Cyrillic ё as е, the
+// superscript digits as digits; the degree signs count for nothing (0).
 char16_t plegar(char16_t c) {
     // U+00C0 to U+00FF in lower case; 0 where the character is no letter.
     static constexpr char kBases[64 + 1] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
@@ -33,6 +33,12 @@ char16_t plegar(char16_t c) {
         return static_cast<char16_t>(u'2' + (c - 0xb2));
     if (c >= 0xc0 && c <= 0xff && kBases[c - 0xc0] != '\0')
         return static_cast<char16_t>(kBases[c - 0xc0]);
+    if (c == 0x401 || c == 0x451)
+        return 0x435;
+    if (c >= 0x410 && c <= 0x42f)
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x400 && c <= 0x40f)
+        return static_cast<char16_t>(c + 0x50);
     return c;
 }
 
@@ -49,7 +55,8 @@ std::string plegado(std::string_view utf8) {
 }
 
 bool esLetra(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xc0 && c <= 0xff);
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xc0 && c <= 0xff) ||
+           (c >= 0x400 && c <= 0x4ff);
 }
 
 bool esDigito(char16_t c) {

@@ -6,6 +6,7 @@
 #   CRISOLAN_TS_VENTANA         the window's catalogues (traducciones/crisolan_CODE.ts)
 #   CRISOLAN_TS_CONSOLA         the command line's (traducciones/crisolan_consola_CODE.ts)
 #   CRISOLAN_TEXTOS_IDIOMAS     the texts files (data/crisolan-CODE.dat)
+#   CRISOLAN_DIBUJOS_IDIOMAS    the pictures with words of each (splash-CODE.jpg ...)
 # and writes generado/Idiomas.h, the same list for the program.
 
 set(CRISOLAN_TABLA_IDIOMAS ${CMAKE_CURRENT_SOURCE_DIR}/traducciones/idiomas.tsv)
@@ -50,5 +51,25 @@ if(NOT CRISOLAN_IDIOMAS MATCHES "^en(;|$)")
     message(FATAL_ERROR "traducciones/idiomas.tsv: English must be its first language")
 endif()
 message(STATUS "Languages spoken: ${CRISOLAN_IDIOMAS}")
+
+# The pictures with words (ui/resources/splash-CODE.jpg, logo-, banner-) of every language
+# spoken that has a row in traducciones/rotulos.tsv and whose pictures tools/artwork drew.
+set(CRISOLAN_TABLA_ROTULOS ${CMAKE_CURRENT_SOURCE_DIR}/traducciones/rotulos.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CRISOLAN_TABLA_ROTULOS})
+file(GLOB CRISOLAN_DIBUJOS_PRESENTES CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/resources/splash-*.jpg)
+file(STRINGS ${CRISOLAN_TABLA_ROTULOS} CRISOLAN_LINEAS_ROTULOS ENCODING UTF-8 REGEX "^[^#]")
+set(CRISOLAN_DIBUJOS_IDIOMAS)
+foreach(linea IN LISTS CRISOLAN_LINEAS_ROTULOS)
+    string(REGEX MATCH "^[^\t]+" codigo "${linea}")
+    if(codigo STREQUAL "en" OR NOT codigo IN_LIST CRISOLAN_IDIOMAS)
+        continue()
+    endif()
+    foreach(dibujo splash logo banner)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ui/resources/${dibujo}-${codigo}.jpg)
+            list(APPEND CRISOLAN_DIBUJOS_IDIOMAS ${dibujo}-${codigo}.jpg)
+        endif()
+    endforeach()
+endforeach()
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/Idiomas.h.in
     ${CRISOLAN_GENERADO}/generado/Idiomas.h @ONLY)

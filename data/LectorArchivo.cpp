@@ -4,7 +4,9 @@
 #include "data/TipoArchivo.h"
 #include "data/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -44,11 +46,42 @@ bool control(unsigned char c) {
     return (c < 0x20 && c != '\t') || c == 0x7F;
 }
 
+// Whether one of the eight bytes of `w` may be a control: each below 0x20 (a TAB too) or
+// 0x7F is found; a byte of 0x80 or more never is.
+bool quizaControl(std::uint64_t w) {
+    constexpr std::uint64_t kUnos = 0x0101010101010101u;
+    constexpr std::uint64_t kAltos = 0x8080808080808080u;
+    const std::uint64_t bajos = (w - kUnos * 0x20) & ~w & kAltos;
+    const std::uint64_t borrados = w ^ (kUnos * 0x7F);
+    return (bajos | ((borrados - kUnos) & ~borrados & kAltos)) != 0;
+}
+
+// Where the first control byte of `texto` is, or its size: eight bytes at a time where none
+// can be, since every line of a file is looked through.
+std::size_t primerControl(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (i + 8 <= texto.size()) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, texto.data() + i, 8);
+            if (!quizaControl(w)) {
+                i += 8;
+                continue;
+            }
+        }
+        for (const std::size_t fin = std::min(i + 8, texto.size()); i < fin; ++i)
+            if (control(static_cast<unsigned char>(texto[i])))
+                return i;
+    }
+    return texto.size();
+}
+
 // Where the first C1 control (U+0080 to U+009F) of a UTF-8 text begins, or npos.
 std::size_t primerC1(std::string_view texto) {
-    for (std::size_t i = 0; i + 1 < texto.size(); ++i)
-        if (static_cast<unsigned char>(texto[i]) == 0xC2 &&
-            static_cast<unsigned char>(texto[i + 1]) <= 0x9F &&
+    // Their lead byte is rare in any text, and looked for as memchr looks.
+    for (std::size_t i = texto.find('\xC2'); i != std::string_view::npos && i + 1 < texto.size();
+         i = texto.find('\xC2', i + 1))
+        if (static_cast<unsigned char>(texto[i + 1]) <= 0x9F &&
             static_cast<unsigned char>(texto[i + 1]) >= 0x80)
             return i;
     return std::string_view::npos;
@@ -191,10 +224,7 @@ void LectorArchivo::comprobar(const std::string& linea) const {
                              "UTF-8, not in another encoding such as Windows-1252");
         rechazar(texto, texto, {numero, std::to_string(malo + 1)});
     }
-    std::size_t c = 0;
-    while (c < linea.size() && !control(static_cast<unsigned char>(linea[c])))
-        ++c;
-    c = std::min(c, primerC1(linea));
+    const std::size_t c = std::min(primerControl(linea), primerC1(linea));
     if (c < linea.size()) {
         const Plantilla texto =
             CRISOLAN_PLANTILLA("LectorArchivo", "%1, line %2: a control character (byte %3)");

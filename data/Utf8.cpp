@@ -3,6 +3,9 @@
 
 #include "data/Conversiones.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace crisolan {
 
 namespace {
@@ -22,16 +25,6 @@ void anadir(std::string& r, char32_t c) {
         r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         r += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-void anadir(std::u16string& r, char32_t c) {
-    if (c < 0x10000) {
-        r += static_cast<char16_t>(c);
-    } else {
-        c -= 0x10000;
-        r += static_cast<char16_t>(0xD800 + (c >> 10));
-        r += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     }
 }
 
@@ -61,6 +54,9 @@ std::string ansiAUtf8(std::string_view texto) {
 namespace {
 
 // The character at texto[i] and how many bytes it takes, or 0 bytes for a malformed one.
+// The high bit of each of eight bytes: none is set in eight bytes of ASCII.
+constexpr std::uint64_t kAltos = 0x8080808080808080u;
+
 std::size_t decodificar(std::string_view texto, std::size_t i, char32_t& c) {
     const auto b = static_cast<unsigned char>(texto[i]);
     const int siguen = b < 0x80                ? 0
@@ -87,22 +83,50 @@ std::size_t decodificar(std::string_view texto, std::size_t i, char32_t& c) {
 } // namespace
 
 std::u16string utf8AUtf16(std::string_view texto) {
-    std::u16string r;
-    r.reserve(texto.size());
+    // No character takes more units than bytes (four bytes give two units at most), so the
+    // text is written in place, and ASCII, most of any text here, needs no decoding: a
+    // language's texts file is read at start-up.
+    std::u16string r(texto.size(), u'\0');
+    std::size_t n = 0;
     std::size_t i = 0;
     while (i < texto.size()) {
+        const auto b = static_cast<unsigned char>(texto[i]);
+        if (b < 0x80) {
+            r[n++] = b;
+            ++i;
+            continue;
+        }
         char32_t c = 0;
         const std::size_t largo = decodificar(texto, i, c);
-        anadir(r, largo == 0 ? 0xFFFD : c);
-        i += largo == 0 ? 1 : largo;
+        if (largo == 0) {
+            r[n++] = 0xFFFD;
+            ++i;
+        } else if (c < 0x10000) {
+            r[n++] = static_cast<char16_t>(c);
+            i += largo;
+        } else {
+            c -= 0x10000;
+            r[n++] = static_cast<char16_t>(0xD800 + (c >> 10));
+            r[n++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            i += largo;
+        }
     }
+    r.resize(n);
     return r;
 }
 
 std::size_t primerErrorUtf8(std::string_view texto) {
     std::size_t i = 0;
     while (i < texto.size()) {
-        // Most text is ASCII, which needs no decoding.
+        // Most text is ASCII, which needs no decoding: eight bytes of it are skipped at once.
+        if (i + 8 <= texto.size()) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, texto.data() + i, 8);
+            if ((w & kAltos) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(texto[i]) < 0x80) {
             ++i;
             continue;

@@ -6,6 +6,7 @@
 #include "aplicacion/Busqueda.h"
 #include "data/Disposicion.h"
 #include "data/Isotopos.h"
+#include "data/NombresIdioma.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,24 @@ TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
               "error: unit '30x' at 19 does not fit Punto de fusión");
     // Names are the window's language's: "iron" is no Spanish name.
     EXPECT_EQ(buscar("iron", es), "error: unknown word 'iron' at 1");
+}
+
+// A window in a language of another script finds the names it shows, in any case, and a
+// part of one; a word of no name is still a mistake, named with its place.
+TEST(Busqueda, NamesInCyrillicAndChineseAreFoundInAnyCase) {
+    NombresIdioma nombres;
+    nombres.nombre[25] = "\u0416\u0435\u043b\u0435\u0437\u043e"; // Железо
+    nombres.nombre[28] = "\u041c\u0435\u0434\u044c";             // Медь
+    nombres.nombre[8] = "\u0424\u0442\u043e\u0440";              // Фтор
+    nombres.nombre[78] = "\u91d1";                               // 金
+    fijarNombresHablados(nombres);
+    EXPECT_EQ(buscar("\u0436\u0435\u043b\u0435\u0437\u043e"), "Fe");
+    EXPECT_EQ(buscar("\u0416\u0415\u041b\u0415\u0417"), "Fe");
+    EXPECT_EQ(buscar("\u043c\u0435\u0434\u044c \u0444\u0442\u043e\u0440"), "");
+    EXPECT_EQ(buscar("\u91d1"), "Au");
+    EXPECT_EQ(buscar("\u0451\u0436 \u0436\u0435\u043b\u0435\u0437\u043e"),
+              "error: unknown word '\u0451\u0436' at 1");
+    fijarNombresHablados({});
 }
 
 TEST(Busqueda, UnreadableQueriesSayWhatAndWhere) {

@@ -227,6 +227,9 @@ TEST(Utf8, ConvertsBothWaysAndMarksMalformedInput) {
                          "c\xe2\x82"),
               u"a\ufffdb\ufffd\ufffdc\ufffd\ufffd");
     EXPECT_EQ(utf16AUtf8(u"\U0001F600"), "\U0001F600");
+    // Four bytes give a pair of units; ASCII around other characters stays as it is.
+    EXPECT_EQ(utf8AUtf16("\U0001F600x\u00e9\u94c1z"), u"\U0001F600x\u00e9\u94c1z");
+    EXPECT_EQ(utf8AUtf16(""), u"");
 }
 
 TEST(Ordenes, RankPrintsTheCsvAndRejectsAnUnknownPropertyListingTheValidOnes) {

@@ -23,6 +23,10 @@ done
 grep -v '^#' "$lista_debian" | while read -r f; do
     [ ! -e "$prefijo/$f" ] || { echo "a plain install holds Debian's $f"; exit 1; }
 done
+# Every language's texts file the build put beside its data file is installed beside it too.
+for f in "$build"/crisolan-*.dat; do
+    [ -e "$prefijo/share/crisolan/$(basename "$f")" ] || { echo "not installed: $f"; exit 1; }
+done
 debian=$(find "$prefijo" \( -name '*Debian*' -o -name lintian \) -print)
 [ -z "$debian" ] || { echo "a plain install holds Debian's files: $debian"; exit 1; }
 

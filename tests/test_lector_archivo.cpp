@@ -149,6 +149,11 @@ TEST(LectorArchivo, DamagedBytesAreRefusedNamingTheLine) {
         {"#\n# \xc0\xaf overlong\n", "line 2: not UTF-8 text (byte 3)", true},
         {"# \x1b]0;x\x07\n", "line 1: a control character (byte 3)", true},
         {"# \xc2\x9b C1\n", "line 1: a control character (byte 3)", true},
+        // Past the first eight bytes, after a TAB and after text beyond ASCII.
+        {"1\tabcdefghijklmn\x01\n", "line 1: a control character (byte 17)", true},
+        {"#\xc3\xa9\tabcdefghij\x7f\n", "line 1: a control character (byte 15)", true},
+        {"# abcdefghijklmn\xc3\xa9\xe9z\n", "line 1: not UTF-8 text (byte 19)", true},
+        {"# abcdefghijklmnopq\xc2\x85\n", "line 1: a control character (byte 20)", true},
     };
     for (const Caso& c : casos) {
         fixtures::escribir("roto.dat", c.contenido);

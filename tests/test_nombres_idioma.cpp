@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element names of every language spoken, from its texts file: one for every element,
 // found with or without accents and case, with the other spellings its readers type, in
-// either language; and the Spanish alphabetical order.
+// either language.
 #include "HablandoIdioma.h"
 
 #include "data/Ficha.h"
 #include "data/Idioma.h"
-#include "data/NombresEs.h"
 #include "data/NombresIdioma.h"
 #include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
@@ -141,32 +140,4 @@ TEST(NombresIdioma, TheElementLookupFindsANameInEitherLanguage) {
     EXPECT_EQ(nombreHablado(26), "Hierro");
     EXPECT_EQ(nombreHablado(0), "");
     EXPECT_EQ(nombreHablado(TipoLista::kElementos + 1), "");
-}
-
-TEST(NombresIdioma, SpanishAlphabeticalOrder) {
-    // Each pair in order: accents weigh nothing until the letters are the same, ñ is a
-    // letter after n, lower case comes before upper case.
-    const std::pair<const char*, const char*> casos[] = {
-        {"niobio", "níquel"},  {"níquel", "nitrógeno"}, {"fósforo", "francio"},
-        {"radio", "radón"},    {"argón", "arsénico"},   {"cinc", "circonio"},
-        {"cana", "canto"},     {"canto", "caña"},       {"caña", "cao"},
-        {"papa", "papá"},      {"papá", "papas"},       {"hierro", "Hierro"},
-        {"Hierro", "hierros"}, {"oro", "Oro "},         {"a", "ab"}};
-    for (const auto& [antes, despues] : casos) {
-        EXPECT_LT(compararEspanol(antes, despues), 0) << antes << " < " << despues;
-        EXPECT_GT(compararEspanol(despues, antes), 0) << despues << " > " << antes;
-    }
-    EXPECT_EQ(compararEspanol("níquel", "níquel"), 0);
-    EXPECT_EQ(compararEspanol("", ""), 0);
-
-    const NombresIdioma es = nombresDe("es");
-    std::vector<std::string> nombres;
-    for (int z : {28, 7, 41, 87, 15, 30, 74, 50, 38})
-        nombres.push_back(es.nombre[static_cast<std::size_t>(z - 1)]);
-    std::sort(nombres.begin(), nombres.end(),
-              [](const std::string& a, const std::string& b) { return compararEspanol(a, b) < 0; });
-    const std::vector<std::string> esperado = {"Cinc",    "Estaño",    "Estroncio",
-                                               "Fósforo", "Francio",   "Niobio",
-                                               "Níquel",  "Nitrógeno", "Wolframio"};
-    EXPECT_EQ(nombres, esperado);
 }

@@ -55,10 +55,12 @@ void TBusquedaTabla::actualizar() {
     ContextoBusqueda c;
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
+    // The search's own words are English's and Spanish's; a property is also taken by its
+    // name in any language spoken.
     c.espanol = hablaEspanol();
     // A property is taken by the name the card gives it in any language spoken, not only in
     // Spanish, whose query words the search also knows.
-    if (idiomaHablado() != kIdiomaOriginal)
+    if (!hablaIngles())
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };

@@ -31,9 +31,13 @@ std::string& idiomaActual() {
     return idioma;
 }
 
-// The menu's choices after "System": the code kept in the settings and the text shown, from
-// the build's table of languages. Each language is named in itself, so that a user lost in a
-// language they cannot read still finds their own.
+QString traducir(const char* texto) {
+    return QCoreApplication::translate("crisolan::TMadre", texto);
+}
+
+// The menu's choices: "System", then the build's table of languages, each with the code
+// kept in the settings and the text shown. Each language is named in itself, so that a user
+// lost in a language they cannot read still finds their own.
 struct OpcionIdioma {
     QString nombre; // objectName of the action
     QString codigo; // "" follows the system
@@ -43,7 +47,7 @@ struct OpcionIdioma {
 std::vector<OpcionIdioma> opcionesIdioma() {
     std::vector<OpcionIdioma> opciones = {
         {QStringLiteral("IdiomaSistema"), QString(),
-         QCoreApplication::translate("crisolan::TMadre", "&System")}};
+         traducir(QT_TRANSLATE_NOOP("crisolan::TMadre", "&System"))}};
     for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
         const QString codigo = QString::fromLatin1(idioma.codigo);
         // The first two keep the names older settings and tests know them by.
@@ -53,10 +57,6 @@ std::vector<OpcionIdioma> opcionesIdioma() {
         opciones.push_back({nombre, codigo, QString::fromUtf8(idioma.nombre)});
     }
     return opciones;
-}
-
-QString traducir(const char* texto) {
-    return QCoreApplication::translate("crisolan::TMadre", texto);
 }
 
 } // namespace
@@ -102,8 +102,8 @@ QString nombreElemento(const TElemento& r) {
     return desdeAnsi(r.Nombre);
 }
 
-QStringList ordenAlfabetico(QStringList textos) {
-    QCollator orden{QLocale(QString::fromStdString(idiomaActual()))};
+QStringList ordenAlfabetico(QStringList textos, const std::string& idioma) {
+    QCollator orden{QLocale(QString::fromStdString(idioma))};
     orden.setCaseSensitivity(Qt::CaseSensitive);
     std::sort(textos.begin(), textos.end(), orden);
     return textos;

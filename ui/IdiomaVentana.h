@@ -38,9 +38,10 @@ bool hablaIngles();
 // gives one (nombreHablado), the record's own otherwise.
 QString nombreElemento(const TElemento& r);
 
-// The texts in the alphabetical order of the language spoken ("n\u00edquel" between "niobio"
-// and "nitr\u00f3geno" in Spanish).
-QStringList ordenAlfabetico(QStringList textos);
+// The texts in the alphabetical order of `idioma`, by default the language spoken, as its
+// dictionaries sort ("n\u00edquel" between "niobio" and "nitr\u00f3geno" in Spanish,
+// "R\u00f6ntgenium" among the R's in German, Chinese by the reading of its characters).
+QStringList ordenAlfabetico(QStringList textos, const std::string& idioma = idiomaHablado());
 
 // The atomic number of the element `texto` names, in English or in the language spoken, as the
 // command line finds it (buscarPorNombre); 0 when none does.

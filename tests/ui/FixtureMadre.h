@@ -7,11 +7,14 @@
 #include "ui/TablaFichas.h"
 #include "ui/VMadre.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +41,17 @@ extern const char* const kSimbolos[crisolan::TipoLista::kElementos + 1];
 // The name of element n's tile in the periodic table.
 inline QString nombreFicha(int n) {
     return QStringLiteral("e%1").arg(n);
+}
+
+// Types `texto` into `campo` key by key; a text with letters the test keyboard has no keys
+// for (accented, Cyrillic, Chinese) comes in as an input method commits it, all at once.
+inline void teclear(QLineEdit* campo, const QString& texto) {
+    const bool ascii =
+        std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        QTest::keyClicks(campo, texto);
+    else
+        campo->insert(texto);
 }
 
 // Where a fresh layout puts the three panels.

@@ -51,16 +51,9 @@ protected:
         ASSERT_NE(fichas, nullptr);
     }
 
-    // Typed key by key; a text with letters the test keyboard has no keys for (accented,
-    // Cyrillic, Chinese) comes in as an input method would commit it, all at once.
     void escribir(const QString& texto) const {
         campo->clear();
-        const bool ascii =
-            std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii)
-            QTest::keyClicks(campo, texto);
-        else
-            campo->insert(texto);
+        fixtures::teclear(campo, texto);
     }
 
     // A point inside tile n clear of its symbol and bevel, in the tiles' widget.

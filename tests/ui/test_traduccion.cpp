@@ -346,6 +346,27 @@ TEST_P(EnCadaIdioma, TheFinderListsTheLanguagesNamesInItsAlphabeticalOrder) {
     EXPECT_EQ(mostrados, esperados);
 }
 
+// A name of the language's own file, typed in capitals, and the English name both find the
+// element, which the card then names in the language.
+TEST_P(EnCadaIdioma, ANameTypedInTheLanguageOrInEnglishFindsTheElement) {
+    const NombresIdioma propios = fixtures::nombresDe(GetParam());
+    auto* nombres = control<QComboBox>("PNombrePrincipal");
+    ASSERT_NE(nombres, nullptr);
+    for (const int z : {8, 79, 111}) {
+        const QString propio =
+            QString::fromStdString(propios.nombre[static_cast<std::size_t>(z - 1)]);
+        for (const QString& escrito :
+             {propio.toUpper(), QString::fromLatin1(fixtures::kNombres[z]).toLower()}) {
+            madre->MostrarElemento(1);
+            nombres->setFocus();
+            nombres->lineEdit()->selectAll();
+            fixtures::teclear(nombres->lineEdit(), escrito);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(caption("PNombre"), propio) << escrito.toStdString();
+        }
+    }
+}
+
 TEST_P(EnCadaIdioma, NoTextOfTheDialogsIsLeftInEnglish) {
     TAcercaDe acercaDe(madre.get());
     TMasaMolar masaMolar(madre->ListaNumero);
@@ -433,14 +454,29 @@ TEST_F(EnEspanol, TheChartOfNuclidesWritesYearsAsSpanishDoesAndNamesTheHalfLifeO
     EXPECT_EQ(coloreado->itemText(0), QStringLiteral("Semivida"));
 }
 
+// Every language spoken with a row of words in traducciones/rotulos.tsv has its own
+// pictures, drawn from that row and built into the program; any other has the English ones.
 TEST(DibujoConPalabras, ThePictureOfTheLanguageWhereThereIsOneElseTheEnglish) {
+    QFile tabla(QStringLiteral(CRISOLAN_ROTULOS));
+    ASSERT_TRUE(tabla.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList conPalabras;
+    for (const QString& linea : QString::fromUtf8(tabla.readAll()).split('\n'))
+        if (!linea.isEmpty() && !linea.startsWith('#'))
+            conPalabras << linea.section('\t', 0, 0);
+    ASSERT_TRUE(conPalabras.contains(QStringLiteral("es")));
     for (const char* nombre : {"splash", "logo", "banner"}) {
         const QString ingles = QStringLiteral(":/ui/resources/%1.jpg").arg(nombre);
-        EXPECT_EQ(dibujoConPalabras(nombre, "es"),
-                  QStringLiteral(":/ui/resources/%1-es.jpg").arg(nombre));
         EXPECT_EQ(dibujoConPalabras(nombre, "en"), ingles);
-        EXPECT_EQ(dibujoConPalabras(nombre, "fr"), ingles);
-        EXPECT_FALSE(cargarJpeg(dibujoConPalabras(nombre, "es")).isNull()) << nombre;
+        EXPECT_EQ(dibujoConPalabras(nombre, "xx"), ingles);
+        for (const char* codigo : kIdiomasDisponibles) {
+            const QString idioma = QString::fromLatin1(codigo);
+            if (idioma == QLatin1String(kIdiomaOriginal) || !conPalabras.contains(idioma))
+                continue;
+            SCOPED_TRACE(std::string(nombre) + " " + codigo);
+            EXPECT_EQ(dibujoConPalabras(nombre, codigo),
+                      QStringLiteral(":/ui/resources/%1-%2.jpg").arg(nombre, idioma));
+            EXPECT_FALSE(cargarJpeg(dibujoConPalabras(nombre, codigo)).isNull());
+        }
     }
 }
 

@@ -100,8 +100,13 @@ void preparar(QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// The face for the characters the Latin faces lack (Chinese), always the same one, so that
+// a picture does not depend on which face fontconfig would pick.
+const char* const kFuenteHan = "Noto Sans CJK SC";
+
 QFont fuente(const QString& familia, int pixeles, int peso = QFont::Normal, bool cursiva = false) {
     QFont f(familia);
+    f.setFamilies({familia, QString::fromLatin1(kFuenteHan)});
     f.setPixelSize(pixeles);
     f.setWeight(static_cast<QFont::Weight>(peso));
     f.setItalic(cursiva);
@@ -304,26 +309,47 @@ QColor colorBloque(int z) {
 // ---------------------------------------------------------------------------------------
 // Splash picture
 
-// The words on the splash and the About box's pictures, in each language the program speaks;
-// a language's pictures are named with its suffix ("logo-es.jpg").
+// The words on the splash and the About box's pictures in one language, from
+// traducciones/rotulos.tsv; a language's pictures are named with its suffix ("logo-es.jpg"),
+// English's with none.
 struct Rotulos {
-    const char* sufijo;
-    const char* lema;
-    const char* tabla;
-    const char* masLibre;
-    const char* quimica;
-    const char* visite;
+    QString sufijo;
+    QString lema;
+    QString tabla;
+    QString masLibre;
+    QString quimica;
+    QString visite;
 };
 
-const Rotulos kRotulos[] = {
-    {"", "Free Chemistry Software", "Periodic Table of the Elements", "More free",
-     "chemistry software", "Visit our home page \u00bb"},
-    {"-es", "Software libre de qu\u00edmica", "Tabla peri\u00f3dica de los elementos",
-     "M\u00e1s software", "libre de qu\u00edmica", "Visite nuestra p\u00e1gina \u00bb"},
-};
+// Every row of the table, in its order; none, after telling why, when it cannot be read.
+std::vector<Rotulos> leerRotulos(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(archivo));
+        ++fallos;
+        return {};
+    }
+    std::vector<Rotulos> r;
+    int numero = 0;
+    for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n')) {
+        ++numero;
+        if (linea.isEmpty() || linea.startsWith('#'))
+            continue;
+        const QStringList campos = linea.split('\t');
+        if (campos.size() != 6 || campos.contains(QString())) {
+            std::fprintf(stderr, "%s:%d: not a code and five words separated by TABs\n",
+                         qPrintable(archivo), numero);
+            ++fallos;
+            continue;
+        }
+        const QString sufijo = campos[0] == QLatin1String("en") ? QString() : '-' + campos[0];
+        r.push_back({sufijo, campos[1], campos[2], campos[3], campos[4], campos[5]});
+    }
+    return r;
+}
 
 QString nombreEn(const char* base, const Rotulos& r) {
-    return QString::fromLatin1(base) + QString::fromUtf8(r.sufijo) + QStringLiteral(".jpg");
+    return QString::fromLatin1(base) + r.sufijo + QStringLiteral(".jpg");
 }
 
 void splash(const Rotulos& rotulos) {
@@ -370,7 +396,7 @@ void splash(const Rotulos& rotulos) {
     p.fillPath(letras, oro);
     p.strokePath(letras, QPen(QColor(110, 60, 10, 160), 0.6));
 
-    const QString tabla = QString::fromUtf8(rotulos.tabla);
+    const QString& tabla = rotulos.tabla;
     p.setFont(ajustar(fuente("DejaVu Sans", 14), tabla, 240));
     p.setPen(QColor(224, 234, 248));
     p.drawText(QPointF(144, 88), tabla);
@@ -456,7 +482,7 @@ void logo(const Rotulos& rotulos) {
     azul.setColorAt(1.0, QColor(14, 40, 86));
     p.fillPath(letras, azul);
 
-    const QString lema = QString::fromUtf8(rotulos.lema);
+    const QString& lema = rotulos.lema;
     p.setFont(ajustar(fuente("Liberation Serif", 19, QFont::Normal, true), lema, 220));
     p.setPen(QColor(176, 84, 28));
     p.drawText(QPointF(164, 96), lema);
@@ -466,8 +492,7 @@ void logo(const Rotulos& rotulos) {
     raya.setColorAt(1.0, QColor(176, 84, 28, 0));
     p.fillRect(QRectF(164, 105, 216, 1.2), raya);
 
-    const QString tabla =
-        QString::fromUtf8(rotulos.tabla) + QString::fromUtf8(" \u00b7 " CRISOLAN_VERSION);
+    const QString tabla = rotulos.tabla + QString::fromUtf8(" \u00b7 " CRISOLAN_VERSION);
     p.setFont(ajustar(fuente("DejaVu Sans", 10), tabla, 222));
     p.setPen(QColor(60, 76, 100));
     p.drawText(QPointF(164, 122), tabla);
@@ -538,8 +563,8 @@ void banner(const Rotulos& rotulos) {
     globo(p, QPointF(31, 30), 19);
     orbita(180, true);
 
-    const QString masLibre = QString::fromUtf8(rotulos.masLibre);
-    const QString quimica = QString::fromUtf8(rotulos.quimica);
+    const QString& masLibre = rotulos.masLibre;
+    const QString& quimica = rotulos.quimica;
     QFont grande = fuente("Liberation Sans", 15, QFont::Bold);
     grande = ajustar(grande,
                      QFontMetricsF(grande).horizontalAdvance(masLibre) >
@@ -568,7 +593,7 @@ void banner(const Rotulos& rotulos) {
     p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
     p.drawLine(QPointF(boton.left() + 10, boton.top() + 1.5),
                QPointF(boton.right() - 10, boton.top() + 1.5));
-    const QString visite = QString::fromUtf8(rotulos.visite);
+    const QString& visite = rotulos.visite;
     p.setFont(ajustar(fuente("DejaVu Sans", 12, QFont::Bold), visite, 176));
     p.setPen(QColor(90, 36, 4, 140));
     p.drawText(boton.translated(0.8, 0.8), Qt::AlignCenter, visite);
@@ -1078,11 +1103,11 @@ int main(int argc, char** argv) {
     }
     // A missing family would silently fall back to another face and change the pictures.
     const QStringList familias = QFontDatabase::families();
-    for (const char* f : {"DejaVu Sans", "Liberation Sans", "Liberation Serif"})
+    for (const char* f : {"DejaVu Sans", "Liberation Sans", "Liberation Serif", kFuenteHan})
         if (!familias.contains(f))
             std::fprintf(stderr, "warning: font \"%s\" is not installed\n", f);
 
-    for (const Rotulos& rotulos : kRotulos) {
+    for (const Rotulos& rotulos : leerRotulos(QStringLiteral(ROTULOS))) {
         splash(rotulos);
         logo(rotulos);
         banner(rotulos);
