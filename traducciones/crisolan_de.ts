@@ -657,7 +657,7 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     </message>
     <message>
         <source>%1 core</source>
-        <translation>Rumpf %1</translation>
+        <translation>%1-Rumpf</translation>
     </message>
     <message>
         <source>%1: 1 electron, %2 unpaired</source>
@@ -1835,7 +1835,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Present &amp;table</source>
-        <translation>&amp;Tabelle vorführen</translation>
+        <translation>&amp;Tabelle präsentieren</translation>
     </message>
     <message>
         <source>Zoom: %1 %</source>
@@ -1843,7 +1843,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Zoom in: the window would not fit on the screen at the next step</source>
-        <translation>Vergrößern: Beim nächsten Schritt passte das Fenster nicht mehr auf den Bildschirm</translation>
+        <translation>Vergrößern: Beim nächsten Schritt würde das Fenster nicht mehr auf den Bildschirm passen</translation>
     </message>
     <message>
         <source>Esc to leave</source>
