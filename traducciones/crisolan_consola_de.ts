@@ -967,7 +967,8 @@ Leitfähigkeit (%1)</translation>
     </message>
     <message>
         <source>Thermal conductivity (%1)</source>
-        <translation>Wärmeleitfähigkeit (%1)</translation>
+        <translation>Wärmeleitfähigkeit
+(%1)</translation>
     </message>
     <message>
         <source>Coefficient of expansion

@@ -1827,7 +1827,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation>Ver&amp;kleinern</translation>
+        <translation>Verklei&amp;nern</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
