@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>Bekannt im Jahr %1: %2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>Höchste häufige Oxidationsstufe</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>Häufige Oxidationsstufen</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>Null oder negativ</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>0 oder kleiner</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>Keine häufige Stufe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -590,6 +614,10 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     <message>
         <source>By &amp;discovery</source>
         <translation>Nach &amp;Entdeckung</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>Häufige &amp;Oxidationsstufen</translation>
     </message>
 </context>
 <context>
