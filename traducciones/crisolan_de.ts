@@ -1682,7 +1682,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Left out: %1, whose values of zero or below a logarithmic axis cannot show.</source>
-        <translation>Weggelassen: %1, deren Werte null oder kleiner eine logarithmische Achse nicht zeigen kann.</translation>
+        <translation>Weggelassen: %1; Werte von null oder darunter kann eine logarithmische Achse nicht zeigen.</translation>
     </message>
     <message>
         <source>%1 against %2</source>
