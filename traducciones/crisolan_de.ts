@@ -798,7 +798,7 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     </message>
     <message>
         <source>Atomic weight of the element on show</source>
-        <translation>Atommasse des gezeigten Elements</translation>
+        <translation>Atommasse des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Electron configuration</source>
@@ -806,7 +806,7 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     </message>
     <message>
         <source>Electron configuration of the element on show</source>
-        <translation>Elektronenkonfiguration des gezeigten Elements</translation>
+        <translation>Elektronenkonfiguration des gezeigten Elementes</translation>
     </message>
     <message>
         <source>First element</source>
@@ -854,19 +854,19 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     </message>
     <message>
         <source>Number, name and symbol of the element on show</source>
-        <translation>Ordnungszahl, Name und Symbol des gezeigten Elements</translation>
+        <translation>Ordnungszahl, Name und Symbol des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Atomic number of the element on show</source>
-        <translation>Ordnungszahl des gezeigten Elements</translation>
+        <translation>Ordnungszahl des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Symbol of the element on show</source>
-        <translation>Symbol des gezeigten Elements</translation>
+        <translation>Symbol des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Name of the element on show</source>
-        <translation>Name des gezeigten Elements</translation>
+        <translation>Name des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Atomic weight, rounded</source>
@@ -874,7 +874,7 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     </message>
     <message>
         <source>Rounded atomic weight of the element on show</source>
-        <translation>Gerundete Atommasse des gezeigten Elements</translation>
+        <translation>Gerundete Atommasse des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1393,7 +1393,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Electron</source>
-        <translation>Elektronen</translation>
+        <translation>Hülle</translation>
     </message>
     <message>
         <source>History</source>
@@ -1473,7 +1473,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>%1 of the element on show</source>
-        <translation>%1 des gezeigten Elements</translation>
+        <translation>%1 des gezeigten Elementes</translation>
     </message>
     <message>
         <source>Shell %1, %2 electrons</source>
@@ -1481,7 +1481,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Electrons of the element on show in this subshell</source>
-        <translation>Elektronen des gezeigten Elements in dieser Unterschale</translation>
+        <translation>Elektronen des gezeigten Elementes in dieser Unterschale</translation>
     </message>
     <message>
         <source>Shell %1, total</source>
@@ -1489,7 +1489,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Electrons of the element on show in this shell</source>
-        <translation>Elektronen des gezeigten Elements in dieser Schale</translation>
+        <translation>Elektronen des gezeigten Elementes in dieser Schale</translation>
     </message>
     <message>
         <source>Atom</source>
