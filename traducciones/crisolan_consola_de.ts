@@ -583,7 +583,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Print every property of one element, X being its atomic number, symbol or name.</source>
-        <translation>Alle Eigenschaften eines Elements ausgeben; X ist seine Ordnungszahl, sein Symbol oder sein Name.</translation>
+        <translation>Alle Eigenschaften eines Elementes ausgeben; X ist seine Ordnungszahl, sein Symbol oder sein Name.</translation>
     </message>
     <message>
         <source>PROPERTY</source>
@@ -607,7 +607,7 @@ LC_MESSAGES, LANG).</translation>
     </message>
     <message>
         <source>Print the nuclides of element X (atomic number, symbol or name) as CSV, read from crisolan-isotopes.dat beside the data file.</source>
-        <translation>Die Nuklide des Elements X (Ordnungszahl, Symbol oder Name) als CSV ausgeben, gelesen aus crisolan-isotopes.dat neben der Datendatei.</translation>
+        <translation>Die Nuklide des Elementes X (Ordnungszahl, Symbol oder Name) als CSV ausgeben, gelesen aus crisolan-isotopes.dat neben der Datendatei.</translation>
     </message>
 </context>
 <context>

@@ -1630,7 +1630,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Label each point with its element&apos;s symbol</source>
-        <translation>Jeden Punkt mit dem Symbol seines Elements beschriften</translation>
+        <translation>Jeden Punkt mit dem Symbol seines Elementes beschriften</translation>
     </message>
     <message>
         <source>Least-squares &amp;line</source>
