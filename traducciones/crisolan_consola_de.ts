@@ -973,8 +973,8 @@ Leitfähigkeit (%1)</translation>
     <message>
         <source>Coefficient of expansion
 (%1)</source>
-        <translation>Ausdehnungs-
-koeffizient (%1)</translation>
+        <translation>Ausdehnungskoeffizient
+(%1)</translation>
     </message>
     <message>
         <source>Modulus of elasticity
