@@ -973,7 +973,7 @@ Leitfähigkeit (%1)</translation>
     <message>
         <source>Coefficient of expansion
 (%1)</source>
-        <translation>Ausdehnungskoeffizient
+        <translation>Wärmeausdehnung
 (%1)</translation>
     </message>
     <message>
