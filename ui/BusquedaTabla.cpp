@@ -7,6 +7,7 @@
 #include "TablaFichas.h"
 #include "Texto.h"
 #include "Traducciones.h"
+#include "data/Idioma.h"
 #include "data/Isotopos.h"
 
 #include <QAccessible>
@@ -55,7 +56,9 @@ void TBusquedaTabla::actualizar() {
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
     c.espanol = hablaEspanol();
-    if (c.espanol)
+    // A property is taken by the name the card gives it in any language spoken, not only in
+    // Spanish, whose query words the search also knows.
+    if (idiomaHablado() != kIdiomaOriginal)
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };

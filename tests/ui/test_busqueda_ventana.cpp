@@ -7,7 +7,9 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Idioma.h"
 #include "ui/Exportar.h"
+#include "ui/IdiomaVentana.h"
 #include "ui/TablaFichas.h"
 #include "ui/ZoomVentana.h"
 
@@ -73,6 +75,14 @@ protected:
             else
                 EXPECT_EQ(rojo, 192) << n;
         }
+    }
+
+    std::set<int> brillan() const {
+        std::set<int> s;
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            if (!ficha(n)->Atenuada())
+                s.insert(n);
+        return s;
     }
 
     QLineEdit* campo = nullptr;
@@ -168,5 +178,25 @@ TEST_F(BusquedaVentana, AnUnreadableQuerySaysSoBesideTheFieldAndDimsNothing) {
     soloBrillan(todas());
     escribir("melting point <");
     EXPECT_EQ(cuenta->toolTip(), "a number is expected after '<' at 15");
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSpoken) {
+    escribir("density > 5");
+    const std::set<int> densos = brillan();
+    ASSERT_FALSE(densos.empty());
+    ASSERT_LT(densos.size(), static_cast<std::size_t>(TipoLista::kElementos));
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        if (std::string(idioma.codigo) == kIdiomaOriginal)
+            continue;
+        hablar(idioma.codigo);
+        const QString consulta = traducirDato("Density") + QStringLiteral(" > 5");
+        escribir(consulta);
+        EXPECT_NE(consulta, QStringLiteral("Density > 5")) << idioma.codigo;
+        EXPECT_EQ(brillan(), densos) << idioma.codigo << ' ' << consulta.toStdString();
+    }
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
