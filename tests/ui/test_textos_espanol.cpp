@@ -7,6 +7,8 @@
 #include "HablandoIdioma.h"
 
 #include "data/TextosIdioma.h"
+#include "ui/ZoomVentana.h"
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QTextDocument>
@@ -84,5 +86,26 @@ TEST_P(TextosEnIdioma, NoMemoTextIsTallerThanTheLongestEnglishOneOfItsBox) {
             masAlto = std::max(masAlto, altura(memo, ingles[n].*campo));
         for (int n = 1; n <= TipoLista::kElementos; ++n)
             EXPECT_LE(altura(memo, texto(n, campo)), masAlto) << nombre << " " << n;
+    }
+}
+
+// The label keeps its box at every zoom, but its words wrap anew at each font size: a
+// description that fits at 100 % may need a line more than the box has at 50 % or 300 %.
+TEST_P(TextosEnIdioma, EveryDescriptionFitsItsLabelAtEveryZoom) {
+    auto* etiqueta = control<QLabel>("PDescripcion");
+    ASSERT_NE(etiqueta, nullptr);
+    const auto altura = [etiqueta](const std::u16string& texto) {
+        etiqueta->setText(QString::fromStdU16String(texto).trimmed());
+        return etiqueta->heightForWidth(etiqueta->width());
+    };
+    for (const double zoom : {0.5, 1.0, 3.0}) {
+        zoomDe(madre.get())->fijarZoom(zoom);
+        QCoreApplication::processEvents();
+        int lleno = etiqueta->height();
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            lleno = std::max(lleno, altura(ingles[n].Descripcion));
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            EXPECT_LE(altura(texto(n, &TElemento::Descripcion)), lleno)
+                << zoom * 100 << " %, " << n << ": " << etiqueta->text().toStdString();
     }
 }
