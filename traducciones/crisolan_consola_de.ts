@@ -116,6 +116,18 @@ gelesen, sofern --data keine andere Datei nennt. Qts eigene Optionen
 Die Befehlszeile spricht die Sprache des Systems (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG).</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>Die Werte von --element und --rank in EINHEITEN ausgeben, einer durch Kommas getrennten Liste aus K, °C, °F (Temperaturen); eV, kJ/mol (Ionisierungsenergien, Elektronenaffinität); pm, Å, nm (Radien); SI (µm/(m·K) für die Ausdehnung, GPa für den Modul). Alle anderen Werte behalten ihre Einheit.</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>EINHEITEN</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>„%1“ ist keine Liste von Einheiten für --units (zum Beispiel K,kJ/mol,pm)</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

@@ -619,6 +619,18 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
         <source>Common &amp;oxidation states</source>
         <translation>Häufige &amp;Oxidationsstufen</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>Temperatur in Grad Celsius</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>Temperatur in %1 oder in %2 oder %3 eingegeben („300 %2“); Pfeiltasten: 1 %1, Bild auf und ab: 10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>Temperatur in Grad Fahrenheit</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
         <source>P&amp;lot properties...</source>
         <translation>Eigenschaften a&amp;uftragen...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatur</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>&amp;Energie</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Länge</translation>
+    </message>
+    <message>
+        <source>E&amp;xpansion and modulus</source>
+        <translation>&amp;Ausdehnung und Modul</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>&amp;Wie gespeichert (°C, K)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>&amp;Kelvin (K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>&amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>&amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>&amp;Wie gespeichert (V, eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>&amp;Elektronvolt (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>&amp;Kilojoule pro Mol (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>&amp;Wie gespeichert (Å, pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>&amp;Pikometer (pm)</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>Ån&amp;gström (Å)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>&amp;Nanometer (nm)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>&amp;Wie gespeichert (10E-6/K, 10³ MPa)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>&amp;SI (µm/(m·K), GPa)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>Ein&amp;heiten</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
         <translation>Säure/Base</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>Ionenradius (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>Relative Dichte</translation>
     </message>
@@ -1502,6 +1582,10 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     <message>
         <source>More properties</source>
         <translation>Weitere Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>Ionenradius (%1)</translation>
     </message>
 </context>
 <context>

@@ -1110,7 +1110,7 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
     </message>
     <message>
         <source>&amp;Search the table</source>
-        <translation>&amp;Buscar en la tabla</translation>
+        <translation>Bu&amp;scar en la tabla</translation>
     </message>
     <message>
         <source>&amp;Classic (18 columns)</source>
@@ -1145,12 +1145,12 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
         <translation>&amp;Longitud</translation>
     </message>
     <message>
-        <source>&amp;Expansion and modulus</source>
+        <source>E&amp;xpansion and modulus</source>
         <translation>&amp;Dilatación y módulo</translation>
     </message>
     <message>
         <source>&amp;As stored (°C, K)</source>
-        <translation>&amp;Como se guardan (°C, K)</translation>
+        <translation>C&amp;omo se guardan (°C, K)</translation>
     </message>
     <message>
         <source>&amp;Kelvin (K)</source>
@@ -1166,7 +1166,7 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
     </message>
     <message>
         <source>&amp;As stored (V, eV)</source>
-        <translation>&amp;Como se guardan (V, eV)</translation>
+        <translation>C&amp;omo se guardan (V, eV)</translation>
     </message>
     <message>
         <source>&amp;Electronvolts (eV)</source>
@@ -1178,7 +1178,7 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
     </message>
     <message>
         <source>&amp;As stored (Å, pm)</source>
-        <translation>&amp;Como se guardan (Å, pm)</translation>
+        <translation>C&amp;omo se guardan (Å, pm)</translation>
     </message>
     <message>
         <source>&amp;Picometres (pm)</source>
@@ -1194,7 +1194,7 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
     </message>
     <message>
         <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
-        <translation>&amp;Como se guardan (10E-6/K, 10³ MPa)</translation>
+        <translation>C&amp;omo se guardan (10E-6/K, 10³ MPa)</translation>
     </message>
     <message>
         <source>&amp;SI (µm/(m·K), GPa)</source>
@@ -1620,7 +1620,7 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     </message>
     <message>
         <source>&amp;Group numbers</source>
-        <translation>&amp;Numeración de grupos</translation>
+        <translation>Numeración de &amp;grupos</translation>
     </message>
     <message>
         <source>&amp;IUPAC (1-18)</source>

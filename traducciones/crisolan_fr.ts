@@ -1145,7 +1145,7 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
         <translation>&amp;Longueur</translation>
     </message>
     <message>
-        <source>&amp;Expansion and modulus</source>
+        <source>E&amp;xpansion and modulus</source>
         <translation>&amp;Dilatation et module</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>U&amp;nités</translation>
+        <translation>Unité&amp;s</translation>
     </message>
     <message>
         <source>Ån&amp;gströms (Å)</source>

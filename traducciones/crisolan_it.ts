@@ -1145,7 +1145,7 @@ Invio, Giù e Su scorrono i risultati, Esc cancella.</translation>
         <translation>&amp;Lunghezza</translation>
     </message>
     <message>
-        <source>&amp;Expansion and modulus</source>
+        <source>E&amp;xpansion and modulus</source>
         <translation>&amp;Dilatazione e modulo</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ Invio, Giù e Su scorrono i risultati, Esc cancella.</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>U&amp;nità di misura</translation>
+        <translation>Unità di &amp;misura</translation>
     </message>
     <message>
         <source>Ån&amp;gströms (Å)</source>

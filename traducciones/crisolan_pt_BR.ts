@@ -1145,7 +1145,7 @@ Enter, Baixo e Cima percorrem os resultados, Esc limpa.</translation>
         <translation>&amp;Comprimento</translation>
     </message>
     <message>
-        <source>&amp;Expansion and modulus</source>
+        <source>E&amp;xpansion and modulus</source>
         <translation>&amp;Dilatação e módulo</translation>
     </message>
     <message>

@@ -1145,7 +1145,7 @@ Enter, стрелки вниз и вверх переходят по найде�
         <translation>&amp;Длина</translation>
     </message>
     <message>
-        <source>&amp;Expansion and modulus</source>
+        <source>E&amp;xpansion and modulus</source>
         <translation>&amp;Расширение и модуль</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ Enter, стрелки вниз и вверх переходят по найде�
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>Е&amp;диницы</translation>
+        <translation>&amp;Единицы</translation>
     </message>
     <message>
         <source>Ån&amp;gströms (Å)</source>

@@ -35,7 +35,7 @@ const GrupoUnidades kGrupos[] = {
      "UnitsTemperature1"},
     {Grupo::Energia, QT_TRANSLATE_NOOP("crisolan::TMadre", "&Energy"), "UnitsEnergy1"},
     {Grupo::Longitud, QT_TRANSLATE_NOOP("crisolan::TMadre", "&Length"), "UnitsLength1"},
-    {Grupo::Raras, QT_TRANSLATE_NOOP("crisolan::TMadre", "&Expansion and modulus"), "UnitsOther1"},
+    {Grupo::Raras, QT_TRANSLATE_NOOP("crisolan::TMadre", "E&xpansion and modulus"), "UnitsOther1"},
 };
 
 struct OpcionUnidad {
