@@ -216,6 +216,19 @@ TEST(Ficha, AStructureNotGivenReadsAsMissingAndNoLineEndsInBlanks) {
     EXPECT_EQ(fichaAlineada({{"Discovered by", "", ""}}), "Discovered by:\n");
 }
 
+// A terminal gives a Chinese character two columns and an accented letter one: the values
+// start in one column whatever script the labels are written in.
+TEST(Ficha, ValuesLineUpUnderLabelsOfWideAndNarrowCharacters) {
+    const std::string ficha = fichaAlineada({{"\u539f\u5b50\u5e8f\u6570", "26", ""},
+                                             {"\u65cf", "8", ""},
+                                             {"N\u00famero", "1", ""},
+                                             {"\U0002CB3B", "104", ""}});
+    EXPECT_EQ(ficha, "\u539f\u5b50\u5e8f\u6570:  26\n"
+                     "\u65cf:        8\n"
+                     "N\u00famero:    1\n"
+                     "\U0002CB3B:        104\n");
+}
+
 TEST(Utf8, ConvertsBothWaysAndMarksMalformedInput) {
     EXPECT_EQ(ansiAUtf8("\xb0"
                         "C \xc5 \x80"),
