@@ -195,7 +195,7 @@ LC_MESSAGES、LANG）。</translation>
     </message>
     <message>
         <source>Rhombohedral</source>
-        <translation>三方（菱面体）</translation>
+        <translation>菱方</translation>
     </message>
     <message>
         <source>Monoclinic</source>

@@ -1484,7 +1484,7 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     </message>
     <message>
         <source>Atomic weight   Electron configuration</source>
-        <translation>原子量   电子排布</translation>
+        <translation>原子量           电子排布</translation>
     </message>
     <message>
         <source>Periodic table</source>
@@ -1658,7 +1658,7 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation>%1 对 %2</translation>
+        <translation>%1 随 %2 的变化</translation>
     </message>
     <message>
         <source>Z</source>
