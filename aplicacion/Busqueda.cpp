@@ -4,7 +4,7 @@
 #include "chemistry/Clasificacion.h"
 #include "data/Disposicion.h"
 #include "data/Isotopos.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 #include "data/NumeroEscrito.h"
 #include "data/Utf8.h"
 
@@ -401,10 +401,10 @@ private:
         const Pieza& p = piezas_[i_++];
         const std::string& parte = p.plegado;
         const TipoLista& t = *c_.porNumero;
-        const bool espanol = c_.espanol;
-        Condicion condicion = [&t, parte, espanol](int n) {
-            const std::string nombre = espanol ? plegado(std::string_view(nombreEspanol(n)))
-                                               : plegado(ansiAUtf8(t[n].Nombre));
+        Condicion condicion = [&t, parte](int n) {
+            const std::string& propio = nombreHablado(n);
+            const std::string nombre = propio.empty() ? plegado(ansiAUtf8(t[n].Nombre))
+                                                      : plegado(std::string_view(propio));
             return nombre.find(parte) != std::string::npos ||
                    plegado(ansiAUtf8(t[n].Simbolo)).find(parte) != std::string::npos;
         };

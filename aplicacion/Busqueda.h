@@ -30,7 +30,7 @@ class TablaIsotopos;
 struct ContextoBusqueda {
     const TipoLista* porNumero = nullptr; // element n at position n
     double kelvin = 298.15;               // the temperature the states are taken at
-    bool espanol = false;                 // names in Spanish, Spanish words too
+    bool espanol = false;                 // the search's words in Spanish too
     // A finder property's name in the window's language (UTF-8), taken beside the English
     // one; unset or "" for none.
     std::function<std::string(const ItemBuscador&)> nombreTraducido;

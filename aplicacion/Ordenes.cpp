@@ -6,9 +6,11 @@
 #include "data/Conversiones.h"
 #include "data/ErroresConsola.h"
 #include "data/Ficha.h"
+#include "data/Idioma.h"
 #include "data/Isotopos.h"
 #include "data/PropiedadesExtra.h"
 #include "data/Ranking.h"
+#include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
 
@@ -89,7 +91,8 @@ int ordenElemento(const ContextoOrden& contexto) {
     const int n = elementoDelValor(contexto, *tabla);
     if (n == 0)
         return 1;
-    std::vector<Propiedad> ficha = propiedadesEnIdioma((*tabla)[n], contexto.idioma == "es");
+    std::vector<Propiedad> ficha =
+        propiedadesEnIdioma((*tabla)[n], contexto.idioma != kIdiomaOriginal);
     // A damaged file of them still lets the card be printed.
     TablaPropiedades propiedades;
     const int codigo = leerPropiedadesExtra(contexto, propiedades);
@@ -144,7 +147,26 @@ int ordenListarPropiedades(const ContextoOrden& contexto) {
 
 namespace {
 
+// The names of the answer's language, from its texts file beside the data file, for the
+// commands to show and find; a file that is not there leaves the English names alone, and a
+// faulty one is told and does the same.
+void leerNombresIdioma(const ContextoOrden& contexto) {
+    fijarNombresHablados({});
+    if (contexto.idioma == kIdiomaOriginal)
+        return;
+    const std::string archivo = archivoIdioma(contexto.archivoDatos, contexto.idioma);
+    try {
+        fijarNombresHablados(leerArchivoIdioma(archivo).nombres);
+    } catch (const EInOutError& e) {
+        if (e.codigo() != ENOENT)
+            contexto.errores << "crisolan: " << textoErrorDatos(archivo, e) << '\n';
+    } catch (const EFormatoDatos& e) {
+        contexto.errores << "crisolan: " << citaSegura(traducido(e.mensaje())) << '\n';
+    }
+}
+
 int ejecutarSinEscapar(const OrdenConsola& orden, const ContextoOrden& contexto) {
+    leerNombresIdioma(contexto);
     try {
         return orden.ejecutar(contexto);
     } catch (const EInOutError& e) {

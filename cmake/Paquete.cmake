@@ -54,9 +54,9 @@ install(TARGETS crisolan RUNTIME DESTINATION ${CRISOLAN_CARPETA_PROGRAMA})
 # which the program's and the module's run path ($ORIGIN) finds there.
 install(TARGETS crisolan_ventana LIBRARY DESTINATION ${CRISOLAN_CARPETA_PROGRAMA})
 install(TARGETS crisolan_core LIBRARY DESTINATION ${CRISOLAN_CARPETA_PROGRAMA})
-# The data file, the element texts in Spanish, the nuclides and the further properties, read
-# beside each other.
-install(FILES data/crisolan.dat data/crisolan-es.dat data/crisolan-isotopes.dat
+# The data file, each language's element names and texts, the nuclides and the further
+# properties, read beside each other.
+install(FILES data/crisolan.dat ${CRISOLAN_TEXTOS_IDIOMAS} data/crisolan-isotopes.dat
     data/crisolan-properties.dat DESTINATION ${CRISOLAN_CARPETA_DATOS})
 
 # The launcher finds the program, and the program its data file, from their own places, so

@@ -5,7 +5,7 @@
 #include "data/Codigos.h"
 #include "data/Conversiones.h"
 #include "data/Mensaje.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 #include "data/Traducible.h"
 #include "data/Utf8.h"
 
@@ -202,14 +202,14 @@ std::vector<Propiedad> propiedadesElemento(const TElemento& r) {
     return propiedades;
 }
 
-std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreEspanol) {
+std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreHablado) {
     std::vector<Propiedad> propiedades = propiedadesElemento(r);
     for (Propiedad& p : propiedades) {
         const bool nombre = p.etiqueta == "Name";
         const bool palabra = p.etiqueta == "Element type" || p.etiqueta == "Acid/Base" ||
                              p.etiqueta == "Crystal structure";
-        if (nombre && nombreEspanol)
-            p.valor = nombreEspanolTitulo(r.Numero);
+        if (nombre && nombreHablado && !crisolan::nombreHablado(r.Numero).empty())
+            p.valor = crisolan::nombreHablado(r.Numero);
         else if (palabra)
             p.valor = traducido(Mensaje(Plantilla{"Ficha", p.valor.c_str()}));
         p.etiqueta = traducido(Mensaje(Plantilla{"Ficha", p.etiqueta.c_str()}));
@@ -283,7 +283,7 @@ int buscarPorNombre(const TipoLista& tabla, const std::string& texto) {
     for (const OtroNombre& otro : kOtrosNombres)
         if (igualesSinMayusculas(otro.nombre, buscado))
             return otro.numero;
-    return buscarNombreEspanol(texto);
+    return buscarNombreHablado(texto);
 }
 
 int buscarElemento(const TipoLista& tabla, const std::string& texto) {

@@ -19,9 +19,10 @@ struct Propiedad {
 std::vector<Propiedad> propiedadesElemento(const TElemento& r);
 
 // The same in the language of the program's lookup (traducido): the labels and the words of
-// coded values (element type, acid/base, crystal structure), and with `nombreEspanol` the
-// element's Spanish name. Figures and units stay as they are.
-std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreEspanol);
+// coded values (element type, acid/base, crystal structure), and with `nombreHablado` the
+// element's name in the language spoken (NombresIdioma.h) where it has one. Figures and
+// units stay as they are.
+std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreHablado);
 
 // "label<TAB>value unit" lines, each ended by '\n': pastes into a spreadsheet as two columns.
 std::string fichaTabulada(const std::vector<Propiedad>& propiedades);
@@ -41,9 +42,9 @@ const char* nombreEstructura(const std::string& codigo);
 const char* nombreCaracterMetalico(const std::string& codigo);
 
 // The atomic number of the element that `texto` (UTF-8) names by number, symbol or name,
-// case-insensitively and with blanks around it ignored, the name in English or in Spanish
-// (buscarNombreEspanol), or the other common spelling of its English name (Aluminum, Cesium,
-// Sulphur); 0 when none does.
+// case-insensitively and with blanks around it ignored, the name in English or in the
+// language spoken (buscarNombreHablado), or the other common spelling of its English name
+// (Aluminum, Cesium, Sulphur); 0 when none does.
 int buscarElemento(const TipoLista& tabla, const std::string& texto);
 // The same lookup by symbol alone ("fe"), and by name alone ("IRON", "aluminum", "hierro"):
 // the window's symbol and name selectors find what the command line finds.

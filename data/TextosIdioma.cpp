@@ -5,7 +5,9 @@
 #include "data/LectorArchivo.h"
 #include "data/Utf8.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace crisolan {
 
@@ -38,8 +40,30 @@ std::string archivoIdioma(const std::string& archivoDatos, const std::string& id
 
 namespace {
 
-TextosIdioma leerLineas(LectorArchivo& lector) {
-    TextosIdioma textos{};
+// The names' columns after the texts: the name and its other spellings, when the line has
+// them.
+void leerNombres(const std::string& linea, std::size_t desde, std::string& nombre,
+                 std::vector<std::string>& otros) {
+    std::size_t tab = linea.find('\t', desde);
+    if (tab == std::string::npos)
+        return;
+    nombre = linea.substr(desde, tab - desde);
+    desde = tab + 1;
+    tab = linea.find('\t', desde);
+    if (tab == std::string::npos)
+        return;
+    const std::string_view lista = std::string_view(linea).substr(desde, tab - desde);
+    for (std::size_t i = 0; i < lista.size();) {
+        const std::size_t fin = std::min(lista.find(';', i), lista.size());
+        if (fin > i)
+            otros.emplace_back(lista.substr(i, fin - i));
+        i = fin + 1;
+    }
+}
+
+ArchivoIdioma leerLineas(LectorArchivo& lector) {
+    ArchivoIdioma archivo;
+    TextosIdioma& textos = archivo.textos;
     std::array<bool, TipoLista::kElementos> visto{};
     std::string linea;
     while (lector.leer(linea)) {
@@ -69,20 +93,29 @@ TextosIdioma leerLineas(LectorArchivo& lector) {
         visto[i] = true;
         for (std::size_t k = 0; k < kCamposTraducidos.size(); ++k)
             textos[i][k] = utf8AUtf16(campos[k + 1]);
+        leerNombres(linea, desde, archivo.nombres.nombre[i], archivo.nombres.otros[i]);
     }
-    return textos;
+    return archivo;
 }
 
 } // namespace
 
-TextosIdioma leerTextosIdioma(const std::string& archivo) {
+ArchivoIdioma leerArchivoIdioma(const std::string& archivo) {
     LectorArchivo lector(archivo, Redaccion::ConNombre, Codificacion::Utf8);
     return leerLineas(lector);
 }
 
-TextosIdioma leerTextosIdiomaDeTexto(std::string_view texto, const std::string& nombre) {
+ArchivoIdioma leerArchivoIdiomaDeTexto(std::string_view texto, const std::string& nombre) {
     LectorArchivo lector(texto, nombre, Redaccion::ConNombre, Codificacion::Utf8);
     return leerLineas(lector);
+}
+
+TextosIdioma leerTextosIdioma(const std::string& archivo) {
+    return leerArchivoIdioma(archivo).textos;
+}
+
+TextosIdioma leerTextosIdiomaDeTexto(std::string_view texto, const std::string& nombre) {
+    return leerArchivoIdiomaDeTexto(texto, nombre).textos;
 }
 
 const std::u16string& textoEnIdioma(const TextosIdioma& textos, const TElemento& r,

@@ -4,6 +4,7 @@
 // file has no text for a field, the English one stays. The data file itself is untouched.
 #pragma once
 
+#include "data/NombresIdioma.h"
 #include "data/UnitLista.h"
 
 #include <array>
@@ -28,14 +29,25 @@ using TextosIdioma =
 // "dir/crisolan.dat" gives "dir/crisolan-es.dat".
 std::string archivoIdioma(const std::string& archivoDatos, const std::string& idioma);
 
+// A language file's texts and the names it gives the elements.
+struct ArchivoIdioma {
+    TextosIdioma textos{};
+    NombresIdioma nombres;
+};
+
 // Reads a language file: UTF-8 text; lines that start with '#' are comments; every other
 // line is an atomic number and then one text per field of kCamposTraducidos, each of the
-// six followed by a TAB (text after the sixth TAB is ignored). An element without a line
-// keeps no texts. Throws EInOutError when the file cannot be read, and EFormatoDatos naming
-// the line for a line with fewer fields, a number outside 1..118, a number given twice or a
-// line the reader refuses (LectorArchivo: not UTF-8, a control character, too long).
-TextosIdioma leerTextosIdioma(const std::string& archivo);
+// six followed by a TAB, then, where the file gives them, the element's name and its other
+// spellings (separated by ';'), each followed by a TAB too (text after them is ignored). An
+// element without a line keeps no texts and no name. Throws EInOutError when the file cannot be
+// read, and EFormatoDatos naming the line for a line with fewer fields, a number outside 1..118, a
+// number given twice or a line the reader refuses (LectorArchivo: not UTF-8, a control character,
+// too long).
+ArchivoIdioma leerArchivoIdioma(const std::string& archivo);
 // The same from the file's text; `nombre` is the file's name for the messages.
+ArchivoIdioma leerArchivoIdiomaDeTexto(std::string_view texto, const std::string& nombre);
+// Only the texts of the file.
+TextosIdioma leerTextosIdioma(const std::string& archivo);
 TextosIdioma leerTextosIdiomaDeTexto(std::string_view texto, const std::string& nombre);
 
 // The text of `campo` (one of kCamposTraducidos) for record `r`: the language file's when it

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's search: the exact elements each query finds in the shipped data, in English and
 // in Spanish, and the message and place of each query that cannot be read.
+#include "HablandoIdioma.h"
+
 #include "aplicacion/Busqueda.h"
 #include "data/Disposicion.h"
 #include "data/Isotopos.h"
@@ -109,6 +111,7 @@ TEST(Busqueda, StatesFollowTheTemperatureGiven) {
 }
 
 TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
+    const fixtures::HablandoIdioma espanol("es");
     const ContextoBusqueda es = contexto(true);
     EXPECT_EQ(buscar("hierro", es), "Fe");
     // Accents and case do not count: "fosforo" is fósforo.

@@ -3,6 +3,7 @@
 // names the file, the properties by every name the element's sheet gives them, the
 // elements by their other spellings.
 #include "Fixtures.h"
+#include "HablandoIdioma.h"
 
 #include "aplicacion/Ordenes.h"
 #include "data/Buscador.h"
@@ -212,6 +213,8 @@ TEST(BuscarElemento, TheOtherSpellingsOfNamesFindTheirElements) {
 TEST(BuscarElemento, BySymbolAndByNameApart) {
     TipoLista tabla;
     LlenarLista(tabla, CRISOLAN_DAT_PATH);
+    EXPECT_EQ(buscarPorNombre(tabla, "hierro"), 0); // no other language's names in English
+    const fixtures::HablandoIdioma espanol("es");
     const struct {
         const char* texto;
         int simbolo, nombre;

@@ -14,7 +14,6 @@
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
 #include "data/Ficha.h"
-#include "data/NombresEs.h"
 #include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 #include "data/UnitPesos.h"
@@ -115,12 +114,10 @@ TEST_P(DatosReales, LoadsOneCompleteRecordPerElementInOrder) {
     }
 }
 
-// No Spanish name is another element's English name, so either finds its own element.
+// Every English name finds its element (the other languages' names: test_nombres_idioma).
 TEST_P(DatosReales, EveryNameFindsItsElementInEitherLanguage) {
-    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+    for (int n = 1; n <= TipoLista::kElementos; ++n)
         EXPECT_EQ(buscarElemento(tabla, ansiAUtf8(tabla[n].Nombre)), n);
-        EXPECT_EQ(buscarElemento(tabla, nombreEspanol(n)), n) << nombreEspanol(n);
-    }
 }
 
 // The shipped Spanish texts: every element has its four texts, none longer than its box

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 using namespace crisolan;
 
@@ -53,6 +54,63 @@ TEST(Idioma, ChoiceThenVariablesInGettextOrder) {
         for (const auto& [nombre, valor] : caso.entorno)
             contexto += " " + nombre + "=" + valor;
         SCOPED_TRACE(contexto);
-        EXPECT_EQ(idiomaElegido(caso.eleccion, leer), caso.esperado);
+        // The languages of the cases, whatever the build speaks.
+        EXPECT_EQ(idiomaElegido(caso.eleccion, leer, {"en", "es"}), caso.esperado);
     }
+}
+
+// A locale with a country finds the form of its language that is spoken, and only where the
+// same script is read.
+TEST(Idioma, LocaleWithCountryFindsTheFormSpoken) {
+    const ListaIdiomas hablados = {"en", "es", "de", "pt_BR", "zh_CN"};
+    const std::pair<const char*, const char*> casos[] = {{"pt_BR.UTF-8", "pt_BR"},
+                                                         {"pt_PT.UTF-8", "pt_BR"},
+                                                         {"pt", "pt_BR"},
+                                                         {"pt_BR", "pt_BR"},
+                                                         {"pt_BR@euro", "pt_BR"},
+                                                         {"zh_CN.UTF-8", "zh_CN"},
+                                                         {"zh_SG", "zh_CN"},
+                                                         {"zh", "zh_CN"},
+                                                         {"zh_TW.UTF-8", ""},
+                                                         {"zh_HK", ""},
+                                                         {"zh_MO.UTF-8", ""},
+                                                         {"de_AT.UTF-8", "de"},
+                                                         {"de_CH", "de"},
+                                                         {"es_MX.UTF-8@euro", "es"},
+                                                         {"en_GB", "en"},
+                                                         {"fr_FR.UTF-8", ""},
+                                                         {"p", ""},
+                                                         {"ptx_BR", ""},
+                                                         {"C.UTF-8", ""},
+                                                         {"POSIX", ""},
+                                                         {"", ""}};
+    for (const auto& [locale, esperado] : casos)
+        EXPECT_EQ(idiomaParaLocale(locale, hablados), esperado) << locale;
+    // A language spoken in two forms gives the country's own, then the first.
+    EXPECT_EQ(idiomaParaLocale("pt_PT.UTF-8", {"en", "pt_BR", "pt_PT"}), "pt_PT");
+    EXPECT_EQ(idiomaParaLocale("pt_AO", {"en", "pt_BR", "pt_PT"}), "pt_BR");
+
+    const auto entorno = [](std::map<std::string, std::string> variables) {
+        return [variables = std::move(variables)](const char* nombre) -> const char* {
+            const auto it = variables.find(nombre);
+            return it == variables.end() ? nullptr : it->second.c_str();
+        };
+    };
+    EXPECT_EQ(idiomaDelSistema(entorno({{"LANG", "pt_PT.UTF-8"}}), hablados), "pt_BR");
+    EXPECT_EQ(idiomaDelSistema(entorno({{"LANG", "zh_TW.UTF-8"}}), hablados), "en");
+    EXPECT_EQ(
+        idiomaDelSistema(entorno({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "zh_TW:pt"}}), hablados),
+        "pt_BR");
+    EXPECT_EQ(idiomaElegido("pt_BR", entorno({{"LANG", "de_DE.UTF-8"}}), hablados), "pt_BR");
+    EXPECT_EQ(idiomaElegido("pt", entorno({{"LANG", "de_DE.UTF-8"}}), hablados), "de");
+}
+
+// The build's list begins with English and names each language once.
+TEST(Idioma, TheBuildsLanguages) {
+    ASSERT_GE(kIdiomasDisponibles.size(), 1u);
+    EXPECT_STREQ(kIdiomasDisponibles[0], kIdiomaOriginal);
+    const ListaIdiomas& lista = idiomasDisponibles();
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        for (std::size_t j = i + 1; j < lista.size(); ++j)
+            EXPECT_NE(lista[i], lista[j]);
 }

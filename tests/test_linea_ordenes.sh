@@ -91,13 +91,9 @@ tiene salida "Hydrogen"
 cp "$(dirname "$datos")/crisolan-properties.dat" .
 corre 1 --element 0
 tiene errores "'0'"
-# A Spanish name, with or without its accent, finds the element too.
-corre 0 --element hierro
-tiene salida " Iron"
-corre 0 --element "Níquel"
-tiene salida " Nickel"
-corre 0 --element niquel
-tiene salida " Nickel"
+# In English, another language's name is no name.
+corre 1 --element hierro
+tiene errores "'hierro'"
 
 corre 0 --mass "CuSO4*5H2O"
 tiene salida "249.6"
@@ -331,7 +327,14 @@ corre 1 --mass "Cu1.8S"
 tiene errores "crisolan: subíndice decimal en la posición 3"
 corre 0 --mass "CuSO4*5H2O"
 tiene salida "Masa molar: "
-# The element's card for people: labels, name and coded words in Spanish, figures as shown.
+# The element's card for people: labels, name and coded words in Spanish, figures as shown;
+# a Spanish name, with or without its accent, finds its element, and so does the English one.
+corre 0 --element "Níquel"
+tiene salida " Níquel"
+corre 0 --element niquel
+tiene salida " Níquel"
+corre 0 --element Nickel
+tiene salida " Níquel"
 corre 0 --element hierro
 tiene salida "Nombre:"
 tiene salida "Hierro"

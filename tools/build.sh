@@ -84,9 +84,9 @@ test)
     (cd "$raiz" && reuse lint)
     # The shipped data file passes the data generator's own checks (no download needed).
     python3 "$raiz/tools/data/make_crisolan_dat.py" --check
-    # The Spanish texts file, the nuclides and the further properties are what their sources
+    # Every language's texts file, the nuclides and the further properties are what their sources
     # build, and pass their checks.
-    python3 "$raiz/tools/data/make_textos_es.py" --check
+    python3 "$raiz/tools/data/make_textos.py" --check
     python3 "$raiz/tools/data/make_isotopes.py" --check
     python3 "$raiz/tools/data/make_propiedades.py" --check
     construir normal

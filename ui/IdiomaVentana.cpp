@@ -7,18 +7,20 @@
 #include "Traducciones.h"
 #include "data/Ficha.h"
 #include "data/Idioma.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTranslator>
 #include <algorithm>
+#include <vector>
 
 namespace crisolan {
 
@@ -29,20 +31,29 @@ std::string& idiomaActual() {
     return idioma;
 }
 
-// The menu's choices: the code kept in the settings ("" follows the system) and the text
-// shown. Each language is named in itself, so that a user lost in a language they cannot
-// read still finds their own.
+// The menu's choices after "System": the code kept in the settings and the text shown, from
+// the build's table of languages. Each language is named in itself, so that a user lost in a
+// language they cannot read still finds their own.
 struct OpcionIdioma {
-    const char* nombre; // objectName of the action
-    const char* codigo;
-    const char* texto;
-    bool traducir;
+    QString nombre; // objectName of the action
+    QString codigo; // "" follows the system
+    QString texto;
 };
-const OpcionIdioma kOpcionesIdioma[] = {
-    {"IdiomaSistema", "", QT_TRANSLATE_NOOP("crisolan::TMadre", "&System"), true},
-    {"IdiomaIngles", "en", "&English", false},
-    {"IdiomaEspanol", "es", "Es&pa\u00f1ol", false},
-};
+
+std::vector<OpcionIdioma> opcionesIdioma() {
+    std::vector<OpcionIdioma> opciones = {
+        {QStringLiteral("IdiomaSistema"), QString(),
+         QCoreApplication::translate("crisolan::TMadre", "&System")}};
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        const QString codigo = QString::fromLatin1(idioma.codigo);
+        // The first two keep the names older settings and tests know them by.
+        const QString nombre = codigo == QLatin1String("en")   ? QStringLiteral("IdiomaIngles")
+                               : codigo == QLatin1String("es") ? QStringLiteral("IdiomaEspanol")
+                                                               : QStringLiteral("Idioma_") + codigo;
+        opciones.push_back({nombre, codigo, QString::fromUtf8(idioma.nombre)});
+    }
+    return opciones;
+}
 
 QString traducir(const char* texto) {
     return QCoreApplication::translate("crisolan::TMadre", texto);
@@ -58,6 +69,19 @@ void hablar(const std::string& idioma) {
     instalarTraducciones(idioma, {QStringLiteral("crisolan"), QStringLiteral("crisolan_consola")},
                          true);
     idiomaActual() = idioma;
+    // The names are the language file's, read with its texts (leerIdiomaHablado).
+    fijarNombresHablados({});
+}
+
+std::optional<TextosIdioma> leerIdiomaHablado(const std::string& archivoDatos) {
+    if (hablaIngles())
+        return std::nullopt;
+    const std::string archivo = archivoIdioma(archivoDatos, idiomaActual());
+    if (!QFileInfo::exists(QString::fromStdString(archivo)))
+        return std::nullopt;
+    ArchivoIdioma leido = leerArchivoIdioma(archivo);
+    fijarNombresHablados(std::move(leido.nombres));
+    return std::move(leido.textos);
 }
 
 const std::string& idiomaHablado() {
@@ -68,17 +92,18 @@ bool hablaEspanol() {
     return idiomaActual() == "es";
 }
 
+bool hablaIngles() {
+    return idiomaActual() == kIdiomaOriginal;
+}
+
 QString nombreElemento(const TElemento& r) {
-    if (hablaEspanol()) {
-        const std::string nombre = nombreEspanolTitulo(r.Numero);
-        if (!nombre.empty())
-            return QString::fromStdString(nombre);
-    }
+    if (const std::string& nombre = nombreHablado(r.Numero); !nombre.empty())
+        return QString::fromStdString(nombre);
     return desdeAnsi(r.Nombre);
 }
 
 QStringList ordenAlfabetico(QStringList textos) {
-    QCollator orden(QLocale(hablaEspanol() ? QLocale::Spanish : QLocale::English));
+    QCollator orden{QLocale(QString::fromStdString(idiomaActual()))};
     orden.setCaseSensitivity(Qt::CaseSensitive);
     std::sort(textos.begin(), textos.end(), orden);
     return textos;
@@ -105,13 +130,13 @@ void crearMenuIdioma(QMenu* menuVer, QWidget* ventana) {
     auto* grupo = new QActionGroup(menu);
     grupo->setExclusive(true);
     const QString elegido = TAjustesUsuario().idioma();
-    for (const OpcionIdioma& o : kOpcionesIdioma) {
-        QAction* a = menu->addAction(o.traducir ? traducir(o.texto) : QString::fromUtf8(o.texto));
-        a->setObjectName(QString::fromLatin1(o.nombre));
+    for (const OpcionIdioma& o : opcionesIdioma()) {
+        QAction* a = menu->addAction(o.texto);
+        a->setObjectName(o.nombre);
         a->setCheckable(true);
-        a->setChecked(elegido == QLatin1String(o.codigo));
+        a->setChecked(elegido == o.codigo);
         grupo->addAction(a);
-        const QString codigo = QString::fromLatin1(o.codigo);
+        const QString codigo = o.codigo;
         QObject::connect(a, &QAction::triggered, menu, [ventana, codigo] {
             protegido([&] {
                 TAjustesUsuario ajustes;

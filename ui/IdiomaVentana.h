@@ -4,10 +4,12 @@
 // made. Element names and the core's texts are shown through here, in that language.
 #pragma once
 
+#include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 
 class QMenu;
@@ -20,20 +22,28 @@ namespace crisolan {
 // it. Needs an application object.
 void hablar(const std::string& idioma);
 
-// The language spoken ("en" until hablar is called), and whether it is Spanish.
+// Reads the texts file of the language spoken beside the data file `archivoDatos`
+// ("crisolan-de.dat" beside "crisolan.dat"): its names become the ones the program shows and
+// finds (nombreHablado), and its texts are returned for the records. Nothing in English or
+// when the language has no such file. Throws what leerArchivoIdioma throws.
+std::optional<TextosIdioma> leerIdiomaHablado(const std::string& archivoDatos);
+
+// The language spoken ("en" until hablar is called), and whether it is Spanish (whose search
+// words the finder knows) or English.
 const std::string& idiomaHablado();
 bool hablaEspanol();
+bool hablaIngles();
 
-// The name of record `r` as the window shows it: in Spanish when Spanish is spoken, the
-// record's own otherwise.
+// The name of record `r` as the window shows it: in the language spoken where its texts file
+// gives one (nombreHablado), the record's own otherwise.
 QString nombreElemento(const TElemento& r);
 
 // The texts in the alphabetical order of the language spoken ("n\u00edquel" between "niobio"
 // and "nitr\u00f3geno" in Spanish).
 QStringList ordenAlfabetico(QStringList textos);
 
-// The atomic number of the element `texto` names, in English or in Spanish, as the command
-// line finds it (buscarPorNombre); 0 when none does.
+// The atomic number of the element `texto` names, in English or in the language spoken, as the
+// command line finds it (buscarPorNombre); 0 when none does.
 int numeroDeNombre(const TipoLista& porNumero, const QString& texto);
 
 // A text of the core's tables (Windows-1252: the finder's items, units, legends, kinds of
@@ -59,7 +69,8 @@ QString traducirSignificado(const std::string& texto);
 // program has one (":/ui/resources/logo-es.jpg"), else the English one.
 QString dibujoConPalabras(const char* nombre, const std::string& idioma = idiomaHablado());
 
-// The View menu's "Language" submenu: System, English, Español, the user's choice checked;
+// The View menu's "Language" submenu: System and every language the build speaks, the user's
+// choice checked;
 // a choice is remembered and spoken from the next start, as a box tells the user.
 void crearMenuIdioma(QMenu* menuVer, QWidget* ventana);
 

@@ -301,7 +301,7 @@ void TPanelBuscador::listar() {
         PUnidades->show();
     }
     std::vector<EntradaRanking> ranking = ordenarYListar(item, orden_);
-    if (item.lista == ReglaLista::Nombre && hablaEspanol())
+    if (item.lista == ReglaLista::Nombre && !hablaIngles())
         ranking = ordenarPorNombre();
     // Emptying and filling the list is no pick by the user.
     const QSignalBlocker bloqueo(ListaEnOrden);
@@ -452,7 +452,7 @@ QListWidgetItem* TPanelBuscador::entradaLista(const ItemBuscador& item,
 
 QString TPanelBuscador::pistaPunto(const ItemBuscador& item, const TElemento& r) const {
     const QString texto = QString::fromStdString(textoPunto(item, r));
-    if (!hablaEspanol())
+    if (hablaIngles())
         return texto;
     // "26 Fe Iron: 7.87 g/cm3" names the element in the language spoken.
     const qsizetype valor = texto.indexOf(QLatin1String(": "));

@@ -16,7 +16,7 @@
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
 #include "data/Ficha.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 #include "data/Tipografia.h"
 #include "data/UnitPesos.h"
 
@@ -247,8 +247,8 @@ void TPanelPropiedades::crearTitulo() {
     TituloPropiedades->setGeometry(4, 126, 314, 20);
     // The first and last elements' names, before the table is read.
     const auto nombre = [](int z, const char* ingles) {
-        return hablaEspanol() ? QString::fromStdString(nombreEspanolTitulo(z))
-                              : QString::fromLatin1(ingles);
+        return nombreHablado(z).empty() ? QString::fromLatin1(ingles)
+                                        : QString::fromStdString(nombreHablado(z));
     };
     patras = botonTitulo(TituloPropiedades, "patras", nombre(1, "Hydrogen"),
                          ":/ui/resources/first.png", 2);

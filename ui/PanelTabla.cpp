@@ -14,7 +14,7 @@
 #include "data/Ficha.h"
 #include "data/Geometria.h"
 #include "data/Grupos.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 #include "data/Zoom.h"
 #include "ui/AjustesUsuario.h"
 
@@ -316,8 +316,9 @@ void TPanelTabla::crearSelectores() {
     PNumeroPrincipal->setEditText(QString::number(TipoLista::kElementos));
     PSimboloPrincipal->setEditText("H");
     // The first element's name, before the table is read.
-    PNombrePrincipal->setEditText(hablaEspanol() ? QString::fromStdString(nombreEspanolTitulo(1))
-                                                 : QStringLiteral("Hydrogen"));
+    PNombrePrincipal->setEditText(nombreHablado(1).empty()
+                                      ? QStringLiteral("Hydrogen")
+                                      : QString::fromStdString(nombreHablado(1)));
     const auto cambio = [this](QComboBox* c, void (TPanelTabla::*manejador)()) {
         // Only the user's typing and picking reach the handler; texts set from code do not.
         // While the user types, the box keeps what was typed.

@@ -63,6 +63,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     cliente_->setPalette(gris);
     setCentralWidget(cliente_);
 
+    leerIdioma();
     crearMarco();
     crearPaneles();
     conectarSalidas();
@@ -186,8 +187,8 @@ void TMadre::prepararTablas() {
         return lista;
     };
     using Selector = TPanelTabla::Selector;
-    if (hablaEspanol()) {
-        aplicarTextosEspanol();
+    if (!hablaIngles()) {
+        aplicarTextosIdioma();
         tabla_->llenarSelector(Selector::Nombre, ordenAlfabetico(textos([this](int i) {
                                    return nombreElemento(ListaOrden[i]);
                                })));
@@ -228,17 +229,22 @@ void TMadre::MostrarDatos(int n) {
     marcarEnTendencias(n);
 }
 
-void TMadre::aplicarTextosEspanol() {
-    // The element texts of the language file, where it has them; the English ones stay
-    // elsewhere. A faulty file is reported, and the English texts are shown.
-    const std::string archivo = archivoIdioma(archivoDatos(), idiomaHablado());
-    if (!QFileInfo::exists(QString::fromStdString(archivo)))
-        return;
-    protegido([&] {
-        const TextosIdioma textos = leerTextosIdioma(archivo);
-        aplicarTextosIdioma(ListaOrden, textos);
-        aplicarTextosIdioma(ListaNumero, textos);
+void TMadre::leerIdioma() {
+    // The names of the language file are shown from the first widget on, its element texts
+    // once the tables are read; the English ones stay where it has none. A faulty file is
+    // reported, and the English names and texts are shown.
+    textosIdioma_.reset();
+    protegido([this] {
+        if (std::optional<TextosIdioma> textos = leerIdiomaHablado(archivoDatos()))
+            textosIdioma_ = std::make_unique<TextosIdioma>(std::move(*textos));
     });
+}
+
+void TMadre::aplicarTextosIdioma() {
+    if (!textosIdioma_)
+        return;
+    crisolan::aplicarTextosIdioma(ListaOrden, *textosIdioma_);
+    crisolan::aplicarTextosIdioma(ListaNumero, *textosIdioma_);
 }
 
 void TMadre::CambiarSeleccionado() {

@@ -6,6 +6,7 @@
 // the frame: menus, tool bar and the remembered session.
 #pragma once
 
+#include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 #include "ui/Conectar.h"
 
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -133,8 +135,11 @@ private:
     // The two halves of FormCreate: reading the data file, and what is made of the tables.
     void leerTablas();
     void prepararTablas();
-    // The element texts in Spanish from their file beside the data file, where it is.
-    void aplicarTextosEspanol();
+    // The names and element texts of the language spoken, from their file beside the data
+    // file where it is: read before the first widget, the texts applied to the tables.
+    void leerIdioma();
+    void aplicarTextosIdioma();
+    std::unique_ptr<TextosIdioma> textosIdioma_;
     // A panel closed by its caption button, or chosen from the View menu by `accion`.
     void registrarPanel(TPanelTitulo* panel, void (TMadre::*alCerrar)(int), const char* accion);
     // The View menu's item of the panel is checked while the panel is on show.

@@ -40,7 +40,7 @@ QString textoCifraVentana(double valor) {
 }
 
 QString fechaDeHoy() {
-    const QLocale idioma(hablaEspanol() ? QLocale::Spanish : QLocale::English);
+    const QLocale idioma(QString::fromStdString(idiomaHablado()));
     return idioma.toString(QDate::currentDate(), QLocale::LongFormat);
 }
 

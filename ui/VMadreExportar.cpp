@@ -30,10 +30,10 @@ QString nombrePropuesto(const QString& texto, const char* sufijo) {
     return nombre.simplified() + QLatin1String(sufijo);
 }
 
-// The ranking's rows with the names the list shows: in Spanish when Spanish is spoken, as
-// the rows are then in Spanish order.
+// The ranking's rows with the names the list shows: in the language spoken, as the rows
+// are then in that language's order.
 void nombresMostrados(std::vector<FilaRanking>& filas, const TipoLista& porNumero) {
-    if (!hablaEspanol())
+    if (hablaIngles())
         return;
     for (FilaRanking& f : filas) {
         const std::string nombre = nombreElemento(porNumero[f.numero]).toStdString();
@@ -46,7 +46,7 @@ void nombresMostrados(std::vector<FilaRanking>& filas, const TipoLista& porNumer
 // The element's card as the window shows it: labels, name and words in the language spoken.
 std::vector<Propiedad> propiedadesMostradas(const TElemento& r) {
     std::vector<Propiedad> propiedades = propiedadesElemento(r);
-    if (!hablaEspanol())
+    if (hablaIngles())
         return propiedades;
     for (Propiedad& p : propiedades) {
         p.valor = (p.etiqueta == "Name" ? nombreElemento(r)

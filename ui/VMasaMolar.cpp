@@ -8,7 +8,7 @@
 #include "Traducciones.h"
 #include "chemistry/TextoFormula.h"
 #include "data/Isotopos.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 #include "data/UnitLista.h"
 
 #include <QAbstractItemView>
@@ -40,11 +40,8 @@ QTableWidgetItem* celda(const QString& texto, Qt::Alignment alineacion) {
 
 // A row's element by its name in the language spoken.
 QString nombreDe(const ElementoFormula& e) {
-    if (hablaEspanol()) {
-        const std::string nombre = nombreEspanolTitulo(e.numero);
-        if (!nombre.empty())
-            return QString::fromStdString(nombre);
-    }
+    if (const std::string& nombre = nombreHablado(e.numero); !nombre.empty())
+        return QString::fromStdString(nombre);
     return desdeAnsi(e.nombre);
 }
 

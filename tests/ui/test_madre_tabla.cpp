@@ -216,7 +216,7 @@ TEST_F(Tabla, SymbolsAndNamesAreFoundWhateverTheirCase) {
                  {"PNombrePrincipal", "iron", "26"},   {"PNombrePrincipal", "OXYGEN", "8"},
                  {"PNombrePrincipal", "oxygen", "8"},  {"PNombrePrincipal", "aluminum", "13"},
                  {"PNombrePrincipal", "Cesium", "55"}, {"PNombrePrincipal", "sulphur", "16"},
-                 {"PNombrePrincipal", "OXÍGENO", "8"}, {"PNombrePrincipal", " gold ", "79"}};
+                 {"PNombrePrincipal", " gold ", "79"}};
     for (const auto& c : casos) {
         pulsar("e1");
         teclear(c.selector, QString::fromUtf8(c.texto));

@@ -2,6 +2,7 @@
 // The Spanish names in the order the window lists them: the toolkit's collation for Spanish
 // and the core's own order (which tests and the terminal use) agree on every element.
 #include "data/NombresEs.h"
+#include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 
 #include <QCollator>
@@ -35,10 +36,10 @@ TEST(OrdenEspanol, TheToolkitsSpanishCollationSortsTheTrickyNames) {
 }
 
 TEST(OrdenEspanol, TheCoreAndTheToolkitAgreeOnAllNames) {
+    const NombresIdioma es = leerArchivoIdioma(archivoIdioma(CRISOLAN_DAT_PATH, "es")).nombres;
     QStringList nombres;
-    for (int z = 1; z <= TipoLista::kElementos; ++z)
-        nombres << QString::fromUtf8(nombreEspanol(z))
-                << QString::fromStdString(nombreEspanolTitulo(z));
+    for (const std::string& nombre : es.nombre)
+        nombres << QString::fromStdString(nombre) << QString::fromStdString(nombre).toLower();
     QStringList segunQt = nombres;
     std::sort(segunQt.begin(), segunQt.end(), colacionEspanola());
     QStringList segunNucleo = nombres;

@@ -10,7 +10,7 @@
 #include "controls/PanelTitulo.h"
 #include "data/Idioma.h"
 #include "data/Isotopos.h"
-#include "data/NombresEs.h"
+#include "data/NombresIdioma.h"
 #include "data/TextosIdioma.h"
 #include "ui/Ajustes.h"
 #include "ui/AjustesUsuario.h"
@@ -109,9 +109,11 @@ const QSet<QString>& palabrasInglesas() {
                               "licence",     "license",     "authors"})
             p.insert(QString::fromLatin1(w));
         // The English names of the elements, where Spanish writes them otherwise.
+        const NombresIdioma es = leerArchivoIdioma(archivoIdioma(CRISOLAN_DAT_PATH, "es")).nombres;
         for (int z = 1; z <= TipoLista::kElementos; ++z) {
             const QString ingles = QString::fromLatin1(fixtures::kNombres[z]).toLower();
-            if (ingles != QString::fromUtf8(nombreEspanol(z)))
+            if (ingles !=
+                QString::fromStdString(es.nombre[static_cast<std::size_t>(z - 1)]).toLower())
                 p.insert(ingles);
         }
         return p;
@@ -519,12 +521,15 @@ TEST_F(ConMadre, ASpanishTextsFileThatCannotBeUsedIsOneBoxAndTheEnglishTextsStay
 }
 
 // In English a Spanish name finds its element too, and an English name in any case.
-TEST_F(ConMadre, InEnglishASpanishNameFindsTheElementAndEnglishNamesInAnyCase) {
+// In English the names are the English ones, in any case; another language's name finds
+// nothing and the element on show stays.
+TEST_F(ConMadre, InEnglishEnglishNamesInAnyCaseFindTheElementAndNoOtherLanguagesNames) {
     crearSinErrores();
     auto* nombres = control<QComboBox>("PNombrePrincipal");
     ASSERT_NE(nombres, nullptr);
     const std::pair<const char*, const char*> casos[] = {
-        {"hierro", "Iron"}, {"Iron", "Iron"}, {"wolframio", "Tungsten"}, {"radon", "Radon"}};
+        {"IRON", "Iron"},   {"Iron", "Iron"},       {"tungsten", "Tungsten"},
+        {"radon", "Radon"}, {"hierro", "Hydrogen"}, {"wolframio", "Hydrogen"}};
     for (const auto& [escrito, esperado] : casos) {
         madre->MostrarElemento(1);
         QCoreApplication::processEvents();
@@ -586,6 +591,36 @@ TEST_F(Idioma, TheChoiceInTheViewMenuIsRememberedAndSpokenAtTheNextStart) {
     crearSinErrores();
     EXPECT_TRUE(control<QAction>("IdiomaEspanol")->isChecked());
     EXPECT_FALSE(control<QAction>("IdiomaSistema")->isChecked());
+}
+
+// The menu offers every language the build speaks, in the table's order, each by its name in
+// itself; a choice of any of them is remembered.
+TEST_F(Idioma, TheMenuListsEveryLanguageOfTheBuildByItsOwnName) {
+    crearSinErrores();
+    auto* menu = control<QMenu>("Language1");
+    ASSERT_NE(menu, nullptr);
+    QStringList nombres, textos;
+    for (QAction* a : menu->actions()) {
+        nombres << a->objectName();
+        textos << a->text();
+    }
+    QStringList esperados = {QStringLiteral("IdiomaSistema")};
+    QStringList textosEsperados = {QStringLiteral("&System")};
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        const QString codigo = QString::fromLatin1(idioma.codigo);
+        esperados << (codigo == QLatin1String("en")   ? QStringLiteral("IdiomaIngles")
+                      : codigo == QLatin1String("es") ? QStringLiteral("IdiomaEspanol")
+                                                      : QStringLiteral("Idioma_") + codigo);
+        textosEsperados << QString::fromUtf8(idioma.nombre);
+    }
+    EXPECT_EQ(nombres, esperados);
+    EXPECT_EQ(textos, textosEsperados);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Es&pa\u00f1ol")));
+    const QString ultimo = esperados.last();
+    fixtures::VigiaModal vigia([](QWidget*) {});
+    control<QAction>(ultimo)->trigger();
+    EXPECT_EQ(TAjustesUsuario().idioma(),
+              QString::fromLatin1(std::end(kIdiomasDelPrograma)[-1].codigo));
 }
 
 TEST_F(Idioma, AnUnknownRememberedLanguageFollowsTheSystem) {
