@@ -134,31 +134,6 @@ std::string valorYUnidad(const Propiedad& p) {
     return valorConUnidad(p.valor, p.unidad);
 }
 
-// Hangul, the CJK ideographs, kana and the full-width forms: a terminal gives each two columns.
-bool anchoDoble(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
-           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-}
-
-// What a terminal's columns count for these texts: one a code point, two for a wide one.
-std::size_t columnas(const std::string& s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t largo = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        char32_t c = largo == 1 ? b : b & (0x7F >> largo);
-        for (std::size_t k = 1; k < largo && i + k < s.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        n += anchoDoble(c) ? 2 : 1;
-        i += largo;
-    }
-    return n;
-}
-
 bool igualesSinMayusculas(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
         return false;
@@ -235,14 +210,14 @@ std::string fichaHtml(const std::string& titulo, const std::vector<Propiedad>& p
 std::string fichaAlineada(const std::vector<Propiedad>& propiedades) {
     std::size_t ancho = 0;
     for (const Propiedad& p : propiedades)
-        ancho = std::max(ancho, columnas(p.etiqueta));
+        ancho = std::max(ancho, columnasTerminal(p.etiqueta));
     std::string r;
     for (const Propiedad& p : propiedades) {
         const std::string valor = valorYUnidad(p);
         r += p.etiqueta + ':';
         // No blanks at the end of a line whose value is empty.
         if (!valor.empty())
-            r += std::string(ancho - columnas(p.etiqueta) + 2, ' ') + valor;
+            r += std::string(ancho - columnasTerminal(p.etiqueta) + 2, ' ') + valor;
         r += '\n';
     }
     return r;
