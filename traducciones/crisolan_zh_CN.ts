@@ -585,7 +585,7 @@ Enter、下箭头和上箭头逐个查看匹配项，Esc 清除。</translation>
     </message>
     <message>
         <source>Temperature in kelvin, or typed in %1 or %2 (&quot;25 %1&quot;); arrow keys: 1 K, Page Up and Down: 10 K</source>
-        <translation>温度（开尔文），也可用 %1 或 %2 输入（“25 %1”）；方向键：1 K，Page Up 和 Page Down：10 K</translation>
+        <translation>温度（开尔文），也可用 %1 或 %2 输入（“25 %1”）；方向键：1 K，PgUp 和 PgDn：10 K</translation>
     </message>
     <message>
         <source>By &amp;discovery</source>
