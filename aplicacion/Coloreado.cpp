@@ -79,6 +79,24 @@ const Categoria kEpocasColor[kEpocas] = {
     {"Year unknown", "Unknown", kSinValor},
 };
 
+// The most positive common oxidation state: +1 to +8 along the sequential map, which reads
+// as the charge climbing across a period; then zero or below, and none known. A state's
+// index here is its charge less one.
+const Categoria kCargasColor[] = {
+    {"+1", "+1", colorSecuencial(0)},
+    {"+2", "+2", colorSecuencial(1.0 / 7)},
+    {"+3", "+3", colorSecuencial(2.0 / 7)},
+    {"+4", "+4", colorSecuencial(3.0 / 7)},
+    {"+5", "+5", colorSecuencial(4.0 / 7)},
+    {"+6", "+6", colorSecuencial(5.0 / 7)},
+    {"+7", "+7", colorSecuencial(6.0 / 7)},
+    {"+8", "+8", colorSecuencial(1)},
+    {"Zero or negative", "0 or less", okabe_ito::kBermellon},
+    {"No common state", "None", kSinValor},
+};
+constexpr std::size_t kCargaNoPositiva = 8;
+constexpr std::size_t kSinCarga = 9;
+
 const Categoria kSinDato = {"No value", "No value", kSinValor};
 // Zero below a logarithmic scale: white, which the scale never reaches, and solid, unlike
 // the hatched tiles without a value.
@@ -241,6 +259,42 @@ Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_
     return c;
 }
 
+Coloreado colorearOxidacion(const TablaPropiedades& propiedades) {
+    Coloreado c;
+    entradasDe(kCargasColor, c.leyenda);
+    c.leyenda.titulo = "Highest common oxidation state";
+    c.leyenda.conCuentas = true;
+    for (int n = 1; n <= TipoLista::kElementos; ++n) {
+        std::string enFicha, enPista;
+        int mayor = 0;
+        bool hay = false;
+        for (const EstadoOxidacion& e : propiedades.de(n).oxidacion) {
+            if (!e.comun)
+                continue;
+            const std::string carga = (e.carga > 0 ? "+" : "") + std::to_string(e.carga);
+            enFicha += (hay ? " " : "") + carga;
+            enPista += (hay ? ", " : "") + carga;
+            mayor = hay ? std::max(mayor, e.carga) : e.carga;
+            hay = true;
+        }
+        const std::size_t k = !hay        ? kSinCarga
+                              : mayor < 1 ? kCargaNoPositiva
+                                          : static_cast<std::size_t>(std::min(mayor, 8) - 1);
+        EntradaLeyenda& entrada = c.leyenda.entradas[k];
+        ++entrada.cuenta;
+        ColorFicha& f = c.fichas[static_cast<std::size_t>(n)];
+        f = ficha(entrada.color, entrada.sinValor,
+                  "Common oxidation states: " + (hay ? enPista : std::string("no value")));
+        f.valor = hay ? enFicha : "\x96";
+    }
+    // A class no element takes is left out of the legend: today's data makes no +8 common.
+    auto& entradas = c.leyenda.entradas;
+    entradas.erase(std::remove_if(entradas.begin(), entradas.end(),
+                                  [](const EntradaLeyenda& e) { return e.cuenta == 0; }),
+                   entradas.end());
+    return c;
+}
+
 ColorFicha atenuada(const ColorFicha& f) {
     // A quarter of the colour over white: pale enough to read as absent beside the full
     // colours, yet still telling which period the element will come in.
@@ -309,6 +363,8 @@ Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscado
     case ModoColor::Descubrimiento:
         colorearDescubrimiento(c, porNumero, agno);
         break;
+    case ModoColor::Oxidacion:
+        break; // from the further properties: colorearOxidacion
     }
     return c;
 }

@@ -17,7 +17,9 @@
 namespace crisolan {
 
 // Silver is the table's own look: nothing is computed for it.
-enum class ModoColor { Plata, Tipo, Bloque, Propiedad, Estado, Descubrimiento };
+// Oxidacion needs the further properties' file: colorearOxidacion computes it, colorear leaves
+// it uncoloured.
+enum class ModoColor { Plata, Tipo, Bloque, Propiedad, Estado, Descubrimiento, Oxidacion };
 
 struct ColorFicha {
     ColorRGB fondo;
@@ -66,6 +68,12 @@ Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscado
 // `propiedades`: a heat map like colorear's, its scale logarithmic where the values span
 // decades; elements the source gives no value are drawn without one, never as zero.
 Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_t columna);
+
+// Each element coloured by its most positive common oxidation state, the states themselves
+// on its tile ("+2 +3") and in its hint: the charges a teacher's table prints in each cell.
+// An element whose common states are all zero or negative (oxygen, fluorine) has a colour of
+// its own; one without a common state is drawn without a value.
+Coloreado colorearOxidacion(const TablaPropiedades& propiedades);
 
 // A tile's colour as it shows an element not yet discovered: washed out towards white, with
 // grey captions that keep their contrast.

@@ -34,8 +34,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The core is a library of the package's own, in no folder the linker searches.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_CURRENT_BINARY_DIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
-# Qt's own dialogs in Spanish, and a browser for the home page.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# Qt's own dialogs in the program's languages, a face for Chinese (Liberation and DejaVu
+# cover the Latin and Cyrillic scripts but no Han characters), and a browser for the home
+# page.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
 # Each line of the long description within 80 characters once dpkg indents it by one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "periodic table of the chemical elements
 Crisolan shows what is known about each of the 118 chemical elements:

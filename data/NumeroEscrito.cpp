@@ -24,13 +24,9 @@ std::string_view sinBlancos(std::string_view t) {
     return t;
 }
 
-} // namespace
-
-NumeroEscrito leerNumeroEscrito(std::string_view texto, double minimo, double maximo) {
-    const std::string_view t = sinBlancos(texto);
-    NumeroEscrito r;
-    // The number with a point, for the conversion, which knows no locale.
-    std::string normal;
+// Copies `t` into `normal` with a point for its mark, for the conversion, which knows no
+// locale; says whether what is written is a number, could become one, or cannot.
+EstadoNumero normalizar(std::string_view t, std::string& normal) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         normal += t[i++];
@@ -38,10 +34,8 @@ NumeroEscrito leerNumeroEscrito(std::string_view texto, double minimo, double ma
     bool marca = false;
     for (; i < t.size() && (digito(t[i]) || t[i] == '.' || t[i] == ','); ++i) {
         if (!digito(t[i])) {
-            if (marca) {
-                r.estado = EstadoNumero::Invalido;
-                return r;
-            }
+            if (marca)
+                return EstadoNumero::Invalido;
             marca = true;
             normal += '.';
             continue;
@@ -60,15 +54,13 @@ NumeroEscrito leerNumeroEscrito(std::string_view texto, double minimo, double ma
             exponenteAbierto = false;
         }
     }
-    if (i < t.size()) {
-        r.estado = EstadoNumero::Invalido;
-        return r;
-    }
-    if (!cifras || exponenteAbierto) {
-        r.estado = EstadoNumero::Incompleto;
-        return r;
-    }
-    double valor = 0;
+    if (i < t.size())
+        return EstadoNumero::Invalido;
+    return !cifras || exponenteAbierto ? EstadoNumero::Incompleto : EstadoNumero::Completo;
+}
+
+// The value of a normalised number; false when the conversion does not take all of it.
+bool convertir(const std::string& normal, double& valor) {
     const char* fin = normal.data() + normal.size();
     const char* inicio = normal.data() + (normal[0] == '+' ? 1 : 0);
     const auto [donde, ec] = std::from_chars(inicio, fin, valor);
@@ -78,11 +70,24 @@ NumeroEscrito leerNumeroEscrito(std::string_view texto, double minimo, double ma
         const auto e = normal.find_first_of("eE");
         const bool grande = e != std::string::npos && normal.find('-', e) == std::string::npos;
         valor = grande ? (negativo ? -HUGE_VAL : HUGE_VAL) : 0.0;
-    } else if (ec != std::errc() || donde != fin) {
+        return true;
+    }
+    return ec == std::errc() && donde == fin;
+}
+
+} // namespace
+
+NumeroEscrito leerNumeroEscrito(std::string_view texto, double minimo, double maximo) {
+    NumeroEscrito r;
+    std::string normal;
+    r.estado = normalizar(sinBlancos(texto), normal);
+    if (r.estado != EstadoNumero::Completo)
+        return r;
+    double valor = 0;
+    if (!convertir(normal, valor)) {
         r.estado = EstadoNumero::Invalido;
         return r;
     }
-    r.estado = EstadoNumero::Completo;
     r.valor = std::clamp(valor, minimo, maximo);
     r.fueraDeRango = r.valor != valor;
     return r;

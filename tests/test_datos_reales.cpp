@@ -649,11 +649,16 @@ std::vector<int> estadosDe(const std::string& lista) {
 const std::map<int, std::vector<int>>& estadosPrincipales() {
     static const std::map<int, std::vector<int>> estados = [] {
         std::map<int, std::vector<int>> m;
+        for (int z = 1; z <= TipoLista::kElementos; ++z)
+            m[z] = {}; // none for an element the table gives no main state
+        // mendeleev's table as exported: a column line, then a state a line and its category.
         for (const std::string& linea : lineasDeDatos(CRISOLAN_ESTADOS_PATH)) {
             const std::vector<std::string> c = camposTab(linea);
-            if (c.size() == 3)
-                m[std::stoi(c[0])] = estadosDe(c[2]);
+            if (c.size() == 3 && c[2] == "main")
+                m[std::stoi(c[0])].push_back(std::stoi(c[1]));
         }
+        for (auto& [z, delElemento] : m)
+            std::sort(delElemento.begin(), delElemento.end());
         return m;
     }();
     return estados;

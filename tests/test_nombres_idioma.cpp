@@ -26,14 +26,6 @@ namespace {
 using fixtures::nombresDe;
 using Hablando = fixtures::HablandoIdioma;
 
-std::vector<std::string> idiomasConArchivo() {
-    std::vector<std::string> r;
-    for (const char* codigo : kIdiomasDisponibles)
-        if (std::string(codigo) != kIdiomaOriginal)
-            r.emplace_back(codigo);
-    return r;
-}
-
 } // namespace
 
 class NombresDeCadaIdioma : public testing::TestWithParam<std::string> {};
@@ -66,7 +58,8 @@ TEST_P(NombresDeCadaIdioma, TheElementLookupFindsItsNamesAndTheEnglishOnes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, NombresDeCadaIdioma, testing::ValuesIn(idiomasConArchivo()),
+INSTANTIATE_TEST_SUITE_P(Idiomas, NombresDeCadaIdioma,
+                         testing::ValuesIn(fixtures::idiomasTraducidos()),
                          [](const testing::TestParamInfo<std::string>& p) { return p.param; });
 
 TEST(NombresIdioma, SpanishSpellingsOfTheCurriculum) {

@@ -102,7 +102,7 @@ for d in libc6 libqt6widgets6 libqt6charts6 libjpeg62-turbo qt6-qpa-plugins font
     echo "$depende" | grep -q "\b$d\b" || falla "Depends lacks $d: $depende"
 done
 recomienda=$(dpkg-deb -f "$deb" Recommends)
-for d in qt6-translations-l10n xdg-utils; do
+for d in qt6-translations-l10n fonts-noto-cjk xdg-utils; do
     echo "$recomienda" | grep -q "\b$d\b" || falla "Recommends lacks $d: $recomienda"
 done
 

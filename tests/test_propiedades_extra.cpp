@@ -4,6 +4,7 @@
 // comes alone.
 #include "Fixtures.h"
 
+#include "aplicacion/Coloreado.h"
 #include "aplicacion/Ordenes.h"
 #include "data/PropiedadesExtra.h"
 
@@ -238,4 +239,46 @@ TEST(RankingPropiedades, WithoutTheFileTheRankingFailsNamingIt) {
     EXPECT_EQ(ordenRanking({kArchivoDatos, "Colour", nada, lista}), 1);
     EXPECT_NE(lista.str().find("\nModulus of elasticity\nElectron affinity\n"), std::string::npos)
         << lista.str();
+}
+
+TEST(ColoresOxidacion, EachTileTakesItsHighestCommonStateAndShowsTheCommonOnes) {
+    // Iron +2 +3 (and rarer ones), oxygen only negative, manganese up to +7, helium none, and
+    // osmium with its +8 made common here, the top of the scale.
+    const std::string texto =
+        lineaColumnas() + lineaPropiedades(2, {}, "") + lineaPropiedades(8, {}, "-2* -1 +2") +
+        lineaPropiedades(25, {}, "-3 +2* +4* +7*") + lineaPropiedades(26, {}, "-4 0 +2* +3* +7") +
+        lineaPropiedades(76, {}, "+4 +8*");
+    const Coloreado c = colorearOxidacion(leerPropiedadesDeTexto(texto, "p.dat"));
+    const auto entrada = [&](const std::string& t) {
+        for (const EntradaLeyenda& e : c.leyenda.entradas)
+            if (e.texto == t)
+                return e;
+        ADD_FAILURE() << "no legend entry " << t;
+        return EntradaLeyenda{};
+    };
+    struct Caso {
+        int z;
+        std::string categoria, valor, significado;
+    } casos[] = {
+        {26, "+3", "+2 +3", "Common oxidation states: +2, +3"},
+        {25, "+7", "+2 +4 +7", "Common oxidation states: +2, +4, +7"},
+        {8, "Zero or negative", "-2", "Common oxidation states: -2"},
+        {76, "+8", "+8", "Common oxidation states: +8"},
+        {2, "No common state", "\x96", "Common oxidation states: no value"},
+    };
+    for (const Caso& k : casos) {
+        const ColorFicha& f = c.fichas[static_cast<std::size_t>(k.z)];
+        const EntradaLeyenda e = entrada(k.categoria);
+        EXPECT_EQ(f.fondo, e.color) << k.z;
+        EXPECT_EQ(f.sinValor, k.z == 2) << k.z;
+        EXPECT_EQ(f.valor, k.valor) << k.z;
+        EXPECT_EQ(f.significado, k.significado) << k.z;
+    }
+    // The elements the file leaves out count as having no common state.
+    EXPECT_EQ(entrada("No common state").cuenta, TipoLista::kElementos - 4);
+    EXPECT_EQ(entrada("+3").cuenta, 1);
+    EXPECT_NE(entrada("+7").color, entrada("+3").color);
+    // Classes no element takes are left out: here none is +1, +2, +4, +5 or +6.
+    EXPECT_EQ(c.leyenda.entradas.size(), 5u);
+    EXPECT_EQ(c.leyenda.titulo, "Highest common oxidation state");
 }

@@ -16,7 +16,7 @@ paquetes=(
     qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libjpeg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core desktop-file-utils
+    fonts-liberation fonts-dejavu-core fonts-noto-cjk desktop-file-utils
     dpkg-dev appstream appstream-util man-db lintian reuse bash-completion
     clang libclang-rt-14-dev clang-format-14 python3
     libxcb1-dev xvfb x11-utils xdotool procps poppler-utils

@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>Conocidos en %1: %2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>Mayor estado de oxidación común</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>Estados de oxidación comunes</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>Cero o negativo</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>0 o menos</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>Ningún estado común</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -590,6 +614,10 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
     <message>
         <source>By &amp;discovery</source>
         <translation>Por &amp;descubrimiento</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>Estados de &amp;oxidación comunes</translation>
     </message>
 </context>
 <context>

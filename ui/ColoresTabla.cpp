@@ -53,6 +53,8 @@ const Opcion kOpciones[] = {
      "Ctrl+5", "state"},
     {"ColoresDescubrimiento", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "By &discovery"),
      "Ctrl+6", "discovery"},
+    {"ColoresOxidacion", QT_TRANSLATE_NOOP("crisolan::TColoresTabla", "Common &oxidation states"),
+     "Ctrl+7", "oxidation"},
 };
 
 // A temperature rounded to three significant figures and to hundredths.
@@ -296,6 +298,10 @@ void TColoresTabla::fijarModo(ModoColor modo) {
     if (cambia)
         TAjustesUsuario().fijarModoColores(QString::fromLatin1(kOpciones[i].clave));
     recolorear();
+    // Without the further properties' file every tile goes without a state: the one error
+    // box says why, once for each time the mode is chosen.
+    if (modo_ == ModoColor::Oxidacion && cambia)
+        propiedadesDelPrograma();
 }
 
 void TColoresTabla::mostrarTiras() {
@@ -373,6 +379,8 @@ const TablaPropiedades& propiedadesSiHay() {
 
 Coloreado coloreadoDeEntrada(ModoColor modo, const TipoLista& porNumero, int indice, double kelvin,
                              int agno) {
+    if (modo == ModoColor::Oxidacion)
+        return colorearOxidacion(propiedadesSiHay());
     const auto columna = static_cast<std::size_t>(std::max(0, indice - kNumeroItems));
     if (modo == ModoColor::Propiedad && indice >= kNumeroItems &&
         columna < kColumnasPropiedades.size())

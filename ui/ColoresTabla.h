@@ -119,7 +119,7 @@ private:
     std::array<Original, TipoLista::kElementos + 1> originales_{};
     bool hayOriginales_ = false;
 
-    std::array<QAction*, 6> acciones_{};
+    std::array<QAction*, 7> acciones_{};
     QWidget* panelTemperatura_ = nullptr;
     QDoubleSpinBox* temperatura_ = nullptr;
     TDeslizadorTemperatura* deslizador_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace crisolan {
@@ -18,11 +19,13 @@ namespace {
 
 // How near, in pixels, the mouse must come to a point to reach it.
 constexpr double kAlcance = 6.0;
+constexpr double kMarcador = 9.0; // the marker's width as designed
 
 } // namespace
 
 TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget* padre)
-    : QChartView(grafico, padre), serie_(serie), marcador_(new QScatterSeries) {
+    : QChartView(grafico, padre), serie_(serie), marcador_(new QScatterSeries),
+      letraDisenada_(std::max(1, font().pixelSize())) {
     // A new title, axis or range changes parts of the scene the view would not know to
     // repaint; repainting the whole view is cheap at this size and leaves nothing behind.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -30,7 +33,7 @@ TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget*
     viewport()->setMouseTracking(true);
     marcador_->setObjectName("MarcadorGrafico");
     marcador_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    marcador_->setMarkerSize(9);
+    marcador_->setMarkerSize(kMarcador);
     marcador_->setColor(QColor(0, 64, 224));
     marcador_->setBorderColor(Qt::white);
     grafico->addSeries(marcador_);
@@ -40,6 +43,26 @@ TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget*
     }
     pluma_ = serie_->pen();
     serie_->setPen(Qt::NoPen);
+}
+
+double TGraficoBuscador::escala() const {
+    return font().pixelSize() > 0 ? static_cast<double>(font().pixelSize()) / letraDisenada_ : 1.0;
+}
+
+void TGraficoBuscador::changeEvent(QEvent* evento) {
+    QChartView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        escalarTrazos();
+}
+
+void TGraficoBuscador::escalarTrazos() {
+    marcador_->setMarkerSize(kMarcador * escala());
+    QPen pluma = pluma_;
+    pluma.setWidthF(pluma_.widthF() * escala());
+    for (QLineSeries* tramo : tramos_) {
+        tramo->setPen(pluma);
+        tramo->setMarkerSize(std::max(3.0, pluma.widthF() * 3));
+    }
 }
 
 void TGraficoBuscador::trazarTramos() {
@@ -54,10 +77,8 @@ void TGraficoBuscador::trazarTramos() {
             ++fin;
         auto* tramo = new QLineSeries;
         tramo->setObjectName("Tramo");
-        tramo->setPen(pluma_);
         // A value alone between two missing ones has no line: it shows as a dot.
         tramo->setPointsVisible(fin - i == 1);
-        tramo->setMarkerSize(std::max(3.0, pluma_.widthF() * 3));
         tramo->replace(puntos_.mid(i, fin - i));
         chart()->addSeries(tramo);
         for (QAbstractAxis* eje : serie_->attachedAxes())
@@ -65,6 +86,7 @@ void TGraficoBuscador::trazarTramos() {
         tramos_.push_back(tramo);
         i = fin;
     }
+    escalarTrazos();
 }
 
 void TGraficoBuscador::fijarPuntos(const QList<QPointF>& puntos, const QStringList& textos) {

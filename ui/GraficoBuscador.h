@@ -53,12 +53,17 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
     bool viewportEvent(QEvent* evento) override;
+    // The zoom reaches the chart as its letters: the marker and the line follow them.
+    void changeEvent(QEvent* evento) override;
 
 private:
     // Draws the line in runs of consecutive atomic numbers: a missing value leaves a gap
     // instead of a line from its neighbour before to the one after. serie_ keeps every point
     // and draws none of the line itself.
     void trazarTramos();
+    // The letters' size over the designed one: how much larger the marker and line are drawn.
+    double escala() const;
+    void escalarTrazos();
 
     QLineSeries* serie_;
     QScatterSeries* marcador_;
@@ -66,7 +71,8 @@ private:
     QList<QPointF> puntos_;
     QStringList textos_;
     QString pista_;
-    QPen pluma_;
+    QPen pluma_; // as designed
+    int letraDisenada_;
 };
 
 } // namespace crisolan

@@ -80,66 +80,74 @@ int TModeloIsotopos::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnas;
 }
 
+QVariant TModeloIsotopos::texto(const Nuclido& n, int columna, int rol) const {
+    const char separador = separadorDecimal();
+    switch (columna) {
+    case CNuclido:
+        return utf8(nombreNuclido(n)) +
+               (n.natural ? (rol == Qt::DisplayRole ? QStringLiteral(" \u25CF") : tr(", natural"))
+                          : QString());
+    case CMasico:
+        return n.a;
+    case CMasa:
+        return utf8(textoMasaNuclido(n, separador));
+    case CAbundancia:
+        return n.natural ? utf8(FloatToStr(n.abundancia)) : QString();
+    case CVidaMedia:
+        return traducirVidaMedia(textoVidaMedia(n, separador));
+    case CModos:
+        return rol == Qt::DisplayRole ? modosUnidos(n, separador) : utf8(textoModos(n, separador));
+    case CEspin:
+        return utf8(textoEspin(n));
+    default:
+        return {};
+    }
+}
+
+QVariant TModeloIsotopos::clave(const Nuclido& n, const QModelIndex& indice) const {
+    switch (indice.column()) {
+    case CNuclido:
+    case CMasico:
+        return n.a;
+    case CMasa:
+        return n.masa;
+    case CAbundancia:
+        return n.natural ? n.abundancia : -1.0;
+    case CVidaMedia:
+        // Stable after the longest-lived, unknown before the shortest.
+        return n.vida == Vida::Estable  ? std::numeric_limits<double>::max()
+               : n.vida == Vida::Medida ? n.segundos
+                                        : 0.0;
+    default:
+        return data(indice, Qt::DisplayRole);
+    }
+}
+
+QVariant TModeloIsotopos::pista(const Nuclido& n, int columna) const {
+    if (columna == CMasa && n.masaEstimada)
+        return tr("Estimated from systematics (AME2020), not measured");
+    if (columna == CEspin && n.espinEstimado)
+        return tr("From systematics (NUBASE2020), not measured");
+    if (n.natural)
+        return tr("Occurs in nature");
+    return {};
+}
+
 QVariant TModeloIsotopos::data(const QModelIndex& indice, int rol) const {
     const Nuclido* n = nuclido(indice.row());
     if (!n)
         return {};
-    const char separador = separadorDecimal();
-    if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole) {
-        switch (indice.column()) {
-        case CNuclido:
-            return utf8(nombreNuclido(*n)) +
-                   (n->natural
-                        ? (rol == Qt::DisplayRole ? QStringLiteral(" \u25CF") : tr(", natural"))
-                        : QString());
-        case CMasico:
-            return n->a;
-        case CMasa:
-            return utf8(textoMasaNuclido(*n, separador));
-        case CAbundancia:
-            return n->natural ? utf8(FloatToStr(n->abundancia)) : QString();
-        case CVidaMedia:
-            return traducirVidaMedia(textoVidaMedia(*n, separador));
-        case CModos:
-            return rol == Qt::DisplayRole ? modosUnidos(*n, separador)
-                                          : utf8(textoModos(*n, separador));
-        case CEspin:
-            return utf8(textoEspin(*n));
-        default:
-            return {};
-        }
-    }
-    if (rol == kRolOrden) {
-        switch (indice.column()) {
-        case CNuclido:
-        case CMasico:
-            return n->a;
-        case CMasa:
-            return n->masa;
-        case CAbundancia:
-            return n->natural ? n->abundancia : -1.0;
-        case CVidaMedia:
-            // Stable after the longest-lived, unknown before the shortest.
-            return n->vida == Vida::Estable  ? std::numeric_limits<double>::max()
-                   : n->vida == Vida::Medida ? n->segundos
-                                             : 0.0;
-        default:
-            return data(indice, Qt::DisplayRole);
-        }
-    }
+    if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)
+        return texto(*n, indice.column(), rol);
+    if (rol == kRolOrden)
+        return clave(*n, indice);
     if (rol == Qt::FontRole && n->natural) {
         QFont negrita;
         negrita.setBold(true);
         return negrita;
     }
-    if (rol == Qt::ToolTipRole) {
-        if (indice.column() == CMasa && n->masaEstimada)
-            return tr("Estimated from systematics (AME2020), not measured");
-        if (indice.column() == CEspin && n->espinEstimado)
-            return tr("From systematics (NUBASE2020), not measured");
-        if (n->natural)
-            return tr("Occurs in nature");
-    }
+    if (rol == Qt::ToolTipRole)
+        return pista(*n, indice.column());
     if (rol == Qt::TextAlignmentRole && indice.column() >= CMasico && indice.column() <= CVidaMedia)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -179,15 +187,8 @@ void TPaginaIsotopos::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TPaginaIsotopos::construir() {
-    if (vista_)
-        return;
-    titulo_ = new QLabel(this);
-    // It may quote the nuclide file's name or a damaged field: never taken for markup.
-    titulo_->setTextFormat(Qt::PlainText);
+void TPaginaIsotopos::crearVista() {
     vista_ = new QTableView(this);
-    copiar_ = new QPushButton(tr("&Copy"), this);
-    exportar_ = new QPushButton(tr("&Export CSV..."), this);
     vista_->setModel(orden_);
     vista_->setSortingEnabled(true);
     // Until a header is clicked, the model's own order: natural nuclides first.
@@ -206,8 +207,9 @@ void TPaginaIsotopos::construir() {
     vista_->setItemDelegate(new DelegadoCifras(vista_));
     vista_->installEventFilter(this);
     vista_->setAccessibleName(tr("Nuclides"));
-    titulo_->setWordWrap(true);
-    titulo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TPaginaIsotopos::crearNota() {
     nota_ = new QLabel(tr("\u25CF occurs in nature; # estimate. Ground states only: no isomers "
                           "(Ta-180m). Abundances: NUBASE2020; where nature varies, mid-range."),
                        this);
@@ -220,6 +222,20 @@ void TPaginaIsotopos::construir() {
            "range, not a single best measurement."));
     nota_->setWordWrap(true);
     nota_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TPaginaIsotopos::construir() {
+    if (vista_)
+        return;
+    titulo_ = new QLabel(this);
+    // It may quote the nuclide file's name or a damaged field: never taken for markup.
+    titulo_->setTextFormat(Qt::PlainText);
+    titulo_->setWordWrap(true);
+    titulo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    crearVista();
+    copiar_ = new QPushButton(tr("&Copy"), this);
+    exportar_ = new QPushButton(tr("&Export CSV..."), this);
+    crearNota();
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();

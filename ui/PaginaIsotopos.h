@@ -36,6 +36,12 @@ public:
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
 
 private:
+    // What a cell shows or reads out (DisplayRole, AccessibleTextRole), the key it sorts by,
+    // and its hint.
+    QVariant texto(const Nuclido& n, int columna, int rol) const;
+    QVariant clave(const Nuclido& n, const QModelIndex& indice) const;
+    QVariant pista(const Nuclido& n, int columna) const;
+
     std::vector<const Nuclido*> nuclidos_;
 };
 
@@ -60,6 +66,8 @@ protected:
 
 private:
     void construir();
+    void crearVista();
+    void crearNota();
     // Each column as wide as its texts; the decay modes take what the page has left, broken
     // between modes, never narrower than their longest single mode.
     void ajustarColumnas();

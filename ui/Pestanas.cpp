@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pestanas.h"
 
+#include "EstiloZoom.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStyleOptionTab>
 #include <algorithm>
+#include <cmath>
 
 namespace crisolan {
 
@@ -23,6 +26,11 @@ public:
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
                     const QWidget* widget) const override {
         const int propio = QProxyStyle::pixelMetric(metrica, opcion, widget);
+        // The space above and below a label follows the zoom as the letters do: at half
+        // size the pages would otherwise lose to the bar the room their boxes were made for.
+        if (metrica == PM_TabBarTabVSpace)
+            return std::max(
+                1, static_cast<int>(std::lround(propio * TEstiloZoom::zoomAlDibujar(widget))));
         const auto* barra = dynamic_cast<const TBarraPestanas*>(widget);
         if (metrica != PM_TabBarTabHSpace || !barra)
             return propio;

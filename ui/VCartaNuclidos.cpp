@@ -249,6 +249,41 @@ void TCartaNuclidos::pintarMagicos(QPainter& pintor, const RangoCarta& rango) co
     }
 }
 
+QString TCartaNuclidos::textoFila(int z) const {
+    const std::vector<const Nuclido*> nuclidos = tabla_->de(z);
+    QString simbolo;
+    // Row 0 holds the free neutron alone, which has no element's symbol.
+    if (z > 0 && !nuclidos.empty()) {
+        const QString nombre = QString::fromStdString(nombreNuclido(*nuclidos.front()));
+        simbolo = nombre.left(nombre.indexOf(QLatin1Char('-'))) + QLatin1Char(' ');
+    }
+    return simbolo + QString::number(z);
+}
+
+QRect TCartaNuclidos::enFila(int z, const QString& texto, const QFontMetrics& medidas,
+                             const QRect& izquierda) const {
+    const RectanguloCarta c = celdaCarta(vista_, 0, z);
+    const int alto = medidas.height();
+    return QRect(izquierda.right() - 3 - medidas.horizontalAdvance(texto),
+                 static_cast<int>(std::lround(c.y + c.alto / 2 - alto / 2.0)),
+                 medidas.horizontalAdvance(texto), alto);
+}
+
+QRect TCartaNuclidos::enColumna(int n, const QString& texto, const QFontMetrics& medidas,
+                                const QRect& abajo) const {
+    const RectanguloCarta c = celdaCarta(vista_, n, 0);
+    const int ancho = medidas.horizontalAdvance(texto);
+    return QRect(static_cast<int>(std::lround(c.x + c.ancho / 2 - ancho / 2.0)), abajo.top() + 3,
+                 ancho, medidas.height());
+}
+
+int TCartaNuclidos::pasoRotulos(double espacio) const {
+    for (int k : {1, 2, 5, 10, 20, 50})
+        if (k * vista_.lado >= espacio)
+            return k;
+    return 100;
+}
+
 std::vector<TCartaNuclidos::RotuloEje> TCartaNuclidos::rotulosEjes() const {
     std::vector<RotuloEje> rotulos;
     if (!tabla_)
@@ -265,30 +300,6 @@ std::vector<TCartaNuclidos::RotuloEje> TCartaNuclidos::rotulosEjes() const {
                 return;
         rotulos.push_back({caja, texto, magico});
     };
-    // What names a row: the element's symbol with its number.
-    const auto fila = [this](int z) {
-        const std::vector<const Nuclido*> nuclidos = tabla_->de(z);
-        QString simbolo;
-        // Row 0 holds the free neutron alone, which has no element's symbol.
-        if (z > 0 && !nuclidos.empty()) {
-            const QString nombre = QString::fromStdString(nombreNuclido(*nuclidos.front()));
-            simbolo = nombre.left(nombre.indexOf(QLatin1Char('-'))) + QLatin1Char(' ');
-        }
-        return simbolo + QString::number(z);
-    };
-    const auto enFila = [&](int z, const QString& texto, const QFontMetrics& m) {
-        const RectanguloCarta c = celdaCarta(vista_, 0, z);
-        const int alto = m.height();
-        return QRect(izquierda.right() - 3 - m.horizontalAdvance(texto),
-                     static_cast<int>(std::lround(c.y + c.alto / 2 - alto / 2.0)),
-                     m.horizontalAdvance(texto), alto);
-    };
-    const auto enColumna = [&](int n, const QString& texto, const QFontMetrics& m) {
-        const RectanguloCarta c = celdaCarta(vista_, n, 0);
-        const int ancho = m.horizontalAdvance(texto);
-        return QRect(static_cast<int>(std::lround(c.x + c.ancho / 2 - ancho / 2.0)),
-                     abajo.top() + 3, ancho, m.height());
-    };
     // The axis's name at the bottom right, then the closed shells, then the scale's steps,
     // each left out where an earlier text has its place.
     const QString neutrones = tr("N (neutrons) \u2192");
@@ -299,28 +310,21 @@ std::vector<TCartaNuclidos::RotuloEje> TCartaNuclidos::rotulosEjes() const {
     for (int m : kNumerosMagicos) {
         if (m <= kZMaximoCarta) {
             const QString texto = QStringLiteral("Z=%1").arg(m);
-            poner(izquierda, enFila(m, texto, negrita), texto, true);
+            poner(izquierda, enFila(m, texto, negrita, izquierda), texto, true);
         }
         const QString texto = QStringLiteral("N=%1").arg(m);
-        poner(abajo, enColumna(m, texto, negrita), texto, true);
+        poner(abajo, enColumna(m, texto, negrita, abajo), texto, true);
     }
-    // Every row where there is room for it, else every 2nd, 5th, 10th... row; the same for
-    // the columns, whose numbers are wider.
-    const auto paso = [this](double espacio) {
-        for (int k : {1, 2, 5, 10, 20, 50})
-            if (k * vista_.lado >= espacio)
-                return k;
-        return 100;
-    };
-    const int pasoZ = paso(normal.height() + 2);
+    // The columns' numbers are wider than the rows' texts are tall.
+    const int pasoZ = pasoRotulos(normal.height() + 2);
     for (int z = 0; z <= kZMaximoCarta; z += pasoZ) {
-        const QString texto = fila(z);
-        poner(izquierda, enFila(z, texto, normal), texto, false);
+        const QString texto = textoFila(z);
+        poner(izquierda, enFila(z, texto, normal, izquierda), texto, false);
     }
-    const int pasoN = paso(normal.horizontalAdvance(QStringLiteral("000")) + 6);
+    const int pasoN = pasoRotulos(normal.horizontalAdvance(QStringLiteral("000")) + 6);
     for (int n = 0; n <= kNMaximoCarta; n += pasoN) {
         const QString texto = QString::number(n);
-        poner(abajo, enColumna(n, texto, normal), texto, false);
+        poner(abajo, enColumna(n, texto, normal, abajo), texto, false);
     }
     return rotulos;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QFontMetrics;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -88,6 +89,15 @@ private:
     int margenIzquierdo() const;
     int margenInferior() const;
     void pintarResaltado(QPainter& pintor) const;
+    // The scales' texts: what names row z ("Fe 26", the neutron's row "0"), and where a text
+    // of `medidas` stands beside row z, in strip `izquierda`, or under column n, in `abajo`.
+    QString textoFila(int z) const;
+    QRect enFila(int z, const QString& texto, const QFontMetrics& medidas,
+                 const QRect& izquierda) const;
+    QRect enColumna(int n, const QString& texto, const QFontMetrics& medidas,
+                    const QRect& abajo) const;
+    // Every row or column where there is room for its text, else every 2nd, 5th, 10th...
+    int pasoRotulos(double espacio) const;
 
     const TablaIsotopos* tabla_ = nullptr;
     QString error_;

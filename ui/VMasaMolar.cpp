@@ -47,13 +47,7 @@ QString nombreDe(const ElementoFormula& e) {
 
 } // namespace
 
-TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
-    : QWidget(parent, Qt::Window), tabla_(tabla) {
-    setObjectName("MasaMolar");
-    setWindowTitle(tr("Molar mass"));
-    // The program ends when its main window closes, whether or not this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-
+QLabel* TMasaMolar::crearFormula() {
     auto* etiqueta = new QLabel(tr("&Formula:"), this);
     formula_ = new QComboBox(this);
     formula_->setObjectName("Formula");
@@ -68,6 +62,10 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     formula_->lineEdit()->setMaxLength(static_cast<int>(kLargoMaximoFormula) + 1);
     etiqueta->setBuddy(formula_);
 
+    return etiqueta;
+}
+
+void TMasaMolar::crearResultado() {
     masa_ = new QLabel(this);
     masa_->setObjectName("Masa");
     QFont grande = masa_->font();
@@ -92,7 +90,9 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     // It may quote the formula typed or the nuclide file's failure: never taken for markup.
     nota_->setTextFormat(Qt::PlainText);
     nota_->setAccessibleName(tr("Message"));
+}
 
+QLabel* TMasaMolar::crearComposicion() {
     auto* etiquetaTabla = new QLabel(tr("C&omposition:"), this);
     composicion_ = new QTableWidget(0, 4, this);
     composicion_->setObjectName("Composicion");
@@ -113,6 +113,19 @@ TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
     composicion_->setToolTip(tr("Click an element, or press Enter on it, to show it in the table"));
     etiquetaTabla->setBuddy(composicion_);
 
+    return etiquetaTabla;
+}
+
+TMasaMolar::TMasaMolar(const TipoLista& tabla, QWidget* parent)
+    : QWidget(parent, Qt::Window), tabla_(tabla) {
+    setObjectName("MasaMolar");
+    setWindowTitle(tr("Molar mass"));
+    // The program ends when its main window closes, whether or not this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QLabel* etiqueta = crearFormula();
+    crearResultado();
+    QLabel* etiquetaTabla = crearComposicion();
     copiar_ = new QPushButton(tr("&Copy"), this);
     copiar_->setObjectName("Copiar");
     copiar_->setToolTip(tr("Copy the result to the clipboard, tab-separated"));

@@ -38,6 +38,11 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The window's parts, made in their order of focus: each returns its caption where it has
+    // one, for the layout.
+    QLabel* crearFormula();
+    void crearResultado();
+    QLabel* crearComposicion();
     void formulaCambiada(const QString& texto);
     void filaElegida(int fila);
     void recordar();

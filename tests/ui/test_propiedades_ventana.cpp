@@ -14,6 +14,8 @@
 #include "controls/ALabel.h"
 #include "ui/Exportar.h"
 #include "ui/IdiomaVentana.h"
+#include "ui/LeyendaColores.h"
+#include "ui/TablaFichas.h"
 
 #include <QAction>
 #include <QChart>
@@ -124,6 +126,47 @@ TEST_F(PaginaMas, ADamagedFileIsNamedOnThePageAndTheValuesAreMissing) {
         << pagina->aviso()->text().toStdString();
     EXPECT_EQ(pagina->valor(0)->text(), "--");
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+// The oxidation states' tile colours: each tile its common states, coloured by the highest,
+// for the teacher's table; remembered like every colouring. A damaged file is said once, in
+// the error box, and leaves the tiles without states.
+TEST_F(PaginaMas, TheOxidationColoursPrintEachElementsCommonStatesOnItsTile) {
+    ASSERT_TRUE(QFile::copy(CRISOLAN_PROPIEDADES_PATH, kNombreArchivoPropiedades));
+    crearSinErrores();
+    control<QAction>("ColoresOxidacion")->trigger();
+    const auto comprobar = [this] {
+        EXPECT_EQ(ficha(26)->Valor(), "+2 +3");
+        EXPECT_TRUE(ficha(26)->toolTip().endsWith("Common oxidation states: +2, +3"))
+            << ficha(26)->toolTip().toStdString();
+        EXPECT_EQ(ficha(17)->Valor(), "-1 +1 +3 +5 +7");
+        EXPECT_TRUE(ficha(2)->Trama());
+        EXPECT_FALSE(ficha(26)->Trama());
+        // Iron (+3) and chlorine (+7) in different colours; sodium and potassium (+1) alike.
+        EXPECT_NE(ficha(26)->Color(), ficha(17)->Color());
+        EXPECT_EQ(ficha(11)->Color(), ficha(19)->Color());
+        // Nine classes, which the two corners share.
+        const QString leyenda = control<TLeyendaColores>("LeyendaColores")->texto() + '\n' +
+                                control<TLeyendaColores>("LeyendaColoresArriba")->texto();
+        EXPECT_TRUE(leyenda.contains("+7: 4")) << leyenda.toStdString();
+        EXPECT_TRUE(leyenda.contains("Zero or negative: 2")) << leyenda.toStdString();
+    };
+    comprobar();
+    madre.reset();
+    crearSinErrores();
+    EXPECT_TRUE(control<QAction>("ColoresOxidacion")->isChecked());
+    comprobar();
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+TEST_F(PaginaMas, TheOxidationColoursOfADamagedFileSayWhyOnceAndShowNoStates) {
+    std::ofstream(kNombreArchivoPropiedades) << "not the column line\n";
+    crearSinErrores();
+    control<QAction>("ColoresOxidacion")->trigger();
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_TRUE(errores[0].contains(kNombreArchivoPropiedades)) << errores[0].toStdString();
+    EXPECT_TRUE(ficha(26)->Trama());
+    EXPECT_TRUE(ficha(26)->toolTip().endsWith("Common oxidation states: no value"));
 }
 
 namespace {

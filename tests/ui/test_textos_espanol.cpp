@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shipped Spanish element texts in the properties panel's own boxes, with the panel's
-// fonts: no description needs more lines than its label shows (it has no scroll bar), and
-// no other text needs more height in its box than the longest English text of the same
+// The shipped element texts of every language spoken in the properties panel's own boxes,
+// with the panel's fonts: no description needs more lines than its label shows (it has no scroll
+// bar), and no other text needs more height in its box than the longest English text of the same
 // field, which the boxes were laid out for.
 #include "FixtureMadre.h"
+#include "HablandoIdioma.h"
 
 #include "data/TextosIdioma.h"
 
@@ -30,25 +31,28 @@ qreal altura(QTextEdit* memo, const std::u16string& texto) {
 
 } // namespace
 
-class TextosEspanol : public ConMadre {
+class TextosEnIdioma : public ConMadre, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         ConMadre::SetUp();
         fixtures::escribirDatos();
         crearSinErrores();
         LlenarLista(ingles, kArchivo);
-        espanol = leerTextosIdioma(archivoIdioma(kArchivo, "es"));
+        traducidos = leerTextosIdioma(archivoIdioma(kArchivo, GetParam()));
     }
-    // Element n's Spanish text of `campo`, or the English one where there is none.
+    // Element n's text of `campo` in the language, or the English one where there is none.
     const std::u16string& texto(int n, std::u16string TElemento::*campo) const {
-        return textoEnIdioma(espanol, ingles[n], campo);
+        return textoEnIdioma(traducidos, ingles[n], campo);
     }
 
     TipoLista ingles;
-    TextosIdioma espanol{};
+    TextosIdioma traducidos{};
 };
 
-TEST_F(TextosEspanol, EveryDescriptionFitsItsLabel) {
+INSTANTIATE_TEST_SUITE_P(Idiomas, TextosEnIdioma, testing::ValuesIn(fixtures::idiomasTraducidos()),
+                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+
+TEST_P(TextosEnIdioma, EveryDescriptionFitsItsLabel) {
     auto* etiqueta = control<QLabel>("PDescripcion");
     ASSERT_NE(etiqueta, nullptr);
     const auto altura = [etiqueta](const std::u16string& texto) {
@@ -66,7 +70,7 @@ TEST_F(TextosEspanol, EveryDescriptionFitsItsLabel) {
             << n << ": " << etiqueta->text().toStdString();
 }
 
-TEST_F(TextosEspanol, NoMemoTextIsTallerThanTheLongestEnglishOneOfItsBox) {
+TEST_P(TextosEnIdioma, NoMemoTextIsTallerThanTheLongestEnglishOneOfItsBox) {
     const std::pair<const char*, std::u16string TElemento::*> memos[] = {
         {"PPersonaje", &TElemento::Personaje},
         {"POrigenNom", &TElemento::OrigenNom},

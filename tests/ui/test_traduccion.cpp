@@ -3,6 +3,7 @@
 // elements are named, found and sorted in Spanish, and the language chosen in the View menu
 // is remembered for the next start.
 #include "FixtureMadre.h"
+#include "HablandoIdioma.h"
 #include "VigiaModal.h"
 
 #include "chemistry/TextoFormula.h"
@@ -60,11 +61,33 @@ using fixtures::ConMadre;
 
 namespace {
 
-// Words that give an English text away and are no Spanish words: the vocabulary of the
-// window's own texts. Units, symbols, numbers, the program's name, addresses and the name
-// "English" in the language menu (each language named in itself) hold none.
-const QSet<QString>& palabrasInglesas() {
-    static const QSet<QString> palabras = [] {
+// The words of palabras_compartidas.tsv that `idioma` writes as English does.
+QSet<QString> palabrasCompartidas(const std::string& idioma) {
+    QSet<QString> r;
+    QFile archivo(QStringLiteral(CRISOLAN_PALABRAS_COMPARTIDAS));
+    if (!archivo.open(QIODevice::ReadOnly | QIODevice::Text))
+        ADD_FAILURE() << "cannot read " << CRISOLAN_PALABRAS_COMPARTIDAS;
+    const QString codigo = QString::fromStdString(idioma);
+    for (const QString& linea : QString::fromUtf8(archivo.readAll()).split('\n')) {
+        if (linea.startsWith('#') || linea.section('\t', 0, 0) != codigo)
+            continue;
+        for (const QString& palabra : linea.section('\t', 1).split(' ', Qt::SkipEmptyParts))
+            r.insert(palabra);
+    }
+    return r;
+}
+
+// Words that give an English text away and are no words of `idioma`: the vocabulary of the
+// window's own texts, less the words the language shares with English, and the English
+// names of the elements where the language writes them otherwise. Units, symbols, numbers,
+// the program's name, addresses and the name "English" in the language menu (each language
+// named in itself) hold none.
+const QSet<QString>& palabrasInglesas(const std::string& idioma) {
+    static std::map<std::string, QSet<QString>> porIdioma;
+    if (const auto it = porIdioma.find(idioma); it != porIdioma.end())
+        return it->second;
+    QSet<QString>& palabras = porIdioma[idioma];
+    palabras = [&idioma] {
         QSet<QString> p;
         for (const char* w : {"the",         "of",          "and",        "to",
 
@@ -108,12 +131,15 @@ const QSet<QString>& palabrasInglesas() {
                               "team",        "written",     "drawn",      "built",
                               "licence",     "license",     "authors"})
             p.insert(QString::fromLatin1(w));
-        // The English names of the elements, where Spanish writes them otherwise.
-        const NombresIdioma es = leerArchivoIdioma(archivoIdioma(CRISOLAN_DAT_PATH, "es")).nombres;
+        p.subtract(palabrasCompartidas(idioma));
+        const std::string archivo = archivoIdioma(CRISOLAN_DAT_PATH, idioma);
+        const NombresIdioma propios = QFile::exists(QString::fromStdString(archivo))
+                                          ? leerArchivoIdioma(archivo).nombres
+                                          : NombresIdioma{};
         for (int z = 1; z <= TipoLista::kElementos; ++z) {
             const QString ingles = QString::fromLatin1(fixtures::kNombres[z]).toLower();
             if (ingles !=
-                QString::fromStdString(es.nombre[static_cast<std::size_t>(z - 1)]).toLower())
+                QString::fromStdString(propios.nombre[static_cast<std::size_t>(z - 1)]).toLower())
                 p.insert(ingles);
         }
         return p;
@@ -121,8 +147,9 @@ const QSet<QString>& palabrasInglesas() {
     return palabras;
 }
 
-// The words of `texto` that are English, with what the word is; empty when none is.
-QString ingles(const QString& texto) {
+// The words of `texto` that are English for a reader of `idioma`, with what the word is;
+// empty when none is.
+QString ingles(const QString& texto, const std::string& idioma = "es") {
     // Addresses and the names of files and formats are the same in every language.
     QString limpio = texto;
     limpio.remove(QRegularExpression(QStringLiteral("https?://\\S+")));
@@ -130,7 +157,7 @@ QString ingles(const QString& texto) {
     QStringList halladas;
     static const QRegularExpression noLetras(QStringLiteral("[^\\p{L}]+"));
     for (const QString& palabra : limpio.split(noLetras, Qt::SkipEmptyParts))
-        if (palabrasInglesas().contains(palabra.toLower()))
+        if (palabrasInglesas(idioma).contains(palabra.toLower()))
             halladas << palabra;
     return halladas.join(QLatin1Char(' '));
 }
@@ -200,10 +227,10 @@ std::map<QString, QString> textos(QWidget* raiz) {
 }
 
 // Each text with English words in it, with where it was found.
-QStringList dejadosEnIngles(QWidget* raiz) {
+QStringList dejadosEnIngles(QWidget* raiz, const std::string& idioma = "es") {
     QStringList r;
     for (const auto& [texto, donde] : textos(raiz))
-        if (const QString palabras = ingles(texto); !palabras.isEmpty())
+        if (const QString palabras = ingles(texto, idioma); !palabras.isEmpty())
             r << donde + QStringLiteral(": \"") + texto + QStringLiteral("\" (") + palabras + ')';
     return r;
 }
@@ -230,6 +257,27 @@ protected:
     }
 };
 
+// The same over the real data file and the texts of each language spoken but English, in
+// that language.
+class EnCadaIdioma : public ConMadre, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        ConMadre::SetUp();
+        hablar(GetParam());
+        TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
+        fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
+        crearSinErrores();
+    }
+    void TearDown() override {
+        ConMadre::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+    QStringList dejados(QWidget* raiz) const { return dejadosEnIngles(raiz, GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, EnCadaIdioma, testing::ValuesIn(fixtures::idiomasTraducidos()),
+                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+
 TEST(DetectorDeIngles, FindsEnglishWordsAndElementNamesAndLetsSpanishThrough) {
     EXPECT_EQ(ingles(QStringLiteral("Save c&hart as...")), QStringLiteral("Save chart"));
     EXPECT_EQ(ingles(QStringLiteral("26 Iron Fe")), QStringLiteral("Iron"));
@@ -238,8 +286,22 @@ TEST(DetectorDeIngles, FindsEnglishWordsAndElementNamesAndLetsSpanishThrough) {
     EXPECT_EQ(ingles(QStringLiteral("Crisolan - https://blends.debian.org/debichem/")), QString());
 }
 
-TEST_F(EnEspanol, NoTextOfTheMainWindowIsLeftInEnglish) {
-    elegirElemento(26);
+// A word a language shares with English passes in that language only; an English element
+// name passes where the language's own name is the same.
+TEST(DetectorDeIngles, LetsThroughOnlyTheWordsTheLanguageShares) {
+    EXPECT_EQ(ingles(QStringLiteral("Element Name"), "de"), QString());
+    EXPECT_EQ(ingles(QStringLiteral("Element Name"), "es"), QStringLiteral("Element Name"));
+    EXPECT_EQ(ingles(QStringLiteral("Element Name"), "ru"), QStringLiteral("Element Name"));
+    EXPECT_EQ(ingles(QStringLiteral("Table des types"), "fr"), QString());
+    EXPECT_EQ(ingles(QStringLiteral("Show table"), "fr"), QStringLiteral("Show"));
+    EXPECT_EQ(ingles(QStringLiteral("Iron Gold"), "xx"), QStringLiteral("Iron Gold"));
+    EXPECT_EQ(ingles(QStringLiteral("Radio"), "es"), QString());
+    EXPECT_EQ(ingles(QStringLiteral("Radium"), "es"), QStringLiteral("Radium"));
+}
+
+TEST_P(EnCadaIdioma, NoTextOfTheMainWindowIsLeftInEnglish) {
+    madre->MostrarElemento(26);
+    QCoreApplication::processEvents();
     // Every page of the properties, the tile colours with their legends and hints, and the
     // finder's chart with its titles.
     auto* paginas = control<QTabWidget>("glPageControl1");
@@ -252,22 +314,22 @@ TEST_F(EnEspanol, NoTextOfTheMainWindowIsLeftInEnglish) {
     for (const char* modo : {"ColoresTipo", "ColoresBloque", "ColoresEstado",
                              "ColoresDescubrimiento", "ColoresPropiedad", "ColoresPlata"}) {
         control<QAction>(modo)->trigger();
-        dejados << dejadosEnIngles(madre.get());
+        dejados << this->dejados(madre.get());
     }
     for (int item : {3, 9, 20}) {
         control<QComboBox>("Combolistar")->setCurrentIndex(item);
-        dejados << dejadosEnIngles(madre.get());
+        dejados << this->dejados(madre.get());
     }
     dejados.removeDuplicates();
     EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
 }
 
-TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
+TEST_P(EnCadaIdioma, NoTextOfTheDialogsIsLeftInEnglish) {
     TAcercaDe acercaDe(madre.get());
     TMasaMolar masaMolar(madre->ListaNumero);
     TVentanaCarta carta;
     for (QWidget* dialogo : std::initializer_list<QWidget*>{&acercaDe, &masaMolar, &carta}) {
-        const QStringList dejados = dejadosEnIngles(dialogo);
+        const QStringList dejados = this->dejados(dialogo);
         EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
     }
     // A result in the molar mass window, and the chart coloured by decay mode.
@@ -278,11 +340,12 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
     if (auto* coloreado = carta.findChild<QComboBox*>())
         coloreado->setCurrentIndex(1);
     for (QWidget* dialogo : std::initializer_list<QWidget*>{&masaMolar, &carta}) {
-        const QStringList dejados = dejadosEnIngles(dialogo);
+        const QStringList dejados = this->dejados(dialogo);
         EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
     }
-    EXPECT_NE(masaMolar.findChild<QLabel*>("Masa")->text().indexOf(QStringLiteral("Masa molar")),
-              -1);
+    const QString masa = TMasaMolar::tr("Molar mass: %1 g/mol").section(QStringLiteral("%1"), 0, 0);
+    EXPECT_NE(masa, QStringLiteral("Molar mass: "));
+    EXPECT_TRUE(masaMolar.findChild<QLabel*>("Masa")->text().startsWith(masa));
     // The hints of the chart's cells: a stable nuclide and one that decays.
     carta.resize(1100, 760);
     carta.show();
@@ -295,10 +358,14 @@ TEST_F(EnEspanol, NoTextOfTheDialogsIsLeftInEnglish) {
             if (const QString p = nuclidos->pistaEn({x, y}); !p.isEmpty())
                 pistas << p;
     ASSERT_FALSE(pistas.isEmpty());
-    EXPECT_FALSE(pistas.filter(QStringLiteral(": estable")).isEmpty());
-    EXPECT_FALSE(pistas.filter(QStringLiteral("se desintegra por")).isEmpty());
+    const QString estable = TCartaNuclidos::tr(": stable");
+    const QString desintegra =
+        TCartaNuclidos::tr("; decays by %1").section(QStringLiteral("%1"), 0, 0);
+    EXPECT_NE(estable, QStringLiteral(": stable"));
+    EXPECT_FALSE(pistas.filter(estable).isEmpty());
+    EXPECT_FALSE(pistas.filter(desintegra).isEmpty());
     for (const QString& p : pistas)
-        EXPECT_EQ(ingles(p), QString()) << p.toStdString();
+        EXPECT_EQ(ingles(p, GetParam()), QString()) << p.toStdString();
 }
 
 // The molar mass window heads its columns with the words the terminal's table uses.

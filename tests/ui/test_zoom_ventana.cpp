@@ -430,14 +430,15 @@ TEST_F(ZoomVentana, TheToolStripsItemsSitSideBySideAtEveryZoomInEveryColourMode)
     EXPECT_TRUE(control<QWidget>("LabelVisita")->isVisibleTo(barra));
 }
 
-// The properties panel's tab labels in either language: the real texts, the window's own
-// translation.
+// The properties panel's tab labels and the window's captions in every language spoken: the
+// real texts and names, the window's own translation.
 class PestanasEnIdioma : public fixtures::ConMadre,
                          public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         ConMadre::SetUp();
         hablar(GetParam());
+        TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
         crearSinErrores();
     }
     void TearDown() override {
@@ -447,7 +448,37 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, PestanasEnIdioma, testing::Values("en", "es"));
+INSTANTIATE_TEST_SUITE_P(Idiomas, PestanasEnIdioma, testing::ValuesIn(kIdiomasDisponibles),
+                         [](const testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param);
+                         });
+
+// Long words (German, Russian) at the smallest, the designed and the largest zoom: no caption
+// of a label is cut, on any page of the properties, with the temperature strip shown.
+TEST_P(PestanasEnIdioma, AtHalfWholeAndTripleZoomNoCaptionIsCut) {
+    madre->show();
+    madre->MostrarElemento(111); // one of the longest names in most languages
+    control<QAction>("ColoresEstado")->trigger();
+    auto* paginas = control<QTabWidget>("glPageControl1");
+    ASSERT_NE(paginas, nullptr);
+    TZoomVentana* zoom = zoomDe(madre.get());
+    for (const double z : {0.5, 1.0, 3.0}) {
+        zoom->fijarZoom(z);
+        for (int pagina = 0; pagina < paginas->count(); ++pagina) {
+            paginas->setCurrentIndex(pagina);
+            QApplication::processEvents();
+            for (const TEtiqueta* e : madre->findChildren<TEtiqueta*>()) {
+                if (!e->isVisibleTo(madre.get()) || e->Caption().isEmpty() || e->enColumnas())
+                    continue;
+                EXPECT_LE(QFontMetrics(e->fuenteDibujo()).horizontalAdvance(e->Caption()),
+                          e->width())
+                    << z << " page " << pagina << " " << e->objectName().toStdString() << ": "
+                    << e->Caption().toStdString();
+            }
+        }
+    }
+    zoom->fijarZoom(1.0);
+}
 
 TEST_P(PestanasEnIdioma, EveryTabLabelShowsWholeAtEveryZoomWithoutScrolling) {
     auto* paginas = control<QTabWidget>("glPageControl1");

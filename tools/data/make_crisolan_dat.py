@@ -21,7 +21,7 @@ On top of those the tool applies files of ours in tools/data/:
   * overrides.tsv  every value chosen by hand, with its reason,
   * discovery.tsv  year and discoverers,
   * oxides.tsv     acid/base character of the oxides,
-  * oxidation-states.tsv  the main oxidation states (from mendeleev's element database),
+  * propiedades/oxidationstates.tsv  the main oxidation states (mendeleev's element database),
                  among which the ionic radius is chosen,
   * texts/*.txt    description, sources, uses and name origin of each element.
 
@@ -805,7 +805,7 @@ SHANNON_COORDINATIONS = ["VI", "VIII", "IV", "V", "VII", "IX", "X", "XII", "III"
 def shannon_ionic_radius(pm, common_states, nonmetal, main_states):
     """Shannon ionic radius (Å) for the ion of the element's most common charge, with that
     charge: '0.78 (2+)'. The charge is one of the states the file shows, its main ones
-    (oxidation-states.tsv) first: non-metals that form anions their most negative, the
+    (propiedades/oxidationstates.tsv) first: non-metals that form anions their most negative, the
     others their lowest positive; when Shannon's table has no such ion, the next state in
     that order, then the file's other states in the same order. Coordination VI where the
     data has it, else the first of SHANNON_COORDINATIONS, named: '1.27 (2+, VIII)'."""
@@ -837,21 +837,29 @@ def shannon_ionic_radius(pm, common_states, nonmetal, main_states):
     return None
 
 
-MAIN_STATES_FILE = HERE / "oxidation-states.tsv"
+# mendeleev's table of oxidation states, the same copy the further properties are made from.
+MAIN_STATES_FILE = HERE / "propiedades" / "oxidationstates.tsv"
 
 
 def load_main_states(path, symbols):
-    """{z: [main oxidation states]} for every element; [] where there are none."""
-    out = {}
-    for z, _, where, (states,) in element_rows(path, 3, symbols):
+    """{z: [main oxidation states], ascending} for every element; [] where there are none.
+    The file is the database's table as exported: a column line, then one state a line with
+    its category, of which 'main' are the ones wanted here."""
+    rows = read_tsv(path, 3)
+    if not rows or rows[0][1] != ["atomic_number", "oxidation_state", "category"]:
+        raise BuildError(f"{path.name}: not the table of oxidation states")
+    out = {z: [] for z in range(1, N_ELEMENTS + 1)}
+    for lineno, (zs, state, category) in rows[1:]:
+        where = f"{path.name}:{lineno}"
         try:
-            out[z] = [] if states == "--" else [int(x) for x in states.split(",")]
+            z, charge = int(zs), int(state)
         except ValueError:
-            raise BuildError(f"{where}: {states!r} is not a list of oxidation states")
-    missing = [z for z in range(1, N_ELEMENTS + 1) if z not in out]
-    if missing:
-        raise BuildError(f"{path.name}: no line for elements {missing}")
-    return out
+            raise BuildError(f"{where}: {zs!r} {state!r} is not an element and a state")
+        if z not in out:
+            raise BuildError(f"{where}: no element {z}")
+        if category == "main":
+            out[z].append(charge)
+    return {z: sorted(states) for z, states in out.items()}
 
 
 def normalise_configuration(raw):
@@ -1308,7 +1316,7 @@ def inputs_digest():
     pinned by checksum inside the tool)."""
     h = hashlib.sha256()
     files = [Path(__file__).resolve()] + sorted(HERE.glob("*.tsv")) + sorted(
-        (HERE / "texts").glob("*.txt")) + [COLUMNS_FILE, CODES_FILE]
+        (HERE / "texts").glob("*.txt")) + [MAIN_STATES_FILE, COLUMNS_FILE, CODES_FILE]
     for f in files:
         h.update(f.relative_to(REPO).as_posix().encode() + b"\0")
         h.update(f.read_bytes() + b"\0")
