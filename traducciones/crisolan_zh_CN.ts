@@ -326,6 +326,30 @@
         <source>Known in %1: %2</source>
         <translation>%1 年已知：%2</translation>
     </message>
+    <message>
+        <source>Highest common oxidation state</source>
+        <translation>最高常见氧化态</translation>
+    </message>
+    <message>
+        <source>Common oxidation states</source>
+        <translation>常见氧化态</translation>
+    </message>
+    <message>
+        <source>Zero or negative</source>
+        <translation>零或负</translation>
+    </message>
+    <message>
+        <source>0 or less</source>
+        <translation>≤ 0</translation>
+    </message>
+    <message>
+        <source>No common state</source>
+        <translation>无常见氧化态</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::Cartel</name>
@@ -590,6 +614,10 @@ Enter、下箭头和上箭头逐个查看匹配项，Esc 清除。</translation>
     <message>
         <source>By &amp;discovery</source>
         <translation>按发现年代(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Common &amp;oxidation states</source>
+        <translation>常见氧化态(&amp;O)</translation>
     </message>
 </context>
 <context>
