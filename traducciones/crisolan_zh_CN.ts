@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Built with</source>
-        <translation>构建工具</translation>
+        <translation>基于</translation>
     </message>
     <message>
         <source>Licence</source>
@@ -677,7 +677,7 @@ Enter、下箭头和上箭头逐个查看匹配项，Esc 清除。</translation>
     <name>crisolan::TDibujoOrbitales</name>
     <message>
         <source>Orbital diagram</source>
-        <translation>轨道图</translation>
+        <translation>轨道排布图</translation>
     </message>
     <message>
         <source>%1: no electron configuration</source>
