@@ -55,7 +55,8 @@ void TBusquedaTabla::actualizar() {
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
     c.espanol = hablaEspanol();
-    if (c.espanol)
+    // The properties are named in every language the window speaks, whose catalogue has them.
+    if (!hablaIngles())
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };

@@ -4,10 +4,12 @@
 // arrows step through the matches, Esc clears, and a query that cannot be read says so
 // beside the field without an error box.
 #include "FixtureMadre.h"
+#include "HablandoIdioma.h"
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "ui/Exportar.h"
+#include "ui/IdiomaVentana.h"
 #include "ui/TablaFichas.h"
 #include "ui/ZoomVentana.h"
 
@@ -170,3 +172,40 @@ TEST_F(BusquedaVentana, AnUnreadableQuerySaysSoBesideTheFieldAndDimsNothing) {
     EXPECT_EQ(cuenta->toolTip(), "a number is expected after '<' at 15");
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
+
+// In every language the window speaks, a property named as its finder names it is a condition,
+// as the field's hint says ("Dichte > 10", "\u5bc6\u5ea6 > 10").
+class BusquedaEnIdioma : public BusquedaVentana, public testing::WithParamInterface<std::string> {
+protected:
+    void TearDown() override {
+        BusquedaVentana::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+    std::set<int> brillan() const {
+        std::set<int> r;
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            if (!ficha(n)->Atenuada())
+                r.insert(n);
+        return r;
+    }
+};
+
+TEST_P(BusquedaEnIdioma, APropertyNamedInTheLanguageSpokenIsACondition) {
+    escribir(QStringLiteral("density > 10"));
+    const std::set<int> densos = brillan();
+    ASSERT_FALSE(densos.empty());
+    ASSERT_LT(densos.size(), todas().size());
+    hablar(GetParam());
+    const QString densidad = traducirDato("Density");
+    ASSERT_NE(densidad, QStringLiteral("Density"));
+    // Typed through an input method, which gives the field whole characters, not keys.
+    campo->setText(densidad + QStringLiteral(" > 10"));
+    EXPECT_EQ(brillan(), densos) << densidad.toStdString() << ": " << cuenta->text().toStdString();
+    // The English name still works in the language spoken.
+    escribir(QStringLiteral("density > 10"));
+    EXPECT_EQ(brillan(), densos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, BusquedaEnIdioma,
+                         testing::ValuesIn(fixtures::idiomasTraducidos()),
+                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
