@@ -5,39 +5,39 @@
     <name>Busqueda</name>
     <message>
         <source>&apos;%1&apos; at %2 compares nothing: a property&apos;s name goes before it</source>
-        <translation>位于 %2 的“%1”没有比较对象：前面应为性质名称</translation>
+        <translation>位置 %2 处的“%1”没有比较对象：前面应为性质名称</translation>
     </message>
     <message>
         <source>unknown word &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的未知词语“%1”</translation>
+        <translation>位置 %2 处的未知词语“%1”</translation>
     </message>
     <message>
         <source>a number from 1 to %3 is expected after &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的“%1”后面应为 1 到 %3 之间的数字</translation>
+        <translation>位置 %2 处的“%1”后面应为 1 到 %3 之间的数字</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 cannot be answered: no nuclides</source>
-        <translation>无法回答位于 %2 的“%1”：没有核素数据</translation>
+        <translation>无法回答位置 %2 处的“%1”：没有核素数据</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at %2 cannot be answered: %3</source>
-        <translation>无法回答位于 %2 的“%1”：%3</translation>
+        <translation>无法回答位置 %2 处的“%1”：%3</translation>
     </message>
     <message>
         <source>a number is expected after &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的“%1”后面应为数字</translation>
+        <translation>位置 %2 处的“%1”后面应为数字</translation>
     </message>
     <message>
         <source>unit &apos;%1&apos; at %2 does not fit %3</source>
-        <translation>位于 %2 的单位“%1”不适用于%3</translation>
+        <translation>位置 %2 处的单位“%1”不适用于%3</translation>
     </message>
     <message>
         <source>a comparison is expected after &apos;%1&apos; at %2: &apos;&lt;&apos;, &apos;&gt;&apos;, &apos;=&apos; or a range such as 2..3</source>
-        <translation>位于 %2 的“%1”后面应为比较：“&lt;”、“&gt;”、“=”或范围，例如 2..3</translation>
+        <translation>位置 %2 处的“%1”后面应为比较：“&lt;”、“&gt;”、“=”或范围，例如 2..3</translation>
     </message>
     <message>
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的“%1”后面应为“..”和第二个数字</translation>
+        <translation>位置 %2 处的“%1”后面应为“..”和第二个数字</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@ LC_MESSAGES、LANG）。</translation>
     </message>
     <message>
         <source>unknown element &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的未知元素“%1”</translation>
+        <translation>位置 %2 处的未知元素“%1”</translation>
     </message>
     <message>
         <source>expected &apos;]&apos; at %1</source>
@@ -398,7 +398,7 @@ LC_MESSAGES、LANG）。</translation>
     </message>
     <message>
         <source>unmatched &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的“%1”不成对</translation>
+        <translation>位置 %2 处的“%1”不成对</translation>
     </message>
     <message>
         <source>empty formula</source>
@@ -414,15 +414,15 @@ LC_MESSAGES、LANG）。</translation>
     </message>
     <message>
         <source>no nuclide data for &apos;%1&apos; at %2: %3</source>
-        <translation>位于 %2 的“%1”没有核素数据：%3</translation>
+        <translation>位置 %2 处的“%1”没有核素数据：%3</translation>
     </message>
     <message>
         <source>unknown nuclide &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的未知核素“%1”</translation>
+        <translation>位置 %2 处的未知核素“%1”</translation>
     </message>
     <message>
         <source>no atomic weight for &apos;%1&apos; at %2</source>
-        <translation>位于 %2 的“%1”没有原子量</translation>
+        <translation>位置 %2 处的“%1”没有原子量</translation>
     </message>
     <message>
         <source>decimal count at %1</source>
