@@ -9,8 +9,8 @@
 #include "data/Idioma.h"
 #include "data/Mensaje.h"
 #include "generado/Modulos.h"
-#include "ui/Informe.h"
 #include "ui/Separador.h"
+#include "ui/TextoError.h"
 #include "ui/Traducciones.h"
 #include "ui/Ventana.h"
 

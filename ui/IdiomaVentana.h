@@ -65,6 +65,11 @@ QString traducirValor(const std::string& valor);
 // "Density: 7.87 g/cm3"), translated part by part.
 QString traducirSignificado(const std::string& texto);
 
+// The element's type as the card and the tiles' screen-reader descriptions name it (iron's
+// code 2 gives "Transition Metal", gadolinium's "Lanthanide"); empty for a code it does not
+// know.
+QString textoTipoElemento(const TElemento& r);
+
 // A picture with words on it ("splash", "logo", "banner"): the resource of `idioma` where the
 // program has one (":/ui/resources/logo-es.jpg"), else the English one.
 QString dibujoConPalabras(const char* nombre, const std::string& idioma = idiomaHablado());

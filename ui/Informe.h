@@ -4,7 +4,7 @@
 // shown in an error box and the program goes on with whatever was already done.
 #pragma once
 
-#include "generado/Version.h"
+#include "ui/TextoError.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,15 +14,6 @@
 class QWidget;
 
 namespace crisolan {
-
-// The program's licence as --version and the About window name it.
-inline constexpr const char* kLicencia =
-    "GNU General Public License, version 3 or later (GPL-3.0-or-later)";
-
-// The failure's text as the user sees it: a period is added when the last character
-// sorts after "."; a failure's text too long for a box is cut in its middle.
-QString textoDeError(const QString& mensaje);
-QString textoDeError(const std::exception& e);
 
 // Shows the text in a modal error box (error icon, one OK button, the application title),
 // with `detalle`, where given, as its informative text under it.

@@ -573,9 +573,4 @@ void TPanelPropiedades::SpeedButton1Click() {
     glPageControl1->setCurrentIndex(2);
 }
 
-QString textoTipoElemento(const TElemento& r) {
-    const char* texto = nombreTipoElemento(r);
-    return texto ? traducirDato(texto) : QString();
-}
-
 } // namespace crisolan

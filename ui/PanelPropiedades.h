@@ -114,8 +114,4 @@ private:
     std::vector<std::pair<TPanel*, std::string TElemento::*>> cajasValor_;
 };
 
-// The element's type as the properties panel shows it (iron's code 2 gives "Transition
-// Metal", gadolinium's "Lanthanide"); empty for a code it does not know.
-QString textoTipoElemento(const TElemento& r);
-
 } // namespace crisolan

@@ -4,7 +4,6 @@
 #include "Colores.h"
 #include "Conectar.h"
 #include "IdiomaVentana.h"
-#include "PanelPropiedades.h"
 #include "TablaFichas.h"
 #include "Texto.h"
 #include "controls/Panel.h"

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The error report's text, apart from its box: the program's answers on the terminal print
-// the same text without loading the windowing libraries.
-#include "Informe.h"
+#include "TextoError.h"
 
 #include "data/Conversiones.h"
 #include "ui/Traducciones.h"

@@ -8,6 +8,7 @@
 // since the command line's card speaks them too; they are looked up there as well.
 #include "IdiomaVentana.h"
 #include "Texto.h"
+#include "data/Ficha.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -177,6 +178,11 @@ QString traducirSignificado(const std::string& texto) {
     if (const qsizetype en = s.lastIndexOf(QLatin1String(" at ")); en > 0)
         return traducir("%1 at %2").arg(traducirUtf8(s.left(en)), s.mid(en + 4));
     return traducirUtf8(s);
+}
+
+QString textoTipoElemento(const TElemento& r) {
+    const char* texto = nombreTipoElemento(r);
+    return texto ? traducirDato(texto) : QString();
 }
 
 } // namespace crisolan
