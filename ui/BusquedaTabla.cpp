@@ -56,10 +56,14 @@ void TBusquedaTabla::actualizar() {
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
     c.espanol = hablaEspanol();
     // The properties are named in every language the window speaks, whose catalogue has them.
-    if (!hablaIngles())
+    if (!hablaIngles()) {
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };
+        c.categoriaTraducida = [](const std::string& nombre) {
+            return traducirDato(nombre).toStdString();
+        };
+    }
     // Only a query that asks for it reads the nuclides, once.
     c.radiactivo = [](int z) { return sinNuclidoEstable(isotoposDelPrograma(), z); };
     resultado_ = buscarElementos(campo_->text().toStdString(), c);

@@ -174,7 +174,8 @@ TEST_F(BusquedaVentana, AnUnreadableQuerySaysSoBesideTheFieldAndDimsNothing) {
 }
 
 // In every language the window speaks, a property named as its finder names it is a condition,
-// as the field's hint says ("Dichte > 10", "\u5bc6\u5ea6 > 10").
+// and a kind, block or state named as the legend names it is a word of the search, as the
+// field's hint says ("Dichte > 10", "\u5bc6\u5ea6 > 10", "\u5364\u7d20").
 class BusquedaEnIdioma : public BusquedaVentana, public testing::WithParamInterface<std::string> {
 protected:
     void TearDown() override {
@@ -190,20 +191,35 @@ protected:
     }
 };
 
-TEST_P(BusquedaEnIdioma, APropertyNamedInTheLanguageSpokenIsACondition) {
-    escribir(QStringLiteral("density > 10"));
-    const std::set<int> densos = brillan();
-    ASSERT_FALSE(densos.empty());
-    ASSERT_LT(densos.size(), todas().size());
+TEST_P(BusquedaEnIdioma, PropertiesKindsBlocksAndStatesAreNamedInTheLanguageSpoken) {
+    // The English query, and the catalogue's word it is made of with what follows it.
+    const struct {
+        const char* ingles;
+        const char* palabra;
+        const char* resto;
+    } casos[] = {{"density > 10", "Density", " > 10"},
+                 {"halogen", "Halogen", ""},
+                 {"noble gas", "Noble gas", ""},
+                 {"alkali metal", "Alkali metal", ""}};
+    std::vector<std::set<int>> enIngles;
+    for (const auto& caso : casos) {
+        escribir(QString::fromLatin1(caso.ingles));
+        enIngles.push_back(brillan());
+        ASSERT_FALSE(enIngles.back().empty()) << caso.ingles;
+        ASSERT_LT(enIngles.back().size(), todas().size()) << caso.ingles;
+    }
     hablar(GetParam());
-    const QString densidad = traducirDato("Density");
-    ASSERT_NE(densidad, QStringLiteral("Density"));
-    // Typed through an input method, which gives the field whole characters, not keys.
-    campo->setText(densidad + QStringLiteral(" > 10"));
-    EXPECT_EQ(brillan(), densos) << densidad.toStdString() << ": " << cuenta->text().toStdString();
-    // The English name still works in the language spoken.
-    escribir(QStringLiteral("density > 10"));
-    EXPECT_EQ(brillan(), densos);
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+        const QString palabra = traducirDato(casos[k].palabra);
+        ASSERT_NE(palabra, QString::fromLatin1(casos[k].palabra));
+        // Typed through an input method, which gives the field whole characters, not keys.
+        campo->setText(palabra + QString::fromLatin1(casos[k].resto));
+        EXPECT_EQ(brillan(), enIngles[k])
+            << palabra.toStdString() << ": " << cuenta->text().toStdString();
+        // The English words still work in the language spoken.
+        escribir(QString::fromLatin1(casos[k].ingles));
+        EXPECT_EQ(brillan(), enIngles[k]) << casos[k].ingles;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, BusquedaEnIdioma,
