@@ -74,9 +74,9 @@ const Nombre kNombres[] = {
 
 } // namespace
 
-void TMadre::nombrarParaLectores() {
+void TMadre::nombrarEn(QWidget* raiz) {
     for (const Nombre& n : kNombres) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(n.control));
+        QWidget* w = raiz->findChild<QWidget*>(QString::fromLatin1(n.control));
         if (!w)
             continue;
         w->setAccessibleName(tr(n.nombre));
@@ -85,6 +85,13 @@ void TMadre::nombrarParaLectores() {
     }
     // The value boxes not named above take their name from the caption beneath them.
     propiedades_->describirCajas();
+}
+
+void TMadre::nombrarParaLectores() {
+    nombrarEn(this);
+    // A page made later is named as it is made.
+    connect(propiedades_, &TPanelPropiedades::paginaConstruida, this,
+            [this](QWidget* pagina) { nombrarEn(pagina); });
     for (const auto& [panel, lugar] : disposicion_) {
         panel->setAccessibleName(panel->Caption());
         panel->botonCerrar()->setAccessibleName(tr("Close"));

@@ -7,6 +7,7 @@
 #include "TablaFichas.h"
 #include "Texto.h"
 #include "Traducciones.h"
+#include "data/Idioma.h"
 #include "data/Isotopos.h"
 
 #include <QAccessible>
@@ -55,8 +56,10 @@ void TBusquedaTabla::actualizar() {
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
     c.espanol = hablaEspanol();
-    // The properties are named in every language the window speaks, whose catalogue has them.
-    if (!hablaIngles()) {
+    // A property is taken by the name the card gives it in any language spoken, not only in
+    // Spanish, whose query words the search also knows; a kind, block or state by the name
+    // its legend gives it.
+    if (idiomaHablado() != kIdiomaOriginal) {
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QValueAxis>
 #include <QWidget>
@@ -33,10 +34,14 @@ namespace crisolan {
 namespace {
 
 // The inner parts of Qt's compound widgets (a list's viewport, a selector's text box, a tab
-// bar) are laid out by their owners.
+// bar) are laid out by their owners. A tab widget's bar takes its letters from the tab
+// widget and sets them tighter where its labels need it: a font kept for it here would undo
+// that at the next zoom.
 bool parteDeQt(const QWidget* widget) {
     const QWidget* padre = widget->parentWidget();
     if (widget->objectName().startsWith(QLatin1String("qt_")) || !padre)
+        return true;
+    if (qobject_cast<const QTabBar*>(widget) && qobject_cast<const QTabWidget*>(padre))
         return true;
     if (padre->objectName().startsWith(QLatin1String("qt_")) &&
         !qobject_cast<const QStackedWidget*>(padre))

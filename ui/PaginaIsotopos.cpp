@@ -170,11 +170,8 @@ QVariant TModeloIsotopos::headerData(int seccion, Qt::Orientation orientacion, i
     return seccion >= 0 && seccion < kColumnas ? tr(kTitulos[seccion]) : QVariant();
 }
 
-TPaginaIsotopos::TPaginaIsotopos(QWidget* parent)
-    : QWidget(parent), modelo_(new TModeloIsotopos(this)), orden_(new QSortFilterProxyModel(this)) {
+TPaginaIsotopos::TPaginaIsotopos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PaginaIsotopos"));
-    orden_->setSourceModel(modelo_);
-    orden_->setSortRole(TModeloIsotopos::kRolOrden);
 }
 
 QTableView* TPaginaIsotopos::vista() {
@@ -227,6 +224,11 @@ void TPaginaIsotopos::crearNota() {
 void TPaginaIsotopos::construir() {
     if (vista_)
         return;
+    // The rows' models too: a start that never shows the page makes none of it.
+    modelo_ = new TModeloIsotopos(this);
+    orden_ = new QSortFilterProxyModel(this);
+    orden_->setSourceModel(modelo_);
+    orden_->setSortRole(TModeloIsotopos::kRolOrden);
     titulo_ = new QLabel(this);
     // It may quote the nuclide file's name or a damaged field: never taken for markup.
     titulo_->setTextFormat(Qt::PlainText);
@@ -346,12 +348,16 @@ void TPaginaIsotopos::ajustarColumnas() {
 
 std::vector<const Nuclido*> TPaginaIsotopos::nuclidosVistos() const {
     std::vector<const Nuclido*> r;
+    if (!orden_)
+        return r;
     for (int f = 0; f < orden_->rowCount(); ++f)
         r.push_back(modelo_->nuclido(orden_->mapToSource(orden_->index(f, 0)).row()));
     return r;
 }
 
 QString TPaginaIsotopos::textoTabulado() const {
+    if (!orden_)
+        return {}; // a page never shown holds no rows, nor their header
     QStringList lineas;
     QStringList celdas;
     for (int c = 0; c < orden_->columnCount(); ++c)

@@ -78,8 +78,8 @@ private:
 
     int z_ = 0;
     const TablaIsotopos* tabla_ = nullptr;
-    TModeloIsotopos* modelo_;
-    QSortFilterProxyModel* orden_;
+    TModeloIsotopos* modelo_ = nullptr;      // none until the controls are made
+    QSortFilterProxyModel* orden_ = nullptr; // ... as the view
     QLabel* titulo_ = nullptr;
     QLabel* nota_ = nullptr;
     QTableView* vista_ = nullptr; // none until the controls are made

@@ -434,8 +434,10 @@ std::vector<EntradaRanking> TPanelBuscador::ordenarPorNombre() {
 QListWidgetItem* TPanelBuscador::entradaLista(const ItemBuscador& item,
                                               const EntradaRanking& entrada) const {
     const TElemento& r = orden_[entrada.posicion];
-    const QString texto = desdeAnsi(entrada.texto);
     const QString nombre = nombreElemento(r);
+    // A list of names shows them as the language writes them: the ranking's own texts are in
+    // the data file's encoding, which has no Cyrillic or Chinese letters.
+    const QString texto = item.lista == ReglaLista::Nombre ? nombre : desdeAnsi(entrada.texto);
     auto* fila = new QListWidgetItem(texto);
     fila->setToolTip(pistaLiteral(nombre));
     // A list of names or symbols already tells the element; the other lists name it beside

@@ -6,6 +6,7 @@
 #include "IdiomaVentana.h"
 #include "Informe.h"
 #include "PaginaAtomo.h"
+#include "PaginaDiferida.h"
 #include "PaginaIsotopos.h"
 #include "PaginaPropiedades.h"
 #include "Pestanas.h"
@@ -181,10 +182,6 @@ TPanelPropiedades::TPanelPropiedades(QWidget* parent) : TPanelTitulo(Barra::Arri
     crearSimbolo();
     crearTitulo();
     crearPaginas();
-    crearCajas();
-    crearGeneral();
-    crearElectronica();
-    crearTextos();
     crearCristales();
     // The stepping buttons and the shells button are Tab stops.
     for (QToolButton* b : {patras, atras, alante, palante, SpeedButton1})
@@ -277,12 +274,65 @@ void TPanelPropiedades::crearPaginas() {
     const char* const titulosPagina[kPaginas] = {QT_TR_NOOP("General"), QT_TR_NOOP("Physical"),
                                                  QT_TR_NOOP("Electron"), QT_TR_NOOP("History"),
                                                  QT_TR_NOOP("Others")};
+    // The first page is the one the window starts on; the others are made when first shown.
     for (std::size_t k = 0; k < paginas_.size(); ++k) {
-        paginas_[k] = new QWidget;
+        if (k == static_cast<std::size_t>(General)) {
+            paginas_[k] = new QWidget;
+        } else {
+            auto* pagina =
+                new TPaginaDiferida([this, k](QWidget*) { crearPagina(static_cast<int>(k)); });
+            connect(pagina, &TPaginaDiferida::construida, this,
+                    &TPanelPropiedades::paginaConstruida);
+            paginas_[k] = pagina;
+        }
         paginas_[k]->setObjectName(QString::fromLatin1(nombresPagina[k]));
         glPageControl1->addTab(paginas_[k], tr(titulosPagina[k]));
     }
     crearIsotopos();
+    crearPagina(General);
+}
+
+void TPanelPropiedades::crearPagina(int k) {
+    crearCajas(k);
+    switch (k) {
+    case General:
+        crearGeneral();
+        break;
+    case Fisica:
+        crearFisica();
+        break;
+    case Electronica:
+        crearElectronica();
+        break;
+    case Historia:
+        crearHistoria();
+        break;
+    case Otros:
+        crearOtros();
+        break;
+    default:
+        break;
+    }
+    if (!hayMostrado_)
+        return;
+    llenarPagina(k);
+    if (k == Electronica)
+        llenarElectrones();
+}
+
+bool TPanelPropiedades::paginaHecha(int k) const {
+    const auto* diferida =
+        qobject_cast<const TPaginaDiferida*>(paginas_.at(static_cast<std::size_t>(k)));
+    return !diferida || diferida->hecha();
+}
+
+void TPanelPropiedades::construirPaginas() {
+    for (QWidget* pagina : paginas_)
+        if (auto* diferida = qobject_cast<TPaginaDiferida*>(pagina))
+            diferida->construir();
+    atomo_->capas();
+    isotopos_->vista();
+    masPropiedades_->aviso();
 }
 
 void TPanelPropiedades::crearIsotopos() {
@@ -318,15 +368,17 @@ void TPanelPropiedades::mostrarNuclido(int z, int a) {
     isotopos_->seleccionarNuclido(z, a);
 }
 
-void TPanelPropiedades::crearCajas() {
+void TPanelPropiedades::crearCajas(int k) {
     for (const CajaValor& c : kCajas) {
+        if (c.pagina != k)
+            continue;
         QWidget* pagina = paginas_[c.pagina];
         TPanel* p = caja(pagina, QString::fromLatin1(c.nombre), {c.x, c.y, c.ancho, 18});
         const ItemBuscador* fila = itemDeCampo(c.campo);
         const char* texto = fila ? fila->rotulo : c.rotulo;
         if (const QString nombre = nombreCaja(fila, texto, c.campo); !nombre.isEmpty())
             p->setAccessibleName(nombre);
-        cajasValor_.emplace_back(p, c.campo);
+        cajasValor_.push_back({p, c.campo, c.pagina});
         if (texto)
             rotulo(pagina, conUnidad(texto, c.campo),
                    {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
@@ -357,7 +409,9 @@ void TPanelPropiedades::crearGeneral() {
     SpeedButton1->setGeometry(kC1 + kAncho - 16, 48, 17, 18);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     conectar(SpeedButton1, &QToolButton::clicked, &TPanelPropiedades::SpeedButton1Click);
+}
 
+void TPanelPropiedades::crearFisica() {
     QWidget* fisica = paginas_[Fisica];
     rotulo(fisica, conUnidad(QT_TR_NOOP("Ionization Potentials (%1)"), &TElemento::EI1),
            {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
@@ -395,8 +449,8 @@ void TPanelPropiedades::crearElectronica() {
     }
 }
 
-void TPanelPropiedades::crearTextos() {
-    // Paragraphs of running text read best left-aligned, as their captions are.
+// Paragraphs of running text read best left-aligned, as their captions are.
+void TPanelPropiedades::crearHistoria() {
     const Qt::Alignment texto = Qt::AlignLeft;
     QWidget* historia = paginas_[Historia];
     rotuloIzquierda(historia, QT_TR_NOOP("Discovered by"), {4, 2, 302, 14});
@@ -404,6 +458,10 @@ void TPanelPropiedades::crearTextos() {
     rotuloIzquierda(historia, QT_TR_NOOP("Year"), {4, 94, 34, 14});
     rotuloIzquierda(historia, QT_TR_NOOP("Name origin"), {4, 114, 302, 14});
     POrigenNom = memo(historia, "POrigenNom", {4, 129, 302, 112}, texto);
+}
+
+void TPanelPropiedades::crearOtros() {
+    const Qt::Alignment texto = Qt::AlignLeft;
     QWidget* otros = paginas_[Otros];
     rotuloIzquierda(otros, QT_TR_NOOP("Uses"), {4, 2, 302, 14});
     PAplicacion = memo(otros, "PAplicacion", {4, 17, 302, 104}, texto);
@@ -426,41 +484,59 @@ void TPanelPropiedades::crearCristales() {
 // ---------------------------------------------------------------------------------------
 
 void TPanelPropiedades::mostrar(const TElemento& r, int n) {
+    mostrado_ = r;
+    hayMostrado_ = true;
     TituloPropiedades->SetCaption(QString::number(r.Numero) + " - " + nombreElemento(r) + " - " +
                                   desdeAnsi(r.Simbolo));
     PMasa2->SetCaption(desdeAnsi(pesoMostrado(r.Peso)));
-    PPeriodo->SetCaption(QString::number(r.Periodo));
-    PGrupo->SetCaption(QString::number(r.Grupo));
     PNombre->SetCaption(nombreElemento(r));
     Psimbolo->SetCaption(desdeAnsi(r.Simbolo));
     PNumero->SetCaption(QString::number(n));
-    for (const auto& [p, campo] : cajasValor_)
-        p->SetCaption(traducirValor(r.*campo));
-    mostrarTextos(r);
+    PDescripcion->setText(desdeAncho(Trim(r.Descripcion)));
+    for (int k = 0; k < kPaginas; ++k)
+        if (paginaHecha(k))
+            llenarPagina(k);
     mostrarCristal(r);
     if (glPageControl1->currentWidget() == isotopos_)
         isotopos_->mostrarElemento(n);
     if (glPageControl1->currentWidget() == masPropiedades_)
         masPropiedades_->mostrarElemento(n);
-    const QString tipo = textoTipoElemento(r);
-    if (!tipo.isEmpty())
-        Ptipoelemento->SetCaption(tipo);
-    if (const char* caracter = nombreCaracterMetalico(r.Estado))
-        pestado->SetCaption(traducirDato(caracter));
     mostrarElectrones(r);
     atomo_->mostrar(r);
 }
 
-void TPanelPropiedades::mostrarTextos(const TElemento& r) {
+void TPanelPropiedades::llenarPagina(int k) {
+    const TElemento& r = mostrado_;
+    for (const CajaMostrada& c : cajasValor_)
+        if (c.pagina == k)
+            c.caja->SetCaption(traducirValor(r.*c.campo));
     // Setting a memo's text empties it first; emptying it apart would lay it out once more.
     const auto llenarMemo = [](QTextEdit* m, const std::u16string& texto) {
         m->setPlainText(desdeAncho(unirCifrasYUnidades(Trim(texto))));
     };
-    llenarMemo(PPersonaje, r.Personaje);
-    llenarMemo(POrigenNom, r.OrigenNom);
-    llenarMemo(PAplicacion, r.Aplicacion);
-    llenarMemo(PObtencion, r.Obtencion);
-    PDescripcion->setText(desdeAncho(Trim(r.Descripcion)));
+    switch (k) {
+    case General: {
+        PPeriodo->SetCaption(QString::number(r.Periodo));
+        PGrupo->SetCaption(QString::number(r.Grupo));
+        // A kind or a state the core does not know leaves the one shown before.
+        const QString tipo = textoTipoElemento(r);
+        if (!tipo.isEmpty())
+            Ptipoelemento->SetCaption(tipo);
+        if (const char* caracter = nombreCaracterMetalico(r.Estado))
+            pestado->SetCaption(traducirDato(caracter));
+        break;
+    }
+    case Historia:
+        llenarMemo(PPersonaje, r.Personaje);
+        llenarMemo(POrigenNom, r.OrigenNom);
+        break;
+    case Otros:
+        llenarMemo(PAplicacion, r.Aplicacion);
+        llenarMemo(PObtencion, r.Obtencion);
+        break;
+    default:
+        break;
+    }
 }
 
 void TPanelPropiedades::mostrarCristal(const TElemento& r) {
@@ -478,22 +554,42 @@ void TPanelPropiedades::mostrarCristal(const TElemento& r) {
 }
 
 void TPanelPropiedades::mostrarElectrones(const TElemento& r) {
+    // Worked out even while the page is not made, so that a count that is no number fails
+    // here, as it does on the page, with the cells before it written.
+    const bool hecha = paginaHecha(Electronica);
     const std::string completa = obtenerConfiguracionElectronicaCompleta(Trim(r.EstrElect));
-    mconfeleccompleta->setPlainText(desdeAnsi(completa));
+    configuracionCompleta_ = desdeAnsi(completa);
+    if (hecha)
+        mconfeleccompleta->setPlainText(configuracionCompleta_);
     // By subshell letter first, as the cells are written in that order when one fails.
     for (char letra : {'s', 'd', 'p', 'f'}) {
         const auto k =
             static_cast<std::size_t>(std::find(kSubcapas, kSubcapas + 4, letra) - kSubcapas);
-        for (int capa = 0; capa < 7; ++capa)
-            celdas_[static_cast<std::size_t>(capa)][k]->SetCaption(
-                desdeAnsi(obtenerNumeroElectrones(static_cast<char>('1' + capa), letra, completa)));
+        for (std::size_t capa = 0; capa < textosCeldas_.size(); ++capa) {
+            QString& texto = textosCeldas_[capa][k];
+            texto =
+                desdeAnsi(obtenerNumeroElectrones(static_cast<char>('1' + capa), letra, completa));
+            if (hecha)
+                celdas_[capa][k]->SetCaption(texto);
+        }
     }
-    for (int capa = 0; capa < 7; ++capa) {
+    for (std::size_t capa = 0; capa < textosCeldas_.size(); ++capa) {
         int suma = 0;
-        for (TPanel* celda : celdas_[static_cast<std::size_t>(capa)])
-            if (!celda->Caption().isEmpty())
-                suma += StrToInt(aAnsi(celda->Caption()));
-        totales_[static_cast<std::size_t>(capa)]->SetCaption(QString::number(suma));
+        for (const QString& texto : textosCeldas_[capa])
+            if (!texto.isEmpty())
+                suma += StrToInt(aAnsi(texto));
+        textosTotales_[capa] = QString::number(suma);
+        if (hecha)
+            totales_[capa]->SetCaption(textosTotales_[capa]);
+    }
+}
+
+void TPanelPropiedades::llenarElectrones() {
+    mconfeleccompleta->setPlainText(configuracionCompleta_);
+    for (std::size_t capa = 0; capa < celdas_.size(); ++capa) {
+        for (std::size_t k = 0; k < 4; ++k)
+            celdas_[capa][k]->SetCaption(textosCeldas_[capa][k]);
+        totales_[capa]->SetCaption(textosTotales_[capa]);
     }
 }
 
@@ -527,12 +623,13 @@ void TPanelPropiedades::describirCajas() {
     const auto describir = [](TPanel* p) {
         p->setAccessibleDescription(tr("%1 of the element on show").arg(p->accessibleName()));
     };
-    for (const auto& par : cajasValor_)
-        if (par.first->accessibleDescription().isEmpty())
-            describir(par.first);
+    for (const CajaMostrada& c : cajasValor_)
+        if (c.caja->accessibleDescription().isEmpty())
+            describir(c.caja);
     for (TPanel* p : {PPeriodo, PGrupo, Ptipoelemento, pestado})
         describir(p);
-    for (std::size_t capa = 0; capa < celdas_.size(); ++capa) {
+    // The Electron page's cells, once it is made.
+    for (std::size_t capa = 0; capa < celdas_.size() && totales_[capa]; ++capa) {
         const char subcapas[] = "spdf";
         for (std::size_t k = 0; k < 4; ++k) {
             celdas_[capa][k]->setAccessibleName(

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element properties panel: the symbol box, the description, a title bar with the
 // buttons that step through the table, and five pages of values and the atom drawn, all showing one
-// record. Its buttons' choices end in elementoElegido.
+// record. Its buttons' choices end in elementoElegido. The pages other than the first make their
+// controls when first shown: until then they keep only what they are to show.
 #pragma once
 
 #include "controls/PanelTitulo.h"
@@ -23,6 +24,7 @@ namespace crisolan {
 class TFicha;
 class TPanel;
 class TPaginaAtomo;
+class TPaginaDiferida;
 class TPaginaIsotopos;
 class TPaginaPropiedades;
 
@@ -53,6 +55,8 @@ public:
     void mostrarNuclido(int z, int a);
     // The page of the further properties and the oxidation states.
     TPaginaPropiedades* paginaPropiedades() const;
+    // Every page's controls made now, as showing each of them would make them.
+    void construirPaginas();
 
     // Handlers of the panel's own buttons.
     void patrasClick();
@@ -63,6 +67,8 @@ public:
 
 signals:
     void elementoElegido(int n);
+    // A page's controls were just made: the window names them for screen readers.
+    void paginaConstruida(QWidget* pagina);
 
 private:
     template <class Emisor, class Senal>
@@ -71,14 +77,20 @@ private:
     void crearTitulo();
     void crearPaginas();
     void crearIsotopos();
-    void crearCajas();
+    // The controls of page k (General, Physical, ...), then filled with the element on show.
+    void crearPagina(int k);
+    void crearCajas(int pagina);
     void crearGeneral();
+    void crearFisica();
     void crearElectronica();
-    void crearTextos();
+    void crearHistoria();
+    void crearOtros();
     void crearCristales();
-    void mostrarTextos(const TElemento& r);
+    bool paginaHecha(int k) const;
+    void llenarPagina(int k);
     void mostrarCristal(const TElemento& r);
     void mostrarElectrones(const TElemento& r);
+    void llenarElectrones();
 
     TPanel* Panel = nullptr;
     TPaginaIsotopos* isotopos_ = nullptr;
@@ -98,6 +110,13 @@ private:
     QToolButton* SpeedButton1 = nullptr;
     QTabWidget* glPageControl1 = nullptr;
     std::array<QWidget*, 5> paginas_{};
+    // The record on show, for a page made after it was shown; none before the first.
+    TElemento mostrado_;
+    bool hayMostrado_ = false;
+    // The Electron page's texts, worked out with each element whether the page is made or not.
+    QString configuracionCompleta_;
+    std::array<std::array<QString, 4>, 7> textosCeldas_{};
+    std::array<QString, 7> textosTotales_{};
     TPanel* Ptipoelemento = nullptr;
     TPanel* pestado = nullptr;
     QTextEdit* PPersonaje = nullptr;
@@ -110,8 +129,13 @@ private:
     QWidget* Panel1 = nullptr; // holds the crystal pictures
     TPanel* PPeriodo = nullptr;
     TPanel* PGrupo = nullptr;
-    // The value boxes that show one field of the record as stored.
-    std::vector<std::pair<TPanel*, std::string TElemento::*>> cajasValor_;
+    // The value boxes that show one field of the record as stored, with their page.
+    struct CajaMostrada {
+        TPanel* caja;
+        std::string TElemento::*campo;
+        int pagina;
+    };
+    std::vector<CajaMostrada> cajasValor_;
 };
 
 } // namespace crisolan

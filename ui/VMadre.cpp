@@ -170,7 +170,13 @@ void TMadre::FormCreate() {
 
 void TMadre::leerTablas() {
     LlenarLista(ListaOrden, archivoDatos());
-    LlenarLista(ListaNumero, archivoDatos());
+    // The second table is read from the same file: the first one's copy is what reading it
+    // again gives, without opening and converting the file twice.
+    ListaNumero = ListaOrden;
+}
+
+void TMadre::construirDiferido() {
+    propiedades_->construirPaginas();
 }
 
 void TMadre::prepararTablas() {

@@ -51,6 +51,9 @@ public:
 
     // Start-up: both tables read from the data file, then sorted and shown.
     void FormCreate();
+    // What the window makes when first needed (the property pages other than the first), made
+    // now, as using it would make it.
+    void construirDiferido();
 
     // The data file every window created afterwards reads; crisolan.dat in the current
     // folder unless the command line names another.
@@ -189,6 +192,7 @@ private:
     void prepararTeclado();
     // Names and descriptions for screen readers (Accesibilidad.cpp).
     void nombrarParaLectores();
+    void nombrarEn(QWidget* raiz);
 
     QWidget* cliente_ = nullptr;
     TPanelTabla* tabla_ = nullptr;

@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -159,6 +160,48 @@ void BM_Suelo_CrearYPintar(benchmark::State& state) {
     crearYPintar(state, crearSuelo);
 }
 BENCHMARK(BM_Suelo_CrearYPintar)->Unit(benchmark::kMillisecond);
+
+// What the window makes when first needed, opened the first time in a window just shown and
+// painted: a property page (range(0) its index, 1 to 7) shown and painted, or one of the
+// windows of the Main menu (range(0): 0 the calculator, 1 the chart of nuclides, 2 the trends)
+// opened and painted. The nuclide and further properties files are read once a process: their
+// first reading goes to the first run, which --benchmark_repetitions shows apart.
+void BM_PrimeraVez_Pagina(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto madre = crearMadre();
+        pintarEntera(*madre);
+        QCoreApplication::processEvents();
+        auto* paginas = madre->findChild<QTabWidget*>(QStringLiteral("glPageControl1"));
+        state.ResumeTiming();
+        paginas->setCurrentIndex(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(paginas->grab());
+        cerrarSinMedir(state, madre);
+    }
+}
+BENCHMARK(BM_PrimeraVez_Pagina)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+
+void BM_PrimeraVez_Ventana(benchmark::State& state) {
+    const char* const ordenes[] = {"MolarMass1", "ChartOfNuclides1", "PlotProperties1"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto madre = crearMadre();
+        pintarEntera(*madre);
+        QCoreApplication::processEvents();
+        const int antes = static_cast<int>(QApplication::topLevelWidgets().size());
+        state.ResumeTiming();
+        madre->findChild<QAction*>(QString::fromLatin1(ordenes[state.range(0)]))->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != madre.get() && w->isVisible() && w->window() == w)
+                benchmark::DoNotOptimize(w->grab());
+        state.PauseTiming();
+        if (static_cast<int>(QApplication::topLevelWidgets().size()) <= antes)
+            state.SkipWithError("no window opened");
+        state.ResumeTiming();
+        cerrarSinMedir(state, madre);
+    }
+}
+BENCHMARK(BM_PrimeraVez_Ventana)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------
 // Answers to clicks on an open window

@@ -66,8 +66,13 @@ protected:
     // ... and checks that no error was reported on the way.
     void crearSinErrores();
 
+    // A control of a part the window makes when first needed is made, as using it would.
     template <class T> T* control(const QString& nombre) const {
         T* c = madre->findChild<T*>(nombre);
+        if (!c) {
+            madre->construirDiferido();
+            c = madre->findChild<T*>(nombre);
+        }
         EXPECT_NE(c, nullptr) << nombre.toStdString();
         return c;
     }

@@ -4,10 +4,10 @@
 // arrows step through the matches, Esc clears, and a query that cannot be read says so
 // beside the field without an error box.
 #include "FixtureMadre.h"
-#include "HablandoIdioma.h"
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
+#include "data/Idioma.h"
 #include "ui/Exportar.h"
 #include "ui/IdiomaVentana.h"
 #include "ui/TablaFichas.h"
@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace crisolan;
@@ -50,9 +51,13 @@ protected:
         ASSERT_NE(fichas, nullptr);
     }
 
+    // A text in a script no key gives (Chinese) comes from an input method, whole.
     void escribir(const QString& texto) const {
         campo->clear();
-        QTest::keyClicks(campo, texto);
+        if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x100; }))
+            QTest::keyClicks(campo, texto);
+        else
+            campo->setText(texto);
     }
 
     // A point inside tile n clear of its symbol and bevel, in the tiles' widget.
@@ -75,6 +80,14 @@ protected:
             else
                 EXPECT_EQ(rojo, 192) << n;
         }
+    }
+
+    std::set<int> brillan() const {
+        std::set<int> s;
+        for (int n = 1; n <= TipoLista::kElementos; ++n)
+            if (!ficha(n)->Atenuada())
+                s.insert(n);
+        return s;
     }
 
     QLineEdit* campo = nullptr;
@@ -173,55 +186,55 @@ TEST_F(BusquedaVentana, AnUnreadableQuerySaysSoBesideTheFieldAndDimsNothing) {
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
 
-// In every language the window speaks, a property named as its finder names it is a condition,
-// and a kind, block or state named as the legend names it is a word of the search, as the
-// field's hint says ("Dichte > 10", "\u5bc6\u5ea6 > 10", "\u5364\u7d20").
-class BusquedaEnIdioma : public BusquedaVentana, public testing::WithParamInterface<std::string> {
-protected:
-    void TearDown() override {
-        BusquedaVentana::TearDown();
-        hablar(kIdiomaOriginal);
+TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSpoken) {
+    escribir("density > 5");
+    const std::set<int> densos = brillan();
+    ASSERT_FALSE(densos.empty());
+    ASSERT_LT(densos.size(), static_cast<std::size_t>(TipoLista::kElementos));
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        if (std::string(idioma.codigo) == kIdiomaOriginal)
+            continue;
+        hablar(idioma.codigo);
+        const QString consulta = traducirDato("Density") + QStringLiteral(" > 5");
+        escribir(consulta);
+        EXPECT_NE(consulta, QStringLiteral("Density > 5")) << idioma.codigo;
+        EXPECT_EQ(brillan(), densos) << idioma.codigo << ' ' << consulta.toStdString();
     }
-    std::set<int> brillan() const {
-        std::set<int> r;
-        for (int n = 1; n <= TipoLista::kElementos; ++n)
-            if (!ficha(n)->Atenuada())
-                r.insert(n);
-        return r;
-    }
-};
-
-TEST_P(BusquedaEnIdioma, PropertiesKindsBlocksAndStatesAreNamedInTheLanguageSpoken) {
-    // The English query, and the catalogue's word it is made of with what follows it.
-    const struct {
-        const char* ingles;
-        const char* palabra;
-        const char* resto;
-    } casos[] = {{"density > 10", "Density", " > 10"},
-                 {"halogen", "Halogen", ""},
-                 {"noble gas", "Noble gas", ""},
-                 {"alkali metal", "Alkali metal", ""}};
-    std::vector<std::set<int>> enIngles;
-    for (const auto& caso : casos) {
-        escribir(QString::fromLatin1(caso.ingles));
-        enIngles.push_back(brillan());
-        ASSERT_FALSE(enIngles.back().empty()) << caso.ingles;
-        ASSERT_LT(enIngles.back().size(), todas().size()) << caso.ingles;
-    }
-    hablar(GetParam());
-    for (std::size_t k = 0; k < std::size(casos); ++k) {
-        const QString palabra = traducirDato(casos[k].palabra);
-        ASSERT_NE(palabra, QString::fromLatin1(casos[k].palabra));
-        // Typed through an input method, which gives the field whole characters, not keys.
-        campo->setText(palabra + QString::fromLatin1(casos[k].resto));
-        EXPECT_EQ(brillan(), enIngles[k])
-            << palabra.toStdString() << ": " << cuenta->text().toStdString();
-        // The English words still work in the language spoken.
-        escribir(QString::fromLatin1(casos[k].ingles));
-        EXPECT_EQ(brillan(), enIngles[k]) << casos[k].ingles;
-    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, BusquedaEnIdioma,
-                         testing::ValuesIn(fixtures::idiomasTraducidos()),
-                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+// In every language spoken, a kind, block or state named as the legend names it is a word of
+// the search, as the field's hint says ("\u5364\u7d20", "p \u533a", "\u6db2\u6001").
+TEST_F(BusquedaVentana, KindsAreTakenByTheNamesTheLegendGivesThemInEveryLanguageSpoken) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"halogen", "Halogen"}, {"noble gas", "Noble gas"}, {"alkali metal", "Alkali metal"}};
+    std::vector<std::set<int>> enIngles;
+    for (const auto& [ingles, leyenda] : casos) {
+        escribir(QString::fromLatin1(ingles));
+        enIngles.push_back(brillan());
+        ASSERT_FALSE(enIngles.back().empty()) << ingles;
+        ASSERT_LT(enIngles.back().size(), static_cast<std::size_t>(TipoLista::kElementos));
+    }
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        if (std::string(idioma.codigo) == kIdiomaOriginal)
+            continue;
+        hablar(idioma.codigo);
+        for (std::size_t k = 0; k < std::size(casos); ++k) {
+            const QString palabra = traducirDato(casos[k].second);
+            EXPECT_NE(palabra, QString::fromLatin1(casos[k].second)) << idioma.codigo;
+            escribir(palabra);
+            EXPECT_EQ(brillan(), enIngles[k]) << idioma.codigo << ' ' << palabra.toStdString()
+                                              << ": " << cuenta->text().toStdString();
+            // The English words still work in the language spoken.
+            escribir(QString::fromLatin1(casos[k].first));
+            EXPECT_EQ(brillan(), enIngles[k]) << idioma.codigo << ' ' << casos[k].first;
+        }
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}

@@ -198,6 +198,7 @@ TEST_F(Propiedades, TheShellsButtonOpensTheElectronPage) {
 // The captions name their units as the finder does; the texts are what the user reads.
 TEST_F(Propiedades, CaptionsNameTheUnitsOfTheirValues) {
     crearCon({});
+    madre->construirDiferido();
     QStringList rotulos;
     for (const QLabel* l : control<QWidget>("PanelPropiedades")->findChildren<QLabel*>())
         rotulos << l->text();

@@ -29,6 +29,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -322,6 +323,27 @@ TEST_P(EnCadaIdioma, NoTextOfTheMainWindowIsLeftInEnglish) {
     }
     dejados.removeDuplicates();
     EXPECT_TRUE(dejados.isEmpty()) << dejados.join('\n').toStdString();
+}
+
+// The finder's list by name holds each element's name as the language writes it, once, in
+// that language's alphabetical order: Cyrillic and Chinese names came out as question marks.
+TEST_P(EnCadaIdioma, TheFinderListsTheLanguagesNamesInItsAlphabeticalOrder) {
+    control<QComboBox>("Combolistar")->setCurrentIndex(1);
+    const auto* lista = control<QListWidget>("ListaEnOrden");
+    ASSERT_EQ(lista->count(), TipoLista::kElementos);
+    QStringList esperados;
+    for (const std::string& nombre : fixtures::nombresDe(GetParam()).nombre)
+        esperados << QString::fromStdString(nombre);
+    QStringList mostrados;
+    for (int i = 0; i < lista->count(); ++i)
+        mostrados << lista->item(i)->text();
+    QCollator orden{QLocale(QString::fromStdString(GetParam()))};
+    for (int i = 1; i < mostrados.size(); ++i)
+        EXPECT_LE(orden.compare(mostrados[i - 1], mostrados[i]), 0)
+            << mostrados[i - 1].toStdString() << " before " << mostrados[i].toStdString();
+    esperados.sort();
+    mostrados.sort();
+    EXPECT_EQ(mostrados, esperados);
 }
 
 TEST_P(EnCadaIdioma, NoTextOfTheDialogsIsLeftInEnglish) {
