@@ -51,10 +51,11 @@ protected:
         ASSERT_NE(fichas, nullptr);
     }
 
-    // A text in a script no key gives (Chinese) comes from an input method, whole.
+    // A text with letters no key of the test's keyboard gives ("\u00e9", Cyrillic, Chinese) comes
+    // from an input method, whole.
     void escribir(const QString& texto) const {
         campo->clear();
-        if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x100; }))
+        if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; }))
             QTest::keyClicks(campo, texto);
         else
             campo->setText(texto);
