@@ -211,10 +211,6 @@ TipoColor tipoDe(const TElemento& r, int n) {
     }
 }
 
-bool esTemperatura(const ItemBuscador& item) {
-    return item.campo == &TElemento::PtoFusion || item.campo == &TElemento::PtoEbull;
-}
-
 // The legend's name of category k of `modo` in the window's language, as one more phrase.
 void anadirTraducida(std::vector<Frase>& f, const ContextoBusqueda& c, ModoColor modo, int k,
                      const Condicion& condicion) {
@@ -325,23 +321,25 @@ bool leerCifra(const Pieza& p, double& valor, std::u16string& resto) {
     return true;
 }
 
-// The figure a unit gives, in the unit the finder shows the property in; false when the
-// unit is not one of the property's.
-bool enUnidadMostrada(const ItemBuscador& item, const std::string& unidad, double& valor) {
-    if (esTemperatura(item)) {
-        if (unidad.empty() || unidad == "c")
-            return true;
-        if (unidad == "k") {
-            valor -= kCeroCelsius;
-            return true;
-        }
-        if (unidad == "f") {
-            valor = (valor - 32) * 5 / 9;
-            return true;
-        }
-        return false;
+// The figure written in `unidad` (folded; "" for none, which is the unit the property is
+// shown in) in the property's stored unit, which its values are compared in; false, and the
+// figure as it was, when the unit is not one of the property's.
+bool enUnidadGuardada(const ItemBuscador& item, const std::string& unidad,
+                      const EleccionUnidades& mostradas, double& valor) {
+    if (!item.unidad)
+        return unidad.empty();
+    if (unidad.empty() || unidad == plegado(ansiAUtf8(unidadItem(item, mostradas)))) {
+        valor = deUnidadItem(item, valor, mostradas);
+        return true;
     }
-    return unidad.empty() || (item.unidad && unidad == plegado(ansiAUtf8(item.unidad)));
+    if (unidad == plegado(ansiAUtf8(item.unidad)))
+        return true;
+    // Any other unit of the same quantity ("77 F" in a window that shows kelvin).
+    const std::optional<EleccionUnidades> escrita = leerEleccion(unidad);
+    if (!escrita || !eligeUnidad(*escrita, item.magnitud))
+        return false;
+    valor = deUnidadItem(item, valor, *escrita);
+    return true;
 }
 
 class Lector {
@@ -486,7 +484,7 @@ private:
                 CRISOLAN_PLANTILLA("Busqueda", "a number is expected after '%1' at %2"), antes)};
         ++i_;
         if (!resto.empty()) {
-            if (!enUnidadMostrada(item, plegado(resto), valor))
+            if (!enUnidadGuardada(item, plegado(resto), c_.unidades, valor))
                 throw Fallo{
                     conLugar(CRISOLAN_PLANTILLA("Busqueda", "unit '%1' at %2 does not fit %3"), *p,
                              {nombreMostrado(item)})};
@@ -495,8 +493,11 @@ private:
         // A unit as a word of its own is taken when it is the property's; any other word is
         // the next condition.
         if (const Pieza* u = pieza(i_); ultima && u && !u->signo && !u->plegado.empty() &&
-                                        enUnidadMostrada(item, u->plegado, valor))
+                                        enUnidadGuardada(item, u->plegado, c_.unidades, valor)) {
             ++i_;
+            return valor;
+        }
+        enUnidadGuardada(item, {}, c_.unidades, valor);
         return valor;
     }
 

@@ -8,12 +8,13 @@
 //   - a state at the temperature given ("solid", "liquid", "gas");
 //   - a finder property compared with a number, in the unit the finder shows it in ("melting
 //     point < 30 °C", "density > 10", "electronegativity 2..3", both ends within the range);
-//     a temperature may also be written in K or °F.
+//     a number may also be written in another unit of its quantity ("< 300 K", "> 500 kJ/mol").
 // Case and accents do not count. A Spanish window takes the Spanish words as well.
 #pragma once
 
 #include "data/Buscador.h"
 #include "data/Mensaje.h"
+#include "data/Unidades.h"
 #include "data/UnitLista.h"
 
 #include <array>
@@ -30,7 +31,9 @@ class TablaIsotopos;
 struct ContextoBusqueda {
     const TipoLista* porNumero = nullptr; // element n at position n
     double kelvin = 298.15;               // the temperature the states are taken at
-    bool espanol = false;                 // the search's words in Spanish too
+    bool espanol = false;                 // names in Spanish, Spanish words too
+    // The units the window shows values in: a number typed without a unit is in these.
+    EleccionUnidades unidades = eleccionUnidades();
     // A finder property's name in the window's language (UTF-8), taken beside the English
     // one; unset or "" for none.
     std::function<std::string(const ItemBuscador&)> nombreTraducido;

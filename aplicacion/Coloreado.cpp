@@ -133,7 +133,8 @@ bool valorColor(const ItemBuscador& item, const TElemento& r, int n, double& v) 
         return true;
     }
     try {
-        return valorPunto(item, r, n, v) && std::isfinite(v);
+        // The stored values: the colours stay whatever the units shown.
+        return valorPunto(item, r, n, v, EleccionUnidades{}) && std::isfinite(v);
     } catch (const EConvertError&) {
         return false; // this element only goes without colour
     }
@@ -149,9 +150,11 @@ struct ValoresColor {
     std::array<std::string, TipoLista::kElementos + 1> detalles{};
 };
 
-// The heat map over `v`; `ordinal`: the numbers are ranks, always on a linear scale.
+// The heat map over `v`; `ordinal`: the numbers are ranks, always on a linear scale. The
+// colours follow the stored values, which a change of units leaves in the same order; the
+// legend's ends are told in the units chosen, as `mostrar` gives them.
 void colorearValores(Coloreado& c, const ValoresColor& v, std::string titulo, std::string unidad,
-                     bool ordinal) {
+                     bool ordinal, const CambioUnidad& mostrar = {}) {
     std::vector<double> conValor;
     for (int n = 1; n <= TipoLista::kElementos; ++n)
         if (v.hay[static_cast<std::size_t>(n)])
@@ -165,8 +168,8 @@ void colorearValores(Coloreado& c, const ValoresColor& v, std::string titulo, st
     l.unidad = std::move(unidad);
     l.logaritmica = rango.escala == Escala::Logaritmica;
     if (!conValor.empty()) {
-        l.minimo = textoCifra(rango.minimo);
-        l.maximo = textoCifra(rango.maximo);
+        l.minimo = textoCifra(rango.minimo * mostrar.factor + mostrar.cero);
+        l.maximo = textoCifra(rango.maximo * mostrar.factor + mostrar.cero);
     }
     entradasDe({kSinDato}, l);
     if (rango.cerosAparte)
@@ -196,18 +199,21 @@ void colorearValores(Coloreado& c, const ValoresColor& v, std::string titulo, st
 void colorearPropiedad(Coloreado& c, const TipoLista& porNumero, const ItemBuscador& item) {
     ValoresColor v;
     const bool ordinal = porNumeroAtomico(item);
-    const std::string unidad = ordinal || !item.unidad ? "" : item.unidad;
+    const std::string unidad = ordinal ? "" : unidadItem(item);
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const auto i = static_cast<std::size_t>(n);
         v.hay[i] = valorColor(item, porNumero[n], n, v.valores[i]);
         if (v.hay[i] && !ordinal) {
-            v.detalles[i] = Trim(porNumero[n].*item.campo);
+            v.detalles[i] = valorItem(item, Trim(porNumero[n].*item.campo));
             v.textos[i] = valorConUnidad(v.detalles[i], unidad);
         } else if (v.hay[i]) {
             v.textos[i] = std::to_string(n);
         }
     }
-    colorearValores(c, v, ordinal ? "Atomic number" : item.texto, unidad, ordinal);
+    const CambioUnidad mostrar = ordinal || !item.unidad
+                                     ? CambioUnidad{}
+                                     : cambioUnidad(item.magnitud, ansiAUtf8(item.unidad));
+    colorearValores(c, v, ordinal ? "Atomic number" : item.texto, unidad, ordinal, mostrar);
 }
 
 void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) {
@@ -240,7 +246,7 @@ void colorearDescubrimiento(Coloreado& c, const TipoLista& porNumero, int agno) 
 Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_t columna) {
     const ColumnaPropiedad& columnaDe = kColumnasPropiedades.at(columna);
     // The legend and the hints are written in Windows-1252, as the data file's texts are.
-    const std::string unidad = utf8AAnsi(columnaDe.unidad);
+    const std::string unidad = utf8AAnsi(unidadColumna(columnaDe));
     ValoresColor v;
     for (int n = 1; n <= TipoLista::kElementos; ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -248,14 +254,16 @@ Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_
         v.hay[i] = valor.dado;
         v.valores[i] = valor.valor;
         if (valor.dado) {
-            std::string texto = valor.texto;
+            std::string texto =
+                textoEnUnidadConPunto(valor.texto, columnaDe.magnitud, columnaDe.unidad);
             separadorNacional(texto);
             v.detalles[i] = texto;
             v.textos[i] = texto + ' ' + unidad;
         }
     }
     Coloreado c;
-    colorearValores(c, v, columnaDe.etiqueta, unidad, false);
+    colorearValores(c, v, columnaDe.etiqueta, unidad, false,
+                    cambioUnidad(columnaDe.magnitud, columnaDe.unidad));
     return c;
 }
 
@@ -365,7 +373,10 @@ Coloreado colorear(ModoColor modo, const TipoLista& porNumero, const ItemBuscado
     case ModoColor::Estado: {
         entradasDe(kEstados, c.leyenda);
         c.leyenda.conCuentas = true;
-        const std::string grados = FloatToStr(std::round(kelvin * 100) / 100) + " K";
+        // In the unit the temperature field shows, kelvin as stored.
+        const double t = aUnidadMostrada(kelvin, Magnitud::Temperatura, "K");
+        const std::string grados = FloatToStr(std::round(t * 100) / 100) + ' ' +
+                                   utf8AAnsi(unidadMostrada(Magnitud::Temperatura, "K"));
         c.leyenda.titulo = "At " + grados;
         porCategoria(c, kEstados,
                      [&](int n) { return estadoA(puntosDeCambio(porNumero[n]), kelvin); });

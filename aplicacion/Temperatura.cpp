@@ -17,12 +17,11 @@ char minuscula(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The unit at the end of the text, cut off it; kelvin when none is written. `abierta` tells
-// a degree sign with no letter after it yet.
+// The unit at the end of the text, cut off it; `unidad` as it was when none is written.
+// `abierta` tells a degree sign with no letter after it yet.
 void cortarUnidad(std::string_view& t, Unidad& unidad, bool& abierta) {
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
         t.remove_suffix(1);
-    unidad = Unidad::Kelvin;
     abierta = false;
     if (t.empty())
         return;
@@ -46,14 +45,42 @@ void cortarUnidad(std::string_view& t, Unidad& unidad, bool& abierta) {
     abierta = grados && !esLetra;
 }
 
+double aKelvin(double valor, Unidad unidad) {
+    if (unidad == Unidad::Celsius)
+        return valor + kCeroCelsius;
+    if (unidad == Unidad::Fahrenheit)
+        return (valor - 32) * 5 / 9 + kCeroCelsius;
+    return valor;
+}
+
+double deKelvin(double kelvin, Unidad unidad) {
+    if (unidad == Unidad::Celsius)
+        return kelvin - kCeroCelsius;
+    if (unidad == Unidad::Fahrenheit)
+        return (kelvin - kCeroCelsius) * 9 / 5 + 32;
+    return kelvin;
+}
+
+Unidad unidadDe(UnidadTemperatura u) {
+    return u == UnidadTemperatura::Celsius      ? Unidad::Celsius
+           : u == UnidadTemperatura::Fahrenheit ? Unidad::Fahrenheit
+                                                : Unidad::Kelvin;
+}
+
 } // namespace
 
 NumeroEscrito leerTemperatura(std::string_view texto, double minimoK, double maximoK) {
+    return leerTemperaturaEn(texto, minimoK, maximoK, UnidadTemperatura::Kelvin);
+}
+
+NumeroEscrito leerTemperaturaEn(std::string_view texto, double minimo, double maximo,
+                                UnidadTemperatura enQue) {
+    const Unidad campo = unidadDe(enQue);
     std::string_view numero = texto;
-    Unidad unidad = Unidad::Kelvin;
+    Unidad unidad = campo;
     bool abierta = false;
     cortarUnidad(numero, unidad, abierta);
-    // The number alone, unbounded: the range is the kelvin one, applied once converted.
+    // The number alone, unbounded: the range is the field's, applied once converted.
     NumeroEscrito r = leerNumeroEscrito(numero, -HUGE_VAL, HUGE_VAL);
     if (r.estado != EstadoNumero::Completo)
         return r;
@@ -61,14 +88,18 @@ NumeroEscrito leerTemperatura(std::string_view texto, double minimoK, double max
         r.estado = EstadoNumero::Incompleto;
         return r;
     }
-    double k = r.valor;
-    if (unidad == Unidad::Celsius)
-        k = r.valor + kCeroCelsius;
-    else if (unidad == Unidad::Fahrenheit)
-        k = (r.valor - 32) * 5 / 9 + kCeroCelsius;
-    r.valor = std::clamp(k, minimoK, maximoK);
-    r.fueraDeRango = r.valor != k;
+    const double v = unidad == campo ? r.valor : deKelvin(aKelvin(r.valor, unidad), campo);
+    r.valor = std::clamp(v, minimo, maximo);
+    r.fueraDeRango = r.valor != v;
     return r;
+}
+
+double temperaturaEn(double kelvin, UnidadTemperatura unidad) {
+    return deKelvin(kelvin, unidadDe(unidad));
+}
+
+double kelvinDe(double valor, UnidadTemperatura unidad) {
+    return aKelvin(valor, unidadDe(unidad));
 }
 
 double kelvinDePaso(int paso, int pasos, double maximoK) {

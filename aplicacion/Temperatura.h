@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/NumeroEscrito.h"
+#include "data/Unidades.h"
 
 #include <string_view>
 
@@ -16,6 +17,14 @@ namespace crisolan {
 // brought into [minimoK, maximoK]. A number followed by a degree sign alone, or by an
 // unfinished unit, is Incompleto.
 NumeroEscrito leerTemperatura(std::string_view texto, double minimoK, double maximoK);
+// The same for a field in another unit (Datos is kelvin): a number without a unit is in
+// it, and so are `valor` and the range.
+NumeroEscrito leerTemperaturaEn(std::string_view texto, double minimo, double maximo,
+                                UnidadTemperatura enQue);
+
+// A temperature from kelvin into the unit and back (Datos is kelvin).
+double temperaturaEn(double kelvin, UnidadTemperatura unidad);
+double kelvinDe(double valor, UnidadTemperatura unidad);
 
 // The slider's scale from 0 to `maximoK` over the positions 0 to `pasos`: even in the
 // logarithm of (1 + T/K), so that room temperature and the boiling of nitrogen lie far

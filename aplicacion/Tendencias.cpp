@@ -2,6 +2,7 @@
 #include "aplicacion/Tendencias.h"
 
 #include "chemistry/Clasificacion.h"
+#include "data/Conversiones.h"
 #include "data/Propiedades.h"
 #include "data/Utf8.h"
 
@@ -32,6 +33,7 @@ std::vector<PropiedadTrazable> crearLista() {
         p.etiqueta = item.etiqueta;
         p.contexto = "Ficha";
         p.unidad = item.unidad ? ansiAUtf8(item.unidad) : std::string();
+        p.magnitud = item.magnitud;
         // The conductivity runs from a few hundredths to some sixty MS/m.
         p.logaritmica = item.campo == &TElemento::CElectrica;
         lista.push_back(std::move(p));
@@ -39,7 +41,7 @@ std::vector<PropiedadTrazable> crearLista() {
     for (std::size_t k = 0; k < kColumnasPropiedades.size(); ++k) {
         const ColumnaPropiedad& c = kColumnasPropiedades[k];
         lista.push_back({PropiedadTrazable::Origen::Extra, static_cast<int>(k), c.etiqueta,
-                         "PropiedadesExtra", c.unidad, abarcaDecadas(c.clave)});
+                         "PropiedadesExtra", c.unidad, abarcaDecadas(c.clave), c.magnitud});
     }
     return lista;
 }
@@ -51,6 +53,23 @@ std::optional<double> trazado(double v, bool logaritmo) {
     if (!(v > 0))
         return std::nullopt;
     return std::log10(v);
+}
+
+std::optional<double> valorGuardado(const PropiedadTrazable& p, const TElemento& r,
+                                    const TablaPropiedades& extra) {
+    switch (p.origen) {
+    case PropiedadTrazable::Origen::Numero:
+        return r.Numero;
+    case PropiedadTrazable::Origen::Tabla: {
+        const int k = indiceValor(kItems.at(static_cast<std::size_t>(p.indice)).campo);
+        return k < 0 ? std::nullopt : valorDe(r, k).numero();
+    }
+    case PropiedadTrazable::Origen::Extra: {
+        const ValorPropiedad& v = extra.de(r.Numero).valores.at(static_cast<std::size_t>(p.indice));
+        return v.dado ? std::optional<double>(v.valor) : std::nullopt;
+    }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,21 +87,26 @@ int indicePropiedad(const std::string& etiqueta) {
     return -1;
 }
 
+std::string unidadTrazable(const PropiedadTrazable& p) {
+    return unidadMostrada(p.magnitud, p.unidad);
+}
+
 std::optional<double> valorTrazable(const PropiedadTrazable& p, const TElemento& r,
                                     const TablaPropiedades& extra) {
-    switch (p.origen) {
-    case PropiedadTrazable::Origen::Numero:
-        return r.Numero;
-    case PropiedadTrazable::Origen::Tabla: {
-        const int k = indiceValor(kItems.at(static_cast<std::size_t>(p.indice)).campo);
-        return k < 0 ? std::nullopt : valorDe(r, k).numero();
-    }
-    case PropiedadTrazable::Origen::Extra: {
-        const ValorPropiedad& v = extra.de(r.Numero).valores.at(static_cast<std::size_t>(p.indice));
-        return v.dado ? std::optional<double>(v.valor) : std::nullopt;
-    }
-    }
-    return std::nullopt;
+    const std::optional<double> v = valorGuardado(p, r, extra);
+    if (!v || !eligeUnidad(eleccionUnidades(), p.magnitud))
+        return v;
+    // Rounded as the card shows it, from the stored text's digits.
+    const std::string* texto = nullptr;
+    if (p.origen == PropiedadTrazable::Origen::Tabla)
+        texto = &(r.*kItems.at(static_cast<std::size_t>(p.indice)).campo);
+    else if (p.origen == PropiedadTrazable::Origen::Extra)
+        texto = &extra.de(r.Numero).valores.at(static_cast<std::size_t>(p.indice)).texto;
+    const std::optional<double> redondeado =
+        texto ? numeroEnUnidad(Trim(*texto), p.magnitud, p.unidad,
+                               p.origen == PropiedadTrazable::Origen::Extra)
+              : std::nullopt;
+    return redondeado ? redondeado : aUnidadMostrada(*v, p.magnitud, p.unidad);
 }
 
 bool enSubconjunto(const TElemento& r, const Subconjunto& s) {

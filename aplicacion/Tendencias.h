@@ -21,9 +21,13 @@ struct PropiedadTrazable {
     int indice = 0;           // into kItems (Tabla) or kColumnasPropiedades (Extra)
     std::string etiqueta;     // English, UTF-8
     const char* contexto;     // the label's translation context
-    std::string unidad;       // UTF-8; empty when the property has none
+    std::string unidad;       // UTF-8, as stored; empty when the property has none
     bool logaritmica = false; // values that span decades: a log axis suits them first
+    Magnitud magnitud = Magnitud::Ninguna;
 };
+
+// The property's unit (UTF-8) in the units chosen, which valorTrazable gives values in.
+std::string unidadTrazable(const PropiedadTrazable& p);
 
 // Every plottable property: the atomic number, the finder's in its order, then the further
 // ones in the file's.
@@ -31,7 +35,8 @@ const std::vector<PropiedadTrazable>& propiedadesTrazables();
 // The index of the property labelled `etiqueta` (English), or -1.
 int indicePropiedad(const std::string& etiqueta);
 
-// The property's value for element `r`; nothing when the source gives none.
+// The property's value for element `r` in the units chosen; nothing when the source gives
+// none.
 std::optional<double> valorTrazable(const PropiedadTrazable& p, const TElemento& r,
                                     const TablaPropiedades& extra);
 

@@ -85,7 +85,7 @@ std::vector<EntradaRanking> listar(const ItemBuscador& item, const TipoLista& ta
             break;
         case ReglaLista::Valor:
             if (!valorDe(r, valor).sinValor())
-                entradas.push_back({i, r.*item.campo});
+                entradas.push_back({i, valorItem(item, r.*item.campo)});
             break;
         }
     }
@@ -101,7 +101,8 @@ int filaDePosicion(int cuenta, int posicion) {
     return posicion < primera ? -1 : posicion - primera;
 }
 
-bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double& y) {
+bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double& y,
+                const EleccionUnidades& eleccion) {
     switch (item.puntos) {
     case ReglaPuntos::Ninguno:
         return false;
@@ -114,13 +115,13 @@ bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double
         if (v.sinValor())
             return false;
         if (const auto n = v.numero()) {
-            y = *n;
+            y = aUnidadItem(item, *n, eleccion);
             return true;
         }
         // No number: the conversion fails on the text as cleaned, with its own error.
         std::string texto = r.*item.campo;
         limpiarValor(texto, limpiezaDe(item.campo));
-        y = StrToFloat(texto);
+        y = aUnidadItem(item, StrToFloat(texto), eleccion);
         return true;
     }
     }

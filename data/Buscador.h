@@ -40,8 +40,10 @@ std::vector<EntradaRanking> listar(const ItemBuscador& item, const TipoLista& ta
 int posicionDeFila(int cuenta, int fila);
 int filaDePosicion(int cuenta, int posicion);
 
-// The value the chart plots for element `r` at atomic number `numero`; false when it has
-// none. Throws EConvertError for a value text that is not a number once cleaned.
-bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double& y);
+// The value the chart plots for element `r` at atomic number `numero`, in the units
+// `eleccion` chooses; false when it has none. Throws EConvertError for a value text that is
+// not a number once cleaned.
+bool valorPunto(const ItemBuscador& item, const TElemento& r, int numero, double& y,
+                const EleccionUnidades& eleccion = eleccionUnidades());
 
 } // namespace crisolan

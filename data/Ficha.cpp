@@ -23,7 +23,8 @@ using Campo = std::string TElemento::*;
 struct Linea {
     const char* etiqueta;
     std::function<std::string(const TElemento&)> valor;
-    std::string unidad; // Windows-1252; empty: no unit
+    // The property whose unit, in the units chosen, the value is shown in; nullptr: no unit.
+    const ItemBuscador* medida;
 };
 
 std::function<std::string(const TElemento&)> texto(Campo campo) {
@@ -45,8 +46,8 @@ std::function<std::string(const TElemento&)> nombreDe(const char* (*nombre)(cons
 Linea propiedad(Campo campo) {
     const ItemBuscador& p = *itemDeCampo(campo);
     if (!campo)
-        return {p.etiqueta, [](const TElemento& r) { return std::to_string(r.Numero); }, {}};
-    return {p.etiqueta, texto(campo), p.unidad ? p.unidad : ""};
+        return {p.etiqueta, [](const TElemento& r) { return std::to_string(r.Numero); }, nullptr};
+    return {p.etiqueta, texto(campo), &p};
 }
 
 const std::vector<Linea>& lineas() {
@@ -85,7 +86,7 @@ const std::vector<Linea>& lineas() {
         propiedad(&TElemento::RCovalente),
         // Measured as the atomic radius is, though no finder item ranks by it.
         {QT_TRANSLATE_NOOP("Ficha", "Ionic radius"), texto(&TElemento::Rionico),
-         unidadDeCampo(&TElemento::Ratomico)},
+         medidaDeCampo(&TElemento::Rionico)},
         propiedad(&TElemento::Volumen),
         propiedad(&TElemento::CEspecific),
         propiedad(&TElemento::CVaporiza),
@@ -170,8 +171,10 @@ std::vector<Propiedad> propiedadesElemento(const TElemento& r) {
     propiedades.reserve(lineas().size());
     for (const Linea& linea : lineas()) {
         Propiedad p{linea.etiqueta, linea.valor(r), {}};
-        if (!falta(p.valor))
-            p.unidad = ansiAUtf8(linea.unidad);
+        if (linea.medida && !falta(p.valor)) {
+            p.valor = valorItem(*linea.medida, p.valor);
+            p.unidad = ansiAUtf8(unidadItem(*linea.medida));
+        }
         propiedades.push_back(std::move(p));
     }
     return propiedades;

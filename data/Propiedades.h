@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/Traducible.h"
+#include "data/Unidades.h"
 #include "data/UnitLista.h"
 
 #include <array>
@@ -38,6 +39,8 @@ struct ItemBuscador {
     // The box's name for screen readers where no caption of its own gives it
     // ("crisolan::TMadre"); nullptr: its caption is its name.
     const char* lector;
+    // What the value measures: a choice of units (data/Unidades.h) shows it in another unit.
+    Magnitud magnitud;
 };
 
 constexpr int kNumeroItems = 21;
@@ -46,32 +49,58 @@ extern const std::array<ItemBuscador, kNumeroItems> kItems;
 // The item that shows field `campo`, or nullptr.
 const ItemBuscador* itemDeCampo(std::string TElemento::*campo);
 
-// The unit of field `campo` as the finder labels it, or "" when no item shows that field.
-std::string unidadDeCampo(std::string TElemento::*campo);
+// The item whose unit field `campo` is shown in: the one that shows it, or for the ionic
+// radius the atomic radius's, which is measured alike; nullptr for none.
+const ItemBuscador* medidaDeCampo(std::string TElemento::*campo);
+
+// The item's unit (Windows-1252) and one of its value texts in the units chosen; "" for an
+// item without a unit.
+std::string unidadItem(const ItemBuscador& item,
+                       const EleccionUnidades& eleccion = eleccionUnidades());
+std::string valorItem(const ItemBuscador& item, const std::string& texto,
+                      const EleccionUnidades& eleccion = eleccionUnidades());
+// The item's value as a number, from its stored unit into the chosen one and back.
+double aUnidadItem(const ItemBuscador& item, double valor,
+                   const EleccionUnidades& eleccion = eleccionUnidades());
+double deUnidadItem(const ItemBuscador& item, double valor,
+                    const EleccionUnidades& eleccion = eleccionUnidades());
 
 // The properties read from crisolan-properties.dat, which the data file has no columns for.
 struct ColumnaPropiedad {
     const char* clave;    // the column's name in the file's column line
     const char* etiqueta; // English; translated in the context "PropiedadesExtra"
-    const char* unidad;   // UTF-8
+    const char* unidad;   // UTF-8, as stored
+    Magnitud magnitud;
 };
+
+// The column's unit (UTF-8) in the units chosen.
+inline std::string unidadColumna(const ColumnaPropiedad& columna,
+                                 const EleccionUnidades& eleccion = eleccionUnidades()) {
+    return unidadMostrada(columna.magnitud, columna.unidad, eleccion);
+}
 
 // The numeric columns, in the file's order after the atomic number.
 inline constexpr std::array<ColumnaPropiedad, 10> kColumnasPropiedades = {{
-    {"electron_affinity_eV", QT_TRANSLATE_NOOP("PropiedadesExtra", "Electron affinity"), "eV"},
-    {"vdw_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Van der Waals radius"), "pm"},
+    {"electron_affinity_eV", QT_TRANSLATE_NOOP("PropiedadesExtra", "Electron affinity"), "eV",
+     Magnitud::Energia},
+    {"vdw_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Van der Waals radius"), "pm",
+     Magnitud::Longitud},
     {"abundance_crust_mg_kg", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in the crust"),
-     "mg/kg"},
-    {"abundance_sea_mg_L", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in sea water"), "mg/L"},
-    {"critical_temperature_K", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical temperature"), "K"},
-    {"critical_pressure_MPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical pressure"), "MPa"},
+     "mg/kg", Magnitud::Ninguna},
+    {"abundance_sea_mg_L", QT_TRANSLATE_NOOP("PropiedadesExtra", "Abundance in sea water"), "mg/L",
+     Magnitud::Ninguna},
+    {"critical_temperature_K", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical temperature"), "K",
+     Magnitud::Temperatura},
+    {"critical_pressure_MPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Critical pressure"), "MPa",
+     Magnitud::Ninguna},
     {"triple_point_temperature_K",
-     QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point temperature"), "K"},
+     QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point temperature"), "K", Magnitud::Temperatura},
     {"triple_point_pressure_kPa", QT_TRANSLATE_NOOP("PropiedadesExtra", "Triple point pressure"),
-     "kPa"},
+     "kPa", Magnitud::Ninguna},
     {"dipole_polarizability_bohr3", QT_TRANSLATE_NOOP("PropiedadesExtra", "Dipole polarizability"),
-     "bohr\u00b3"},
-    {"metallic_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Metallic radius"), "pm"},
+     "bohr\u00b3", Magnitud::Ninguna},
+    {"metallic_radius_pm", QT_TRANSLATE_NOOP("PropiedadesExtra", "Metallic radius"), "pm",
+     Magnitud::Longitud},
 }};
 
 // Every property's name in English (UTF-8) as the command line lists them: the data file's

@@ -268,8 +268,10 @@ std::vector<Propiedad> lineasPropiedadesExtra(const PropiedadesDeElemento& p) {
     std::vector<Propiedad> lineas;
     for (std::size_t k = 0; k < kColumnasPropiedades.size(); ++k) {
         const ValorPropiedad& v = p.valores[k];
-        lineas.push_back({kColumnasPropiedades[k].etiqueta, v.dado ? v.texto : "--",
-                          v.dado ? kColumnasPropiedades[k].unidad : ""});
+        const ColumnaPropiedad& c = kColumnasPropiedades[k];
+        lineas.push_back({c.etiqueta,
+                          v.dado ? textoEnUnidadConPunto(v.texto, c.magnitud, c.unidad) : "--",
+                          v.dado ? unidadColumna(c) : ""});
     }
     lineas.push_back({kEtiquetaOxidacion, textoOxidacion(p.oxidacion), ""});
     return lineas;
@@ -301,10 +303,17 @@ std::vector<FilaRanking> filasRankingPropiedad(const TablaPropiedades& propiedad
         const ValorPropiedad& v = propiedades.de(r.Numero).valores.at(columna);
         if (!v.dado)
             continue;
-        std::string mostrado = v.texto;
+        const ColumnaPropiedad& c = kColumnasPropiedades[columna];
+        std::string mostrado = textoEnUnidadConPunto(v.texto, c.magnitud, c.unidad);
+        const bool cambia = mostrado != v.texto;
         separadorNacional(mostrado);
+        // The value rounded as shown: the conversion's own digits say more than the data.
+        const double valor =
+            cambia
+                ? numeroDelTexto(mostrado).value_or(aUnidadMostrada(v.valor, c.magnitud, c.unidad))
+                : v.valor;
         filas.push_back({0, r.Numero, ansiAUtf8(Trim(r.Simbolo)), ansiAUtf8(Trim(r.Nombre)), true,
-                         v.valor, kColumnasPropiedades[columna].unidad, mostrado});
+                         valor, unidadColumna(c), mostrado});
     }
     std::sort(filas.begin(), filas.end(), [](const FilaRanking& a, const FilaRanking& b) {
         return a.valor != b.valor ? a.valor < b.valor : a.numero < b.numero;

@@ -34,11 +34,18 @@ void enOrdenLosEmpates(std::vector<FilaRanking>& filas) {
         f.rango = ++rango;
 }
 
+// A value in the units chosen, rounded as its text is shown.
+double enUnidad(const ItemBuscador& item, const TElemento& r, double valor) {
+    if (unidadItem(item) == (item.unidad ? item.unidad : ""))
+        return valor;
+    return numeroDelTexto(valorItem(item, Trim(r.*item.campo))).value_or(aUnidadItem(item, valor));
+}
+
 } // namespace
 
 std::vector<FilaRanking> filasRanking(const ItemBuscador& item, const TipoLista& tabla,
                                       const std::vector<EntradaRanking>& entradas) {
-    const std::string unidad = item.unidad ? ansiAUtf8(item.unidad) : std::string();
+    const std::string unidad = ansiAUtf8(unidadItem(item));
     std::vector<FilaRanking> filas;
     filas.reserve(entradas.size());
     const int valor = item.lista == ReglaLista::Valor ? indiceValor(item.campo) : -1;
@@ -59,7 +66,7 @@ std::vector<FilaRanking> filasRanking(const ItemBuscador& item, const TipoLista&
         case ReglaLista::Valor:
             // A text that is no number stays text.
             if (const auto n = valorDe(r, valor).numero()) {
-                fila.valor = *n;
+                fila.valor = enUnidad(item, r, *n);
                 fila.conValor = true;
             }
             break;
@@ -106,15 +113,16 @@ std::string csvRanking(const std::vector<FilaRanking>& filas, const char* finLin
 std::string textoPunto(const ItemBuscador& item, const TElemento& r) {
     double y = 0;
     try {
-        if (!valorPunto(item, r, r.Numero, y))
+        if (!valorPunto(item, r, r.Numero, y, EleccionUnidades{}))
             return {};
     } catch (const EConvertError&) {
         return {};
     }
     std::string texto = std::to_string(r.Numero) + ' ' + ansiAUtf8(Trim(r.Simbolo)) + ' ' +
-                        ansiAUtf8(Trim(r.Nombre)) + ": " + FloatToStr(y);
+                        ansiAUtf8(Trim(r.Nombre)) + ": " +
+                        FloatToStr(item.campo ? enUnidad(item, r, y) : y);
     if (item.unidad)
-        texto += ' ' + ansiAUtf8(item.unidad);
+        texto += ' ' + ansiAUtf8(unidadItem(item));
     return texto;
 }
 

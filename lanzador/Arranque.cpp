@@ -8,6 +8,7 @@
 #include "data/ErroresConsola.h"
 #include "data/Idioma.h"
 #include "data/Mensaje.h"
+#include "data/Unidades.h"
 #include "generado/Modulos.h"
 #include "ui/Separador.h"
 #include "ui/TextoError.h"
@@ -175,6 +176,13 @@ void definir(QCommandLineParser& lector) {
                       Consola::tr("Read the element data from FILE instead of the installed "
                                   "crisolan.dat, for the window and for the commands."),
                       Consola::tr("FILE")});
+    lector.addOption(
+        {"units",
+         Consola::tr("Give the values of --element and --rank in UNITS, a comma-separated "
+                     "list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization "
+                     "energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for "
+                     "expansion, GPa for the modulus). Each other value keeps its unit."),
+         Consola::tr("UNITS")});
     for (const OrdenConsola& orden : kOrdenes) {
         QCommandLineOption opcion(QString::fromLatin1(orden.opcion),
                                   QCoreApplication::translate("Ordenes", orden.ayuda));
@@ -234,6 +242,15 @@ int responder(const QStringList& argumentos, const std::string& datos) {
     }
     if (!elegida)
         return malUso(Consola::tr("nothing to do"));
+    if (lector.isSet("units")) {
+        const QString unidades = lector.value("units");
+        const auto eleccion = leerEleccion(unidades.toStdString());
+        if (!eleccion)
+            return malUso(Consola::tr("'%1' is not a list of units for --units (for example "
+                                      "K,kJ/mol,pm)")
+                              .arg(citada(unidades)));
+        fijarEleccionUnidades(*eleccion);
+    }
 
     if (!elegida->paraProgramas)
         fijarSeparadorDelSistema();

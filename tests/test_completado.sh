@@ -44,6 +44,10 @@ ofrece() {
 ofrece -- | grep -qx -- --isotopes || falla "-- does not offer --isotopes"
 ofrece -- | grep -qx -- --help-all || falla "-- does not offer --help-all"
 # A property name with spaces comes out as one word: escaped, or inside the quote begun.
+# A unit after each comma, the ones before it kept.
+[ "$(ofrece --units K,kJ)" = "K,kJ/mol" ] || falla "--units K,kJ offers: $(ofrece --units K,kJ)"
+[ "$(ofrece --units n)" = "nm" ] || falla "--units n offers: $(ofrece --units n)"
+[ "$(ofrece --units '' | wc -l)" -eq 9 ] || falla "--units offers: $(ofrece --units '')"
 [ "$(ofrece --rank Melt)" = 'Melting\ point' ] || falla "--rank Melt offers: $(ofrece --rank Melt)"
 [ "$(ofrece --rank '"melt')" = 'Melting point' ] || falla "--rank \"melt offers: $(ofrece --rank '"melt')"
 # Every property the program lists, no more and no less.

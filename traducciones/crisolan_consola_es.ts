@@ -116,6 +116,18 @@ de Qt (-platform, -style, -reverse, ...); --help-all las enumera.
 La línea de órdenes habla el idioma del sistema (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG).</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>Da los valores de --element y --rank en UNIDADES, una lista separada por comas de K, °C, °F (temperaturas); eV, kJ/mol (energías de ionización, afinidad electrónica); pm, Å, nm (radios); SI (µm/(m·K) para la dilatación, GPa para el módulo). Los demás valores conservan su unidad.</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>UNIDADES</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>«%1» no es una lista de unidades para --units (por ejemplo K,kJ/mol,pm)</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

@@ -116,6 +116,18 @@ sauf si --data désigne un autre fichier. Les options propres à Qt (-platform,
 La ligne de commande parle la langue du système (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG).</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>Donner les valeurs de --element et --rank en UNITÉS, une liste séparée par des virgules parmi K, °C, °F (températures)&#xa0;; eV, kJ/mol (énergies d’ionisation, affinité électronique)&#xa0;; pm, Å, nm (rayons)&#xa0;; SI (µm/(m·K) pour la dilatation, GPa pour le module). Les autres valeurs gardent leur unité.</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>UNITÉS</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste d’unités pour --units (par exemple K,kJ/mol,pm)</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

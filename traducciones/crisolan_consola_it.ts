@@ -116,6 +116,18 @@ di Qt (-platform, -style, -reverse, ...); --help-all le elenca.
 La riga di comando parla la lingua del sistema (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG).</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>Dare i valori di --element e --rank in UNITÀ, un elenco separato da virgole tra K, °C, °F (temperature); eV, kJ/mol (energie di ionizzazione, affinità elettronica); pm, Å, nm (raggi); SI (µm/(m·K) per la dilatazione, GPa per il modulo). Gli altri valori mantengono la loro unità.</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>UNITÀ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>&apos;%1&apos; non è un elenco di unità per --units (per esempio K,kJ/mol,pm)</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

@@ -116,6 +116,18 @@ a menos que --data indique outro arquivo. As opções próprias do Qt
 A linha de comando fala o idioma do sistema (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG).</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>Dar os valores de --element e --rank em UNIDADES, uma lista separada por vírgulas de K, °C, °F (temperaturas); eV, kJ/mol (energias de ionização, afinidade eletrônica); pm, Å, nm (raios); SI (µm/(m·K) para a dilatação, GPa para o módulo). Os demais valores mantêm sua unidade.</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>UNIDADES</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>&apos;%1&apos; não é uma lista de unidades para --units (por exemplo K,kJ/mol,pm)</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

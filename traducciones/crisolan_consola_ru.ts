@@ -116,6 +116,18 @@ LC_MESSAGES, LANG).</source>
 Командная строка говорит на языке системы (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG).</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>Выводить значения --element и --rank в ЕДИНИЦАХ: список через запятую из K, °C, °F (температуры); eV, kJ/mol (энергии ионизации, сродство к электрону); pm, Å, nm (радиусы); SI (µm/(m·K) для расширения, GPa для модуля). Остальные значения сохраняют свою единицу.</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>ЕДИНИЦЫ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>«%1» — не список единиц для --units (например, K,kJ/mol,pm)</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

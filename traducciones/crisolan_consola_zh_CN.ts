@@ -116,6 +116,18 @@ LC_MESSAGES, LANG).</source>
 命令行使用系统的语言（LANGUAGE、LC_ALL、
 LC_MESSAGES、LANG）。</translation>
     </message>
+    <message>
+        <source>Give the values of --element and --rank in UNITS, a comma-separated list of any of K, °C, °F (temperatures); eV, kJ/mol (ionization energies, electron affinity); pm, Å, nm (radii); SI (µm/(m·K) for expansion, GPa for the modulus). Each other value keeps its unit.</source>
+        <translation>以“单位”给出 --element 和 --rank 的数值；“单位”是以逗号分隔的列表，可含 K、°C、°F（温度），eV、kJ/mol（电离能、电子亲和能），pm、Å、nm（半径），SI（膨胀系数用 µm/(m·K)，弹性模量用 GPa）。其余数值保持各自的单位。</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a list of units for --units (for example K,kJ/mol,pm)</source>
+        <translation>“%1”不是 --units 可用的单位列表（例如 K,kJ/mol,pm）</translation>
+    </message>
 </context>
 <context>
     <name>Conversiones</name>

@@ -619,6 +619,18 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
         <source>Common &amp;oxidation states</source>
         <translation>Estados de &amp;oxidación comunes</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>Temperatura en grados Celsius</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>Temperatura en %1, o escrita en %2 o %3 («300 %2»); flechas: 1 %1; Re Pág y Av Pág: 10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>Temperatura en grados Fahrenheit</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Intro, Abajo y Arriba recorren los resultados; Esc borra.</translation>
         <source>P&amp;lot properties...</source>
         <translation>&amp;Representar propiedades...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>&amp;Energía</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Longitud</translation>
+    </message>
+    <message>
+        <source>&amp;Expansion and modulus</source>
+        <translation>&amp;Dilatación y módulo</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>&amp;Como se guardan (°C, K)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>&amp;Kelvin (K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>&amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>&amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>&amp;Como se guardan (V, eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>&amp;Electronvoltios (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>&amp;Kilojulios por mol (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>&amp;Como se guardan (Å, pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>&amp;Picómetros (pm)</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>Ån&amp;gströms (Å)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>&amp;Nanómetros (nm)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>&amp;Como se guardan (10E-6/K, 10³ MPa)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>&amp;SI (µm/(m·K), GPa)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Unidades</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
         <translation>Ácido/base</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>Radio iónico (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>Densidad relativa</translation>
     </message>
@@ -1502,6 +1582,10 @@ Masas de AME2020; todo lo demás, de NUBASE2020. No se listan los isómeros, com
     <message>
         <source>More properties</source>
         <translation>Más propiedades</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>Radio iónico (%1)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,18 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
         <source>Common &amp;oxidation states</source>
         <translation>États d’&amp;oxydation courants</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>Température en degrés Celsius</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>Température en %1, ou saisie en %2 ou %3 («&#xa0;300 %2&#xa0;»)&#xa0;; flèches&#xa0;: 1 %1, Page préc. et Page suiv.&#xa0;: 10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>Température en degrés Fahrenheit</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
         <source>P&amp;lot properties...</source>
         <translation>&amp;Tracé des propriétés...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Température</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>É&amp;nergie</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Longueur</translation>
+    </message>
+    <message>
+        <source>&amp;Expansion and modulus</source>
+        <translation>&amp;Dilatation et module</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>&amp;Telles que stockées (°C, K)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>&amp;Kelvins (K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>&amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>&amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>&amp;Telles que stockées (V, eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>&amp;Électronvolts (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>&amp;Kilojoules par mole (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>&amp;Telles que stockées (Å, pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>&amp;Picomètres (pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>&amp;Nanomètres (nm)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>&amp;Telles que stockées (10E-6/K, 10³ MPa)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>&amp;SI (µm/(m·K), GPa)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>U&amp;nités</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>Ån&amp;gströms (Å)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Masses de l’AME2020, tout le reste de la NUBASE2020. Les isomères, comme le T
         <translation>Acide/base</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>Rayon ionique (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>Densité</translation>
     </message>
@@ -1503,6 +1583,10 @@ et de fusion (%1)</translation>
     <message>
         <source>More properties</source>
         <translation>Plus de propriétés</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>Rayon ionique (%1)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,18 @@ Invio, Giù e Su scorrono i risultati, Esc cancella.</translation>
         <source>Common &amp;oxidation states</source>
         <translation>Stati di &amp;ossidazione comuni</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>Temperatura in gradi Celsius</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>Temperatura in %1, o scritta in %2 o %3 («300 %2»); frecce: 1 %1, Pag su e Pag giù: 10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>Temperatura in gradi Fahrenheit</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Invio, Giù e Su scorrono i risultati, Esc cancella.</translation>
         <source>P&amp;lot properties...</source>
         <translation>&amp;Grafico delle proprietà...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>&amp;Energia</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Lunghezza</translation>
+    </message>
+    <message>
+        <source>&amp;Expansion and modulus</source>
+        <translation>&amp;Dilatazione e modulo</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>Co&amp;me memorizzate (°C, K)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>&amp;Kelvin (K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>&amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>&amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>Co&amp;me memorizzate (V, eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>&amp;Elettronvolt (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>&amp;Kilojoule per mole (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>Co&amp;me memorizzate (Å, pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>&amp;Picometri (pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>&amp;Nanometri (nm)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>Co&amp;me memorizzate (10E-6/K, 10³ MPa)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>&amp;SI (µm/(m·K), GPa)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>U&amp;nità di misura</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>Ån&amp;gström (Å)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Masse da AME2020, tutto il resto da NUBASE2020. Gli isomeri, come il Ta-180m, qu
         <translation>Acido/Base</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>Raggio ionico (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>Peso specifico</translation>
     </message>
@@ -1502,6 +1582,10 @@ Masse da AME2020, tutto il resto da NUBASE2020. Gli isomeri, come il Ta-180m, qu
     <message>
         <source>More properties</source>
         <translation>Altre proprietà</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>Raggio ionico (%1)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,18 @@ Enter, Baixo e Cima percorrem os resultados, Esc limpa.</translation>
         <source>Common &amp;oxidation states</source>
         <translation>Estados de &amp;oxidação comuns</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>Temperatura em graus Celsius</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>Temperatura em %1, ou digitada em %2 ou %3 (&quot;300 %2&quot;); setas: 1 %1, PgUp e PgDn: 10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>Temperatura em graus Fahrenheit</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Enter, Baixo e Cima percorrem os resultados, Esc limpa.</translation>
         <source>P&amp;lot properties...</source>
         <translation>&amp;Gráfico de propriedades...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>&amp;Energia</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Comprimento</translation>
+    </message>
+    <message>
+        <source>&amp;Expansion and modulus</source>
+        <translation>&amp;Dilatação e módulo</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>Como &amp;armazenadas (°C, K)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>&amp;Kelvin (K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>&amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>&amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>Como &amp;armazenadas (V, eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>&amp;Elétron-volts (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>&amp;Quilojoules por mol (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>Como &amp;armazenadas (Å, pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>&amp;Picômetros (pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>&amp;Nanômetros (nm)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>Como &amp;armazenadas (10E-6/K, 10³ MPa)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>&amp;SI (µm/(m·K), GPa)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Unidades</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>Ån&amp;gströms (Å)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Massas da AME2020, todo o resto da NUBASE2020. Os isômeros, como o Ta-180m, o q
         <translation>Ácido/Base</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>Raio iônico (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>Densidade relativa</translation>
     </message>
@@ -1502,6 +1582,10 @@ Massas da AME2020, todo o resto da NUBASE2020. Os isômeros, como o Ta-180m, o q
     <message>
         <source>More properties</source>
         <translation>Mais propriedades</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>Raio iônico (%1)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,18 @@ Enter, стрелки вниз и вверх переходят по найде�
         <source>Common &amp;oxidation states</source>
         <translation>Обычные степени о&amp;кисления</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>Температура в градусах Цельсия</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>Температура в %1, или введите в %2 или %3 («300 %2»); стрелки: 1 %1, PgUp и PgDn: 10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>Температура в градусах Фаренгейта</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Enter, стрелки вниз и вверх переходят по найде�
         <source>P&amp;lot properties...</source>
         <translation>&amp;Графики свойств...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Температура</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>&amp;Энергия</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Длина</translation>
+    </message>
+    <message>
+        <source>&amp;Expansion and modulus</source>
+        <translation>&amp;Расширение и модуль</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>Как в &amp;данных (°C, K)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>&amp;Кельвины (K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>&amp;Цельсий (°C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>&amp;Фаренгейт (°F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>Как в &amp;данных (V, eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>&amp;Электронвольты (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>&amp;Килоджоули на моль (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>Как в &amp;данных (Å, pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>&amp;Пикометры (pm)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>&amp;Нанометры (nm)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>Как в &amp;данных (10E-6/K, 10³ MPa)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>&amp;СИ (µm/(m·K), GPa)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>Е&amp;диницы</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>&amp;Ангстремы (Å)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
         <translation>Кисл./осн.</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>Ионный радиус (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>Относит. плотность</translation>
     </message>
@@ -1502,6 +1582,10 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     <message>
         <source>More properties</source>
         <translation>Другие свойства</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>Ионный радиус (%1)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,18 @@ Enter、下箭头和上箭头逐个查看匹配项，Esc 清除。</translation>
         <source>Common &amp;oxidation states</source>
         <translation>常见氧化态(&amp;O)</translation>
     </message>
+    <message>
+        <source>Temperature in degrees Celsius</source>
+        <translation>温度（摄氏度）</translation>
+    </message>
+    <message>
+        <source>Temperature in %1, or typed in %2 or %3 (&quot;300 %2&quot;); arrow keys: 1 %1, Page Up and Down: 10 %1</source>
+        <translation>温度（%1），也可用 %2 或 %3 输入（“300 %2”）；方向键：1 %1，PgUp 和 PgDn：10 %1</translation>
+    </message>
+    <message>
+        <source>Temperature in degrees Fahrenheit</source>
+        <translation>温度（华氏度）</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TDeslizadorTemperatura</name>
@@ -1120,6 +1132,78 @@ Enter、下箭头和上箭头逐个查看匹配项，Esc 清除。</translation>
         <source>P&amp;lot properties...</source>
         <translation>绘制性质图(&amp;L)...</translation>
     </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>温度(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Energy</source>
+        <translation>能量(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>长度(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Expansion and modulus</source>
+        <translation>膨胀系数和弹性模量(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (°C, K)</source>
+        <translation>原始单位（°C、K）(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Kelvin (K)</source>
+        <translation>开尔文（K）(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Celsius (°C)</source>
+        <translation>摄氏度（°C）(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Fahrenheit (°F)</source>
+        <translation>华氏度（°F）(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (V, eV)</source>
+        <translation>原始单位（V、eV）(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Electronvolts (eV)</source>
+        <translation>电子伏特（eV）(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Kilojoules per mole (kJ/mol)</source>
+        <translation>千焦每摩尔（kJ/mol）(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (Å, pm)</source>
+        <translation>原始单位（Å、pm）(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Picometres (pm)</source>
+        <translation>皮米（pm）(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ån&amp;gströms (Å)</source>
+        <translation>埃（Å）(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Nanometres (nm)</source>
+        <translation>纳米（nm）(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;As stored (10E-6/K, 10³ MPa)</source>
+        <translation>原始单位（10E-6/K、10³ MPa）(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;SI (µm/(m·K), GPa)</source>
+        <translation>国际单位制（µm/(m·K)、GPa）(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>单位(&amp;U)</translation>
+    </message>
 </context>
 <context>
     <name>crisolan::TMasaMolar</name>
@@ -1348,10 +1432,6 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
         <translation>酸碱性</translation>
     </message>
     <message>
-        <source>Ionic radius (Å)</source>
-        <translation>离子半径 (Å)</translation>
-    </message>
-    <message>
         <source>Specific gravity</source>
         <translation>比重</translation>
     </message>
@@ -1502,6 +1582,10 @@ Masses from AME2020, everything else from NUBASE2020. Isomers, such as Ta-180m, 
     <message>
         <source>More properties</source>
         <translation>更多性质</translation>
+    </message>
+    <message>
+        <source>Ionic radius (%1)</source>
+        <translation>离子半径 (%1)</translation>
     </message>
 </context>
 <context>

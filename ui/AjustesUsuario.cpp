@@ -22,6 +22,7 @@ const char* const kModoColores = "Colours/Mode";
 const char* const kKelvin = "Colours/Kelvin";
 const char* const kAgnoDescubrimiento = "Colours/Year";
 const char* const kFormaTabla = "View/TableLayout";
+const char* const kUnidades = "View/Units";
 const char* const kNumeracionGrupos = "Table/GroupNumbers";
 // The program's own setting, outside the session: the language chosen.
 const char* const kIdioma = "Language";
@@ -211,6 +212,19 @@ QString TAjustesUsuario::formaTabla() const {
 
 void TAjustesUsuario::fijarFormaTabla(const QString& forma) {
     ajustes_->setValue(kFormaTabla, forma);
+}
+
+EleccionUnidades TAjustesUsuario::unidades() const {
+    return leerEleccion(ajustes_->value(kUnidades).toString().toStdString())
+        .value_or(EleccionUnidades{});
+}
+
+void TAjustesUsuario::fijarUnidades(const EleccionUnidades& unidades) {
+    const std::string texto = textoEleccion(unidades);
+    if (texto.empty())
+        ajustes_->remove(kUnidades);
+    else
+        ajustes_->setValue(kUnidades, QString::fromStdString(texto));
 }
 
 } // namespace crisolan

@@ -10,6 +10,8 @@
 // with ".too-large" appended, and the program starts from the defaults.
 #pragma once
 
+#include "data/Unidades.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -63,6 +65,11 @@ public:
     // The periodic table's shape ("Classic", "Long"); empty when none was chosen.
     QString formaTabla() const;
     void fijarFormaTabla(const QString& forma);
+
+    // The units values are shown in; all as stored when none were chosen or the text kept is
+    // not one (kept as --units takes it: "K,kJ/mol,pm").
+    EleccionUnidades unidades() const;
+    void fijarUnidades(const EleccionUnidades& unidades);
 
     // The folder a file was last saved in; empty when none was.
     QString carpetaGuardado() const;

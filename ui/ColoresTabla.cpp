@@ -149,21 +149,11 @@ void TColoresTabla::crearTemperatura() {
     fila->setSpacing(4);
     // "T", the usual symbol: the strip has little room left; the field names itself in full.
     auto* rotulo = new QLabel(tr("&T"), panelTemperatura_);
-    auto* campo = new TCampoNumero(panelTemperatura_);
-    // "25 °C" and "77 °F" are understood as well, and shown in kelvin once typed.
-    campo->fijarLector(&leerTemperatura);
-    temperatura_ = campo;
+    temperatura_ = new TCampoNumero(panelTemperatura_);
     temperatura_->setObjectName("Temperatura");
-    temperatura_->setRange(0, kKelvinMaximo);
     temperatura_->setDecimals(2);
     temperatura_->setSingleStep(1);
-    temperatura_->setSuffix(" K");
-    temperatura_->setValue(kelvin_);
     temperatura_->setKeyboardTracking(false);
-    temperatura_->setAccessibleName(tr("Temperature in kelvin"));
-    temperatura_->setToolTip(tr("Temperature in kelvin, or typed in %1 or %2 (\"25 %1\"); "
-                                "arrow keys: 1 K, Page Up and Down: 10 K")
-                                 .arg(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")));
     rotulo->setBuddy(temperatura_);
     celsius_ = new TRotuloFijo(QStringLiteral("(-0000.00 \u00b0C)"), panelTemperatura_);
     celsius_->setObjectName("TemperaturaCelsius");
@@ -177,8 +167,9 @@ void TColoresTabla::crearTemperatura() {
     fila->addWidget(temperatura_);
     fila->addWidget(celsius_);
     fila->addWidget(deslizador_);
+    ponerUnidadCampo();
     connect(temperatura_, &QDoubleSpinBox::valueChanged, this,
-            [this](double k) { protegido([&] { fijarKelvin(k); }); });
+            [this](double v) { protegido([&] { fijarKelvin(kelvinDe(v, unidadCampo_)); }); });
     connect(deslizador_, &QSlider::valueChanged, this, [this](int paso) {
         // Three figures, as a drag can tell them; a value typed between two steps stays
         // until the knob moves, and the knob stays where it was put.
@@ -343,12 +334,13 @@ int TColoresTabla::agnoTabla() const {
 
 void TColoresTabla::fijarKelvin(double kelvin) {
     kelvin = std::clamp(kelvin, 0.0, kKelvinMaximo);
-    if (kelvin == kelvin_ && (!temperatura_ || temperatura_->value() == kelvin))
+    if (kelvin == kelvin_ &&
+        (!temperatura_ || temperatura_->value() == temperaturaEn(kelvin, unidadCampo_)))
         return;
     kelvin_ = kelvin;
     if (temperatura_) {
         const QSignalBlocker b1(temperatura_), b2(deslizador_);
-        temperatura_->setValue(kelvin);
+        temperatura_->setValue(temperaturaEn(kelvin, unidadCampo_));
         deslizador_->fijarKelvin(kelvin);
         mostrarCelsius();
     }
@@ -358,8 +350,71 @@ void TColoresTabla::fijarKelvin(double kelvin) {
 }
 
 void TColoresTabla::mostrarCelsius() {
-    const double c = std::round((kelvin_ - kCeroCelsius) * 100) / 100;
-    celsius_->setText(QStringLiteral("(%1 \u00b0C)").arg(desdeAnsi(FloatToStr(c))));
+    const bool kelvin = unidadCampo_ == UnidadTemperatura::Kelvin;
+    const double otra = kelvin ? kelvin_ - kCeroCelsius : kelvin_;
+    const double c = std::round(otra * 100) / 100;
+    celsius_->setText(QStringLiteral("(%1 %2)").arg(
+        desdeAnsi(FloatToStr(c)), kelvin ? QStringLiteral("\u00b0C") : QStringLiteral("K")));
+}
+
+namespace {
+
+// The temperature field's reader for each unit it can show: a plain function each, as the
+// field takes one.
+NumeroEscrito leerEnCelsius(std::string_view texto, double minimo, double maximo) {
+    return leerTemperaturaEn(texto, minimo, maximo, UnidadTemperatura::Celsius);
+}
+NumeroEscrito leerEnFahrenheit(std::string_view texto, double minimo, double maximo) {
+    return leerTemperaturaEn(texto, minimo, maximo, UnidadTemperatura::Fahrenheit);
+}
+
+} // namespace
+
+void TColoresTabla::ponerUnidadCampo() {
+    const UnidadTemperatura elegida = eleccionUnidades().temperatura;
+    unidadCampo_ = elegida == UnidadTemperatura::Datos ? UnidadTemperatura::Kelvin : elegida;
+    const QSignalBlocker bloqueo(temperatura_);
+    switch (unidadCampo_) {
+    case UnidadTemperatura::Datos:
+    case UnidadTemperatura::Kelvin:
+        // "25 °C" and "77 °F" are understood as well, and shown in kelvin once typed.
+        temperatura_->fijarLector(&leerTemperatura);
+        temperatura_->setSuffix(" K");
+        temperatura_->setAccessibleName(tr("Temperature in kelvin"));
+        temperatura_->setToolTip(tr("Temperature in kelvin, or typed in %1 or %2 (\"25 %1\"); "
+                                    "arrow keys: 1 K, Page Up and Down: 10 K")
+                                     .arg(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F")));
+        break;
+    case UnidadTemperatura::Celsius:
+        temperatura_->fijarLector(&leerEnCelsius);
+        temperatura_->setSuffix(QStringLiteral(" \u00b0C"));
+        temperatura_->setAccessibleName(tr("Temperature in degrees Celsius"));
+        temperatura_->setToolTip(
+            tr("Temperature in %1, or typed in %2 or %3 (\"300 %2\"); "
+               "arrow keys: 1 %1, Page Up and Down: 10 %1")
+                .arg(QStringLiteral("\u00b0C"), QStringLiteral("K"), QStringLiteral("\u00b0F")));
+        break;
+    case UnidadTemperatura::Fahrenheit:
+        temperatura_->fijarLector(&leerEnFahrenheit);
+        temperatura_->setSuffix(QStringLiteral(" \u00b0F"));
+        temperatura_->setAccessibleName(tr("Temperature in degrees Fahrenheit"));
+        temperatura_->setToolTip(
+            tr("Temperature in %1, or typed in %2 or %3 (\"300 %2\"); "
+               "arrow keys: 1 %1, Page Up and Down: 10 %1")
+                .arg(QStringLiteral("\u00b0F"), QStringLiteral("K"), QStringLiteral("\u00b0C")));
+        break;
+    }
+    temperatura_->setRange(temperaturaEn(0, unidadCampo_),
+                           temperaturaEn(kKelvinMaximo, unidadCampo_));
+    temperatura_->setValue(temperaturaEn(kelvin_, unidadCampo_));
+    mostrarCelsius();
+}
+
+void TColoresTabla::mostrarUnidades() {
+    if (temperatura_)
+        ponerUnidadCampo();
+    if (modo_ != ModoColor::Plata)
+        recolorear();
 }
 
 namespace {

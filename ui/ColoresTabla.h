@@ -7,6 +7,7 @@
 #pragma once
 
 #include "aplicacion/Coloreado.h"
+#include "data/Unidades.h"
 #include "data/UnitLista.h"
 #include "ui/DeslizadorTemperatura.h"
 
@@ -25,6 +26,7 @@ class QMenu;
 
 namespace crisolan {
 
+class TCampoNumero;
 class TFicha;
 class TLeyendaColores;
 class TTiraDescubrimiento;
@@ -84,6 +86,9 @@ public:
     void fijarPresentando(bool presentando);
     bool hayLeyenda() const { return modo_ != ModoColor::Plata; }
 
+    // The units chosen changed: the legend and the temperature field show them.
+    void mostrarUnidades();
+
 signals:
     // The temperature changed.
     void kelvinCambiado(double kelvin);
@@ -99,7 +104,9 @@ private:
     int agnoTabla() const;
     void guardarOriginales();
     void restaurarOriginales();
+    // The other unit beside the field: °C beside kelvin, kelvin beside °C and °F.
     void mostrarCelsius();
+    void ponerUnidadCampo();
     // The temperatures the slider marks, from the loaded table where they are elements'.
     std::vector<TDeslizadorTemperatura::Marca> marcasTemperatura() const;
 
@@ -121,7 +128,8 @@ private:
 
     std::array<QAction*, 7> acciones_{};
     QWidget* panelTemperatura_ = nullptr;
-    QDoubleSpinBox* temperatura_ = nullptr;
+    TCampoNumero* temperatura_ = nullptr;
+    UnidadTemperatura unidadCampo_ = UnidadTemperatura::Kelvin; // never Datos
     TDeslizadorTemperatura* deslizador_ = nullptr;
     QLabel* celsius_ = nullptr;
     TTiraDescubrimiento* tiraAgno_ = nullptr;

@@ -27,12 +27,13 @@ QString signo(int carga) {
                        : QStringLiteral("0");
 }
 
-QString valorMostrado(const ValorPropiedad& v, const char* unidad) {
+QString valorMostrado(const ValorPropiedad& v, const ColumnaPropiedad& columna) {
     if (!v.dado)
         return QStringLiteral("--");
-    std::string texto = v.texto;
+    std::string texto = textoEnUnidadConPunto(v.texto, columna.magnitud, columna.unidad);
     separadorNacional(texto);
-    return QString::fromStdString(texto) + QLatin1Char(' ') + QString::fromUtf8(unidad);
+    return QString::fromStdString(texto) + QLatin1Char(' ') +
+           QString::fromStdString(unidadColumna(columna));
 }
 
 QLabel* etiqueta(QWidget* padre, const QString& texto) {
@@ -136,7 +137,7 @@ void TPaginaPropiedades::mostrarElemento(int z) {
     static const PropiedadesDeElemento kNinguna;
     const PropiedadesDeElemento& p = tabla ? tabla->de(z) : kNinguna;
     for (std::size_t k = 0; k < valores_.size(); ++k)
-        valores_[k]->setText(valorMostrado(p.valores[k], kColumnasPropiedades[k].unidad));
+        valores_[k]->setText(valorMostrado(p.valores[k], kColumnasPropiedades[k]));
     QStringList todos, marcados, comunes;
     for (const EstadoOxidacion& e : p.oxidacion) {
         todos << signo(e.carga);

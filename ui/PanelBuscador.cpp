@@ -297,7 +297,7 @@ void TPanelBuscador::listar() {
     PListar->SetCaption(Combolistar->itemText(indice));
     Chart2->fijarTitulos(QString(), QString());
     if (item.unidad) {
-        LUnidades->SetCaption(traducirDato(item.unidad));
+        LUnidades->SetCaption(traducirDato(unidadItem(item)));
         PUnidades->show();
     }
     std::vector<EntradaRanking> ranking = ordenarYListar(item, orden_);
@@ -316,7 +316,7 @@ void TPanelBuscador::listar() {
 
 void TPanelBuscador::dibujar(const ItemBuscador& item) {
     Chart2->fijarTitulos(traducirDato(item.titulo),
-                         item.unidad ? traducirDato(item.unidad) : QString());
+                         item.unidad ? traducirDato(unidadItem(item)) : QString());
     QList<QPointF> puntos;
     QStringList textos;
     puntos.reserve(TipoLista::kElementos);
@@ -343,7 +343,7 @@ void TPanelBuscador::dibujar(const ItemBuscador& item) {
 void TPanelBuscador::listarExtra(std::size_t columna) {
     const ColumnaPropiedad& c = kColumnasPropiedades[columna];
     const QString nombre = QCoreApplication::translate("PropiedadesExtra", c.etiqueta);
-    const QString unidad = QString::fromUtf8(c.unidad);
+    const QString unidad = QString::fromStdString(unidadColumna(c));
     nografico->hide();
     Chart2->fijarPuntos({}, {});
     PListar->SetCaption(nombre);
@@ -375,14 +375,15 @@ void TPanelBuscador::listarExtra(std::size_t columna) {
         const ValorPropiedad& v = propiedades.de(z).valores[columna];
         if (!v.dado)
             continue;
+        const double y = aUnidadMostrada(v.valor, c.magnitud, c.unidad);
         if (puntos.isEmpty())
-            minY = maxY = v.valor;
-        minY = std::min(minY, v.valor);
-        maxY = std::max(maxY, v.valor);
-        std::string mostrado = v.texto;
+            minY = maxY = y;
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        std::string mostrado = textoEnUnidadConPunto(v.texto, c.magnitud, c.unidad);
         separadorNacional(mostrado);
         const TElemento& r = porNumero_[z];
-        puntos.append({static_cast<double>(z), v.valor});
+        puntos.append({static_cast<double>(z), y});
         textos.append(QStringLiteral("%1 %2 %3: %4 %5")
                           .arg(z)
                           .arg(desdeAnsi(Trim(r.Simbolo)), nombreElemento(r),

@@ -71,7 +71,7 @@ const CajaValor kCajas[] = {
     {"PRatomico", &TElemento::Ratomico, Fisica, kC2, 4, kAncho, nullptr},
     {"PRCovalente", &TElemento::RCovalente, Fisica, kC2, 48, kAncho, nullptr},
     {"PRionico", &TElemento::Rionico, Fisica, kC2, 92, kAncho,
-     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Ionic radius (Å)")},
+     QT_TRANSLATE_NOOP("crisolan::TPanelPropiedades", "Ionic radius (%1)")},
     {"PCTermica", &TElemento::CTermica, Fisica, kC0, 136, kAncho, nullptr},
     {"PCElectrica", &TElemento::CElectrica, Fisica, kC1, 136, kAncho, nullptr},
     {"pcexpansion", &TElemento::CExpansion, Fisica, kC2, 136, kAncho, nullptr},
@@ -104,8 +104,9 @@ QString traducir(const char* texto) {
 QString conUnidad(const char* texto, std::string TElemento::*campo,
                   const char* contexto = "crisolan::TPanelPropiedades") {
     const QString rotulo = QCoreApplication::translate(contexto, texto);
-    return rotulo.contains(QLatin1String("%1")) ? rotulo.arg(desdeAnsi(unidadDeCampo(campo)))
-                                                : rotulo;
+    const ItemBuscador* item = medidaDeCampo(campo);
+    return rotulo.contains(QLatin1String("%1")) && item ? rotulo.arg(desdeAnsi(unidadItem(*item)))
+                                                        : rotulo;
 }
 
 // The box's name for screen readers: its row's where the row has one, else its caption.
@@ -380,8 +381,36 @@ void TPanelPropiedades::crearCajas(int k) {
             p->setAccessibleName(nombre);
         cajasValor_.push_back({p, c.campo, c.pagina});
         if (texto)
-            rotulo(pagina, conUnidad(texto, c.campo),
-                   {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
+            rotuloConUnidad(pagina, texto, c.campo,
+                            {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
+    }
+}
+
+QLabel* TPanelPropiedades::rotuloConUnidad(QWidget* padre, const char* texto,
+                                           std::string TElemento::*campo, const QRect& donde,
+                                           Qt::Alignment alineacion) {
+    QLabel* l = rotulo(padre, conUnidad(texto, campo), donde, alineacion);
+    if (QLatin1String(texto).contains(QLatin1String("%1")))
+        rotulosUnidad_.push_back({l, texto, campo});
+    return l;
+}
+
+void TPanelPropiedades::mostrarUnidades() {
+    for (const RotuloUnidad& r : rotulosUnidad_)
+        r.rotulo->setText(conUnidad(r.texto, r.campo));
+    // The boxes' names carry the unit too, and their descriptions the names.
+    // The boxes are made page by page, as each page is first shown: each is found by its field.
+    for (const CajaMostrada& m : cajasValor_) {
+        const CajaValor& c = *std::find_if(std::begin(kCajas), std::end(kCajas),
+                                           [&](const CajaValor& k) { return k.campo == m.campo; });
+        const ItemBuscador* fila = itemDeCampo(c.campo);
+        const QString nombre = nombreCaja(fila, fila ? fila->rotulo : c.rotulo, c.campo);
+        TPanel* p = m.caja;
+        if (nombre.isEmpty() || nombre == p->accessibleName())
+            continue;
+        p->setAccessibleName(nombre);
+        if (!p->accessibleDescription().isEmpty())
+            p->setAccessibleDescription(tr("%1 of the element on show").arg(nombre));
     }
 }
 
@@ -398,9 +427,8 @@ void TPanelPropiedades::crearGeneral() {
     Ptipoelemento = cajaGeneral("Ptipoelemento", kC2, 4, QT_TR_NOOP("Element type"));
     pestado = caja(general, "pestado", {kC2, 4, kAncho, 18});
     pestado->hide();
-    rotulo(general,
-           conUnidad(QT_TR_NOOP("Heats of vaporization and fusion (%1)"), &TElemento::CVaporiza),
-           {kC1, 199, 2 * kAncho + 4, 26});
+    rotuloConUnidad(general, QT_TR_NOOP("Heats of vaporization and fusion (%1)"),
+                    &TElemento::CVaporiza, {kC1, 199, 2 * kAncho + 4, 26});
     SpeedButton1 = new QToolButton(general);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setToolTip(tr("Electron configuration table"));
@@ -413,8 +441,8 @@ void TPanelPropiedades::crearGeneral() {
 
 void TPanelPropiedades::crearFisica() {
     QWidget* fisica = paginas_[Fisica];
-    rotulo(fisica, conUnidad(QT_TR_NOOP("Ionization Potentials (%1)"), &TElemento::EI1),
-           {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
+    rotuloConUnidad(fisica, QT_TR_NOOP("Ionization Potentials (%1)"), &TElemento::EI1,
+                    {4, 4, 150, 14}, Qt::AlignLeft | Qt::AlignTop);
     const char* const ordinales[3] = {QT_TR_NOOP("1 st"), QT_TR_NOOP("2 nd"), QT_TR_NOOP("3 rd")};
     for (int k = 0; k < 3; ++k)
         rotuloIzquierda(fisica, ordinales[k], {8, 24 + 22 * k, 30, 14});
@@ -508,8 +536,10 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
 void TPanelPropiedades::llenarPagina(int k) {
     const TElemento& r = mostrado_;
     for (const CajaMostrada& c : cajasValor_)
-        if (c.pagina == k)
-            c.caja->SetCaption(traducirValor(r.*c.campo));
+        if (c.pagina == k) {
+            const ItemBuscador* medida = medidaDeCampo(c.campo);
+            c.caja->SetCaption(traducirValor(medida ? valorItem(*medida, r.*c.campo) : r.*c.campo));
+        }
     // Setting a memo's text empties it first; emptying it apart would lay it out once more.
     const auto llenarMemo = [](QTextEdit* m, const std::u16string& texto) {
         m->setPlainText(desdeAncho(unirCifrasYUnidades(Trim(texto))));

@@ -38,6 +38,9 @@ public:
 
     // Shows record r, element n.
     void mostrar(const TElemento& r, int n);
+    // The captions and the boxes' names in the units chosen; the values take them when the
+    // element is next shown.
+    void mostrarUnidades();
     // The element on show; 0 when none is.
     int numero() const;
     // "26 - Iron - Fe" for the element on show.
@@ -136,6 +139,16 @@ private:
         int pagina;
     };
     std::vector<CajaMostrada> cajasValor_;
+    // The captions that name a unit, with the text they were made from.
+    struct RotuloUnidad {
+        QLabel* rotulo;
+        const char* texto;
+        std::string TElemento::*campo;
+    };
+    std::vector<RotuloUnidad> rotulosUnidad_;
+    QLabel* rotuloConUnidad(QWidget* padre, const char* texto, std::string TElemento::*campo,
+                            const QRect& donde,
+                            Qt::Alignment alineacion = Qt::AlignHCenter | Qt::AlignTop);
 };
 
 } // namespace crisolan

@@ -99,6 +99,7 @@ TMadre::TMadre(QWidget* parent) : QMainWindow(parent) {
     connect(zoom, &TZoomVentana::presentacionCambiada, tabla_->tablaFichas(),
             &TTablaFichas::SetPresentando);
     tabla_->crearMenuGrupos(findChild<QMenu*>("View1"));
+    crearMenuUnidades(findChild<QMenu*>("View1"));
     crearMenuIdioma(findChild<QMenu*>("View1"), this);
     prepararTeclado();
     nombrarParaLectores();

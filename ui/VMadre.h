@@ -7,6 +7,7 @@
 #pragma once
 
 #include "data/TextosIdioma.h"
+#include "data/Unidades.h"
 #include "data/UnitLista.h"
 #include "ui/Conectar.h"
 
@@ -176,6 +177,10 @@ private:
     static FormaTabla formaRecordada();
     void crearMenuForma(QMenu* menuVer);
     void fijarFormaTabla(FormaTabla forma);
+    // The units values are shown in (VMadreUnidades.cpp): the View menu's choice of them, as
+    // last remembered, and the window shown anew in the units given.
+    void crearMenuUnidades(QMenu* menuVer);
+    void fijarUnidades(const EleccionUnidades& unidades);
     void mostrarPanel(TPanelTitulo* panel);
     // Puts the panel at its place of the layout, at the window's zoom.
     void devolverPanel(TPanelTitulo* panel);

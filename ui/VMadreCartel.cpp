@@ -11,6 +11,7 @@
 #include "PanelBuscador.h"
 #include "PanelTabla.h"
 #include "Texto.h"
+#include "aplicacion/Temperatura.h"
 #include "chemistry/Clasificacion.h"
 #include "data/Conversiones.h"
 
@@ -56,11 +57,23 @@ ContenidoCartel TMadre::contenidoCartel() const {
                                        colores_->kelvin(), kHoy)
                         .leyenda;
     }
-    if (modo == ModoColor::Estado)
+    if (modo == ModoColor::Estado) {
+        // The unit the temperature field shows first, the other one beside it, as there.
+        const double k = colores_->kelvin();
+        const QString kelvin = textoCifraVentana(k) + QStringLiteral(" K");
+        const QString celsius = textoCifraVentana(k - kCeroCelsius) + QStringLiteral(" \u00b0C");
+        const QString fahrenheit =
+            textoCifraVentana(temperaturaEn(k, UnidadTemperatura::Fahrenheit)) +
+            QStringLiteral(" \u00b0F");
+        const UnidadTemperatura u = eleccionUnidades().temperatura;
         c.detalle = tr("States of matter at %1 (%2)")
-                        .arg(textoCifraVentana(colores_->kelvin()) + QStringLiteral(" K"),
-                             textoCifraVentana(colores_->kelvin() - kCeroCelsius) +
-                                 QStringLiteral(" \u00b0C"));
+                        .arg(u == UnidadTemperatura::Celsius      ? celsius
+                             : u == UnidadTemperatura::Fahrenheit ? fahrenheit
+                                                                  : kelvin,
+                             u == UnidadTemperatura::Celsius || u == UnidadTemperatura::Fahrenheit
+                                 ? kelvin
+                                 : celsius);
+    }
     c.pie = tr("Data: Blue Obelisk Data Repository, pymatgen, periodictable, periodic-table.js "
                "and the mendeleev database. Made with Crisolan on %1.")
                 .arg(fechaDeHoy());

@@ -362,7 +362,8 @@ void TTendencias::llenarValores() {
 QString TTendencias::tituloEje(int indice) const {
     const PropiedadTrazable& p = propiedadesTrazables().at(static_cast<std::size_t>(indice));
     const QString nombre = nombrePropiedad(p);
-    return p.unidad.empty() ? nombre : nombre + " (" + traducirDatoUtf8(p.unidad) + ')';
+    const std::string unidad = unidadTrazable(p);
+    return unidad.empty() ? nombre : nombre + " (" + traducirDatoUtf8(unidad) + ')';
 }
 
 void TTendencias::ponerEjes() {
@@ -555,7 +556,8 @@ int TTendencias::puntoEn(const QPointF& posicion) const {
 QString TTendencias::textoPunto(const PuntoTendencia& p) const {
     const auto valor = [](int eje, double v) {
         const PropiedadTrazable& pr = propiedadesTrazables().at(static_cast<std::size_t>(eje));
-        const QString unidad = pr.unidad.empty() ? QString() : ' ' + traducirDatoUtf8(pr.unidad);
+        const std::string propia = unidadTrazable(pr);
+        const QString unidad = propia.empty() ? QString() : ' ' + traducirDatoUtf8(propia);
         return nombrePropiedad(pr) + ": " + QLocale().toString(v, 'g', 6) + unidad;
     };
     const TElemento& r = porNumero_[p.numero];

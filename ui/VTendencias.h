@@ -33,6 +33,8 @@ public:
     void elegirSubconjunto(const Subconjunto& s);
     // Marks element n as the one on show; no mark where it has no point.
     void marcar(int numero);
+    // The units chosen changed: the points, the axes and the table are given in them.
+    void mostrarUnidades() { redibujar(); }
 
     const Tendencia& tendencia() const { return tendencia_; }
     QChartView* vista() const { return vista_; }

@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -264,6 +265,45 @@ void BM_Forma_Cambiar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Forma_Cambiar)->Unit(benchmark::kMillisecond);
+
+// The units changed from View > Units, as stored to °F, kJ/mol and pm, with the tiles
+// coloured by the finder's property: the card, the finder's list and chart, the legend and
+// the temperature field shown anew, with the events that follow; only the change away from
+// the stored units is timed, painting is not. The aim is under 16 ms on one core.
+void BM_Unidades_Cambiar(benchmark::State& state) {
+    TMadre& madre = madreAbierta();
+    const auto accion = [&madre](const char* nombre) {
+        return madre.findChild<QAction*>(QString::fromLatin1(nombre));
+    };
+    const std::array<QAction*, 3> elegidas = {
+        accion("UnitsFahrenheit1"), accion("UnitsKilojoulePerMole1"), accion("UnitsPicometre1")};
+    const std::array<QAction*, 3> guardadas = {accion("UnitsTemperatureStored1"),
+                                               accion("UnitsEnergyStored1"),
+                                               accion("UnitsLengthStored1")};
+    QAction* colores = accion("ColoresPropiedad");
+    for (QAction* a :
+         {elegidas[0], elegidas[1], elegidas[2], guardadas[0], guardadas[1], guardadas[2], colores})
+        if (!a) {
+            state.SkipWithError("no Units menu");
+            return;
+        }
+    colores->trigger();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        // The three choices of one change: a user changes one quantity at a time, so each
+        // trigger is a whole change and the figure is three of them.
+        for (QAction* a : elegidas)
+            a->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        for (QAction* a : guardadas)
+            a->trigger();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    crisolan::TAjustesUsuario().fijarUnidades({});
+}
+BENCHMARK(BM_Unidades_Cambiar)->Unit(benchmark::kMillisecond);
 
 // Picks finder item `i` without the combo's signals, so that only the handler a benchmark
 // calls answers the pick.

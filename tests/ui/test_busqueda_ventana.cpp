@@ -51,14 +51,16 @@ protected:
         ASSERT_NE(fichas, nullptr);
     }
 
-    // A text with letters no key of the test's keyboard gives ("\u00e9", Cyrillic, Chinese) comes
-    // from an input method, whole.
+    // Typed key by key; a text with letters the test keyboard has no keys for (accented,
+    // Cyrillic, Chinese) comes in as an input method would commit it, all at once.
     void escribir(const QString& texto) const {
         campo->clear();
-        if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        const bool ascii =
+            std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii)
             QTest::keyClicks(campo, texto);
         else
-            campo->setText(texto);
+            campo->insert(texto);
     }
 
     // A point inside tile n clear of its symbol and bevel, in the tiles' widget.
