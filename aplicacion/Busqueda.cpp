@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Busqueda.h"
 
+#include "aplicacion/Coloreado.h"
 #include "chemistry/Clasificacion.h"
 #include "data/Disposicion.h"
 #include "data/Isotopos.h"
@@ -217,13 +218,24 @@ TipoColor tipoDe(const TElemento& r, int n) {
     }
 }
 
+// The legend's name of category k of `modo` in the window's language, as one more phrase.
+void anadirTraducida(std::vector<Frase>& f, const ContextoBusqueda& c, ModoColor modo, int k,
+                     const Condicion& condicion) {
+    if (!c.categoriaTraducida)
+        return;
+    const std::string ingles = nombreCategoria(modo, static_cast<std::size_t>(k));
+    if (const std::string propia = c.categoriaTraducida(ingles); !propia.empty())
+        f.push_back({palabrasDe(propia), Clase::Clave, condicion});
+}
+
 std::vector<Frase> frasesDe(const ContextoBusqueda& c) {
     const TipoLista& t = *c.porNumero;
     std::vector<Frase> f;
     for (int k = 0; k < kTiposColor - 1; ++k) {
         const auto tipo = static_cast<TipoColor>(k);
-        anadir(f, kTipos[k], c.espanol, Clase::Clave,
-               [&t, tipo](int n) { return tipoDe(t[n], n) == tipo; });
+        const Condicion condicion = [&t, tipo](int n) { return tipoDe(t[n], n) == tipo; };
+        anadir(f, kTipos[k], c.espanol, Clase::Clave, condicion);
+        anadirTraducida(f, c, ModoColor::Tipo, k, condicion);
     }
     anadir(f, kMetal, c.espanol, Clase::Clave, [&t](int n) {
         const TipoColor tipo = tipoDe(t[n], n);
@@ -231,15 +243,20 @@ std::vector<Frase> frasesDe(const ContextoBusqueda& c) {
     });
     for (int k = 0; k < 4; ++k) {
         const auto bloque = static_cast<Bloque>(k);
-        anadir(f, kBloques[k], c.espanol, Clase::Clave,
-               [&t, bloque](int n) { return bloqueDeConfiguracion(t[n].EstrElect) == bloque; });
+        const Condicion condicion = [&t, bloque](int n) {
+            return bloqueDeConfiguracion(t[n].EstrElect) == bloque;
+        };
+        anadir(f, kBloques[k], c.espanol, Clase::Clave, condicion);
+        anadirTraducida(f, c, ModoColor::Bloque, k, condicion);
     }
     for (int k = 0; k < 3; ++k) {
         const auto estado = static_cast<EstadoFisico>(k);
         const double kelvin = c.kelvin;
-        anadir(f, kEstados[k], c.espanol, Clase::Clave, [&t, estado, kelvin](int n) {
+        const Condicion condicion = [&t, estado, kelvin](int n) {
             return estadoA(puntosDeCambio(t[n]), kelvin) == estado;
-        });
+        };
+        anadir(f, kEstados[k], c.espanol, Clase::Clave, condicion);
+        anadirTraducida(f, c, ModoColor::Estado, k, condicion);
     }
     anadir(f, kGrupo, c.espanol, Clase::Grupo);
     anadir(f, kPeriodo, c.espanol, Clase::Periodo);

@@ -37,6 +37,9 @@ struct ContextoBusqueda {
     // A finder property's name in the window's language (UTF-8), taken beside the English
     // one; unset or "" for none.
     std::function<std::string(const ItemBuscador&)> nombreTraducido;
+    // A legend's name of a kind, block or state (nombreCategoria) in the window's language
+    // (UTF-8), taken beside the English and Spanish words; unset or "" for none.
+    std::function<std::string(const std::string&)> categoriaTraducida;
     // Whether element z has no stable nuclide. Unset: "radioactive" cannot be answered. It may
     // throw (a nuclide file that cannot be read): the query then fails with that message.
     std::function<bool(int)> radiactivo;

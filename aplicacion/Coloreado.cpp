@@ -315,6 +315,22 @@ ColorFicha atenuada(const ColorFicha& f) {
     return r;
 }
 
+std::string nombreCategoria(ModoColor modo, std::size_t k) {
+    const auto de = [k](const auto& categorias) {
+        return k < std::size(categorias) ? std::string(categorias[k].texto) : std::string();
+    };
+    switch (modo) {
+    case ModoColor::Tipo:
+        return de(kTipos);
+    case ModoColor::Bloque:
+        return de(kBloques);
+    case ModoColor::Estado:
+        return de(kEstados);
+    default:
+        return {};
+    }
+}
+
 std::string textoCifra(double valor) {
     // Four significant digits in plain notation, as the data file writes its values: never
     // an exponent, and no digit of the whole part rounded away.

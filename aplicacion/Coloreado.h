@@ -75,6 +75,11 @@ Coloreado colorearPropiedadExtra(const TablaPropiedades& propiedades, std::size_
 // its own; one without a common state is drawn without a value.
 Coloreado colorearOxidacion(const TablaPropiedades& propiedades);
 
+// The legend's name of category `k` (Windows-1252, English, as the window translates it) in the
+// Tipo, Bloque and Estado modes, in TipoColor, Bloque and EstadoFisico order; "" for any
+// other mode or a `k` past the last category.
+std::string nombreCategoria(ModoColor modo, std::size_t k);
+
 // A tile's colour as it shows an element not yet discovered: washed out towards white, with
 // grey captions that keep their contrast.
 ColorFicha atenuada(const ColorFicha& ficha);

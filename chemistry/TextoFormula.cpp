@@ -14,22 +14,14 @@ namespace crisolan {
 
 namespace {
 
-// The characters of a UTF-8 text, which a terminal shows one column each.
-std::size_t columnas(const std::string& texto) {
-    std::size_t n = 0;
-    for (const char c : texto)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 // Right-aligned in a column of the given width.
 std::string derecha(const std::string& texto, std::size_t ancho) {
-    const std::size_t n = columnas(texto);
+    const std::size_t n = columnasTerminal(texto);
     return n >= ancho ? texto : std::string(ancho - n, ' ') + texto;
 }
 
 std::string izquierda(const std::string& texto, std::size_t ancho) {
-    const std::size_t n = columnas(texto);
+    const std::size_t n = columnasTerminal(texto);
     return n >= ancho ? texto : texto + std::string(ancho - n, ' ');
 }
 
@@ -90,7 +82,7 @@ std::string marcaError(std::string_view formula, std::size_t posicion) {
         const auto [c, bytes] = caracterUtf8(formula, i);
         const std::string visto = c == '\t' ? " " : escaparControles(formula.substr(i, bytes));
         if (++n < posicion)
-            columna += columnas(visto);
+            columna += columnasTerminal(visto);
         linea += visto;
         i += bytes;
     }

@@ -135,15 +135,6 @@ std::string valorYUnidad(const Propiedad& p) {
     return valorConUnidad(p.valor, p.unidad);
 }
 
-// Code points, not bytes: what a terminal's columns count for these texts.
-std::size_t columnas(const std::string& s) {
-    std::size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 bool igualesSinMayusculas(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
         return false;
@@ -222,14 +213,14 @@ std::string fichaHtml(const std::string& titulo, const std::vector<Propiedad>& p
 std::string fichaAlineada(const std::vector<Propiedad>& propiedades) {
     std::size_t ancho = 0;
     for (const Propiedad& p : propiedades)
-        ancho = std::max(ancho, columnas(p.etiqueta));
+        ancho = std::max(ancho, columnasTerminal(p.etiqueta));
     std::string r;
     for (const Propiedad& p : propiedades) {
         const std::string valor = valorYUnidad(p);
         r += p.etiqueta + ':';
         // No blanks at the end of a line whose value is empty.
         if (!valor.empty())
-            r += std::string(ancho - columnas(p.etiqueta) + 2, ' ') + valor;
+            r += std::string(ancho - columnasTerminal(p.etiqueta) + 2, ' ') + valor;
         r += '\n';
     }
     return r;

@@ -182,4 +182,27 @@ std::pair<char32_t, std::size_t> caracterUtf8(std::string_view t, std::size_t i)
     return {c, n};
 }
 
+namespace {
+
+bool anchoDoble(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+} // namespace
+
+std::size_t columnasTerminal(std::string_view texto) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto [c, bytes] = caracterUtf8(texto, i);
+        n += anchoDoble(c) ? 2 : 1;
+        i += bytes;
+    }
+    return n;
+}
+
 } // namespace crisolan

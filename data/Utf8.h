@@ -21,6 +21,10 @@ std::string utf8AAnsi(std::string_view texto);
 // past U+10FFFF included).
 std::pair<char32_t, std::size_t> caracterUtf8(std::string_view texto, std::size_t i);
 
+// The columns a terminal gives the text: two for each East Asian wide or full-width
+// character (the CJK ideographs, kana, Hangul, full-width forms), one for every other.
+std::size_t columnasTerminal(std::string_view texto);
+
 // Where the first sequence that is no UTF-8 character begins (overlong forms and surrogates
 // included), or npos when the whole text is UTF-8.
 std::size_t primerErrorUtf8(std::string_view texto);

@@ -111,6 +111,26 @@ TEST(Busqueda, StatesFollowTheTemperatureGiven) {
     EXPECT_EQ(buscar("liquid", c), "Ga Br Cs Hg");
 }
 
+// A window in another language gives the legend's names of the kinds, blocks and states in
+// it: each is a word of the search, alone or with others, beside the English ones.
+TEST(Busqueda, TheLegendsNamesInTheLanguageSpokenAreWordsOfTheSearch) {
+    ContextoBusqueda c = contexto();
+    c.categoriaTraducida = [](const std::string& ingles) -> std::string {
+        if (ingles == "Halogen")
+            return "\u5364\u7d20";
+        if (ingles == "p block")
+            return "p \u533a";
+        if (ingles == "Liquid")
+            return "\u6db2\u6001";
+        return "";
+    };
+    EXPECT_EQ(buscar("\u5364\u7d20", c), "F Cl Br I At Ts");
+    EXPECT_EQ(buscar("p \u533a \u6db2\u6001", c), "Br");
+    EXPECT_EQ(buscar("halogen", c), "F Cl Br I At Ts");
+    // A name the catalogue does not give stays unknown, as in English.
+    EXPECT_EQ(buscar("\u78b1\u91d1\u5c5e", c).rfind("error: ", 0), 0u);
+}
+
 TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
     const fixtures::HablandoIdioma espanol("es");
     const ContextoBusqueda es = contexto(true);

@@ -216,6 +216,37 @@ TEST(Ficha, AStructureNotGivenReadsAsMissingAndNoLineEndsInBlanks) {
     EXPECT_EQ(fichaAlineada({{"Discovered by", "", ""}}), "Discovered by:\n");
 }
 
+// A terminal gives a Chinese character two columns and an accented letter one: the values
+// start in one column whatever script the labels are written in.
+TEST(Ficha, ValuesLineUpUnderLabelsOfWideAndNarrowCharacters) {
+    const std::string ficha = fichaAlineada({{"\u539f\u5b50\u5e8f\u6570", "26", ""},
+                                             {"\u65cf", "8", ""},
+                                             {"N\u00famero", "1", ""},
+                                             {"\U0002CB3B", "104", ""}});
+    EXPECT_EQ(ficha, "\u539f\u5b50\u5e8f\u6570:  26\n"
+                     "\u65cf:        8\n"
+                     "N\u00famero:    1\n"
+                     "\U0002CB3B:        104\n");
+}
+
+// The columns a terminal gives a text, which the sheet and the molar mass table align by.
+TEST(Utf8, CountsTheColumnsATerminalGivesWideAndNarrowCharacters) {
+    const std::pair<const char*, std::size_t> casos[] = {
+        {"", 0},
+        {"Fe", 2},
+        {"N\u00famero", 6},                          // an accent is one column
+        {"\u0416\u0435\u043b\u0435\u0437\u043e", 6}, // Cyrillic: one each
+        {"\u94c1", 2},                               // a CJK ideograph: two
+        {"\u8d28\u91cf (g/mol)", 12},                // mixed
+        {"\u9fed\U0002CB3B", 4},   // the newest element characters, one outside the BMP
+        {"\uff08\uff1a\uff09", 6}, // full-width punctuation
+        {"\u00b7\u2192", 2},       // the middle dot and an arrow stay narrow
+        {"a\xff", 2},              // a stray byte is one column, as its U+FFFD shows
+    };
+    for (const auto& [texto, columnas] : casos)
+        EXPECT_EQ(columnasTerminal(texto), columnas) << texto;
+}
+
 TEST(Utf8, ConvertsBothWaysAndMarksMalformedInput) {
     EXPECT_EQ(ansiAUtf8("\xb0"
                         "C \xc5 \x80"),

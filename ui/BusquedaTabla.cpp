@@ -59,11 +59,16 @@ void TBusquedaTabla::actualizar() {
     // name in any language spoken.
     c.espanol = hablaEspanol();
     // A property is taken by the name the card gives it in any language spoken, not only in
-    // Spanish, whose query words the search also knows.
-    if (!hablaIngles())
+    // Spanish, whose query words the search also knows; a kind, block or state by the name
+    // its legend gives it.
+    if (!hablaIngles()) {
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };
+        c.categoriaTraducida = [](const std::string& nombre) {
+            return traducirDato(nombre).toStdString();
+        };
+    }
     // Only a query that asks for it reads the nuclides, once.
     c.radiactivo = [](int z) { return sinNuclidoEstable(isotoposDelPrograma(), z); };
     resultado_ = buscarElementos(campo_->text().toStdString(), c);

@@ -201,3 +201,36 @@ TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSp
     }
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
+
+// In every language spoken, a kind, block or state named as the legend names it is a word of
+// the search, as the field's hint says ("\u5364\u7d20", "p \u533a", "\u6db2\u6001").
+TEST_F(BusquedaVentana, KindsAreTakenByTheNamesTheLegendGivesThemInEveryLanguageSpoken) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"halogen", "Halogen"}, {"noble gas", "Noble gas"}, {"alkali metal", "Alkali metal"}};
+    std::vector<std::set<int>> enIngles;
+    for (const auto& [ingles, leyenda] : casos) {
+        escribir(QString::fromLatin1(ingles));
+        enIngles.push_back(brillan());
+        ASSERT_FALSE(enIngles.back().empty()) << ingles;
+        ASSERT_LT(enIngles.back().size(), static_cast<std::size_t>(TipoLista::kElementos));
+    }
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        if (std::string(idioma.codigo) == kIdiomaOriginal)
+            continue;
+        hablar(idioma.codigo);
+        for (std::size_t k = 0; k < std::size(casos); ++k) {
+            // A language may share the word ("Halogen" in German); most do not.
+            const QString palabra = traducirDato(casos[k].second);
+            escribir(palabra);
+            EXPECT_EQ(brillan(), enIngles[k]) << idioma.codigo << ' ' << palabra.toStdString()
+                                              << ": " << cuenta->text().toStdString();
+            // The English words still work in the language spoken.
+            escribir(QString::fromLatin1(casos[k].first));
+            EXPECT_EQ(brillan(), enIngles[k]) << idioma.codigo << ' ' << casos[k].first;
+        }
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
