@@ -1501,7 +1501,7 @@ Massen aus AME2020, alles andere aus NUBASE2020. Isomere wie Ta-180m, das einzig
     </message>
     <message>
         <source>Heats of vaporization and fusion (%1)</source>
-        <translation>Verdampfungs- und Schmelzwärme (%1)</translation>
+        <translation>Verdampfungs-, Schmelzwärme (%1)</translation>
     </message>
     <message>
         <source>Electron configuration table</source>
