@@ -114,12 +114,7 @@ void fijarRango(QAbstractAxis* eje, double minimo, double maximo) {
 
 } // namespace
 
-TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWidget* parent)
-    : QWidget(parent, Qt::Window), porNumero_(porNumero), extra_(std::move(extra)) {
-    setObjectName("Tendencias");
-    setWindowTitle(tr("Plot properties"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-
+QGridLayout* TTendencias::crearElecciones() {
     ejeY_ = new QComboBox(this);
     ejeY_->setObjectName("EjeY");
     ejeX_ = new QComboBox(this);
@@ -160,6 +155,23 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     recta_ = new QCheckBox(tr("Least-squares &line"), this);
     recta_->setObjectName("Recta");
 
+    auto* elecciones = new QGridLayout;
+    elecciones->addWidget(rotuloY, 0, 0);
+    elecciones->addWidget(ejeY_, 0, 1);
+    elecciones->addWidget(logY_, 0, 2);
+    elecciones->addWidget(rotuloClase, 0, 3);
+    elecciones->addWidget(clase_, 0, 4);
+    elecciones->addWidget(valor_, 0, 5);
+    elecciones->addWidget(rotuloX, 1, 0);
+    elecciones->addWidget(ejeX_, 1, 1);
+    elecciones->addWidget(logX_, 1, 2);
+    elecciones->addWidget(simbolos_, 1, 4);
+    elecciones->addWidget(recta_, 1, 5);
+    elecciones->setColumnStretch(1, 1);
+    return elecciones;
+}
+
+void TTendencias::crearTextos() {
     nota_ = new QLabel(this);
     nota_->setObjectName("Nota");
     nota_->setWordWrap(true);
@@ -168,7 +180,9 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     ecuacion_->setObjectName("Ecuacion");
     ecuacion_->setTextFormat(Qt::PlainText);
     ecuacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
+void TTendencias::crearGrafico() {
     grafico_ = new QChart;
     grafico_->legend()->hide();
     grafico_->setMargins(QMargins(4, 4, 4, 4));
@@ -199,7 +213,9 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     vista_->viewport()->setMouseTracking(true);
     vista_->viewport()->installEventFilter(this);
     vista_->setAccessibleName(tr("Plot"));
+}
 
+void TTendencias::crearTabla() {
     tabla_ = new QTableWidget(0, 5, this);
     tabla_->setObjectName("Valores");
     tabla_->setAccessibleName(tr("Plotted values"));
@@ -212,7 +228,9 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     tabla_->horizontalHeader()->setResizeContentsPrecision(24);
     tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+}
 
+QHBoxLayout* TTendencias::crearBotones() {
     auto* copiar = new QPushButton(tr("&Copy"), this);
     copiar->setObjectName("Copiar");
     copiar->setToolTip(tr("Copy the plotted values to the clipboard, tab-separated"));
@@ -224,38 +242,22 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
     auto* cerrar = new QPushButton(tr("Close"), this);
     cerrar->setObjectName("Cerrar");
 
-    auto* elecciones = new QGridLayout;
-    elecciones->addWidget(rotuloY, 0, 0);
-    elecciones->addWidget(ejeY_, 0, 1);
-    elecciones->addWidget(logY_, 0, 2);
-    elecciones->addWidget(rotuloClase, 0, 3);
-    elecciones->addWidget(clase_, 0, 4);
-    elecciones->addWidget(valor_, 0, 5);
-    elecciones->addWidget(rotuloX, 1, 0);
-    elecciones->addWidget(ejeX_, 1, 1);
-    elecciones->addWidget(logX_, 1, 2);
-    elecciones->addWidget(simbolos_, 1, 4);
-    elecciones->addWidget(recta_, 1, 5);
-    elecciones->setColumnStretch(1, 1);
-    auto* reparto = new QSplitter(Qt::Horizontal, this);
-    reparto->setChildrenCollapsible(false);
-    reparto->addWidget(vista_);
-    reparto->addWidget(tabla_);
-    reparto->setStretchFactor(0, 3);
-    reparto->setStretchFactor(1, 1);
-    reparto->setSizes({560, 420});
     auto* botones = new QHBoxLayout;
     botones->addWidget(ecuacion_, 1);
     botones->addWidget(copiar);
     botones->addWidget(csv);
     botones->addWidget(imagen);
     botones->addWidget(cerrar);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(elecciones);
-    todo->addWidget(nota_);
-    todo->addWidget(reparto, 1);
-    todo->addLayout(botones);
+    connect(copiar, &QPushButton::clicked, this, [this] { protegido([this] { copiarTabla(); }); });
+    connect(csv, &QPushButton::clicked, this, [this] { protegido([this] { exportarCsv(); }); });
+    connect(imagen, &QPushButton::clicked, this,
+            [this] { protegido([this] { exportarImagen(); }); });
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
 
+    return botones;
+}
+
+void TTendencias::conectar() {
     const auto redibujo = [this] { protegido([this] { redibujar(); }); };
     const auto ejeCambiado = [this](QCheckBox* log, QComboBox* eje) {
         protegido([this, log, eje] {
@@ -293,11 +295,33 @@ TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWi
                 emit elementoElegido(z->data(Qt::DisplayRole).toInt());
         });
     });
-    connect(copiar, &QPushButton::clicked, this, [this] { protegido([this] { copiarTabla(); }); });
-    connect(csv, &QPushButton::clicked, this, [this] { protegido([this] { exportarCsv(); }); });
-    connect(imagen, &QPushButton::clicked, this,
-            [this] { protegido([this] { exportarImagen(); }); });
-    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TTendencias::TTendencias(const TipoLista& porNumero, TablaPropiedades extra, QWidget* parent)
+    : QWidget(parent, Qt::Window), porNumero_(porNumero), extra_(std::move(extra)) {
+    setObjectName("Tendencias");
+    setWindowTitle(tr("Plot properties"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QGridLayout* elecciones = crearElecciones();
+    crearTextos();
+    crearGrafico();
+    crearTabla();
+    QHBoxLayout* botones = crearBotones();
+    auto* reparto = new QSplitter(Qt::Horizontal, this);
+    reparto->setChildrenCollapsible(false);
+    reparto->addWidget(vista_);
+    reparto->addWidget(tabla_);
+    reparto->setStretchFactor(0, 3);
+    reparto->setStretchFactor(1, 1);
+    reparto->setSizes({560, 420});
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(elecciones);
+    todo->addWidget(nota_);
+    todo->addWidget(reparto, 1);
+    todo->addLayout(botones);
+
+    conectar();
 
     // Electronegativity against the first ionization potential: a classic first look.
     const QSignalBlocker bloqueoY(ejeY_), bloqueoX(ejeX_);

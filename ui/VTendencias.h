@@ -13,6 +13,8 @@ class QChart;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
@@ -55,6 +57,15 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The window's parts, made in their order of focus: the axes' and subset's choices (in
+    // their grid), the note and the equation, the plot, the table of values, the buttons (in
+    // their row, each connected); then the choices connected to the redraw.
+    QGridLayout* crearElecciones();
+    void crearTextos();
+    void crearGrafico();
+    void crearTabla();
+    QHBoxLayout* crearBotones();
+    void conectar();
     void llenarValores();
     void redibujar();
     void llenarTabla();
