@@ -29,6 +29,13 @@ std::unique_ptr<TipoLista> leer(const ContextoOrden& contexto) {
     return tabla;
 }
 
+// The element texts of the answer's language, read with its names (leerNombresIdioma); none
+// in English or where the file could not be read.
+std::unique_ptr<TextosIdioma>& textosDeLaRespuesta() {
+    static std::unique_ptr<TextosIdioma> textos;
+    return textos;
+}
+
 // The finder's working table as the window leaves it at start-up (TMadre::FormCreate sorts in
 // the same steps). The rows put equal values in order of atomic number whatever the order
 // before the sort, so this matters only for what the window would show.
@@ -91,8 +98,13 @@ int ordenElemento(const ContextoOrden& contexto) {
     const int n = elementoDelValor(contexto, *tabla);
     if (n == 0)
         return 1;
+    // The discoverer as the language's texts give it, where they do.
+    TElemento registro = (*tabla)[n];
+    if (const auto& textos = textosDeLaRespuesta())
+        for (std::u16string TElemento::*campo : kCamposTraducidos)
+            registro.*campo = textoEnIdioma(*textos, (*tabla)[n], campo);
     std::vector<Propiedad> ficha =
-        propiedadesEnIdioma((*tabla)[n], contexto.idioma != kIdiomaOriginal);
+        propiedadesEnIdioma(registro, contexto.idioma != kIdiomaOriginal);
     // A damaged file of them still lets the card be printed.
     TablaPropiedades propiedades;
     const int codigo = leerPropiedadesExtra(contexto, propiedades);
@@ -147,16 +159,19 @@ int ordenListarPropiedades(const ContextoOrden& contexto) {
 
 namespace {
 
-// The names of the answer's language, from its texts file beside the data file, for the
-// commands to show and find; a file that is not there leaves the English names alone, and a
+// The names and texts of the answer's language, from its texts file beside the data file, for
+// the commands to show and find; a file that is not there leaves the English names alone, and a
 // faulty one is told and does the same.
 void leerNombresIdioma(const ContextoOrden& contexto) {
     fijarNombresHablados({});
+    textosDeLaRespuesta().reset();
     if (contexto.idioma == kIdiomaOriginal)
         return;
     const std::string archivo = archivoIdioma(contexto.archivoDatos, contexto.idioma);
     try {
-        fijarNombresHablados(leerArchivoIdioma(archivo).nombres);
+        ArchivoIdioma leido = leerArchivoIdioma(archivo);
+        fijarNombresHablados(std::move(leido.nombres));
+        textosDeLaRespuesta() = std::make_unique<TextosIdioma>(std::move(leido.textos));
     } catch (const EInOutError& e) {
         if (e.codigo() != ENOENT)
             contexto.errores << "crisolan: " << textoErrorDatos(archivo, e) << '\n';

@@ -180,12 +180,23 @@ std::vector<Propiedad> propiedadesElemento(const TElemento& r) {
     return propiedades;
 }
 
+namespace {
+
+// The data file's words for a discovery with no year or no discoverer.
+const char* const kAntiguo = QT_TRANSLATE_NOOP("Ficha", "Ancient");
+const char* const kDesconocido = QT_TRANSLATE_NOOP("Ficha", "Unknown");
+
+} // namespace
+
 std::vector<Propiedad> propiedadesEnIdioma(const TElemento& r, bool nombreHablado) {
     std::vector<Propiedad> propiedades = propiedadesElemento(r);
     for (Propiedad& p : propiedades) {
         const bool nombre = p.etiqueta == "Name";
+        // The discovery's words for what is not known: "Ancient", "Unknown".
+        const bool sinDato = (p.etiqueta == "Year of discovery" || p.etiqueta == "Discovered by") &&
+                             (p.valor == kAntiguo || p.valor == kDesconocido);
         const bool palabra = p.etiqueta == "Element type" || p.etiqueta == "Acid/Base" ||
-                             p.etiqueta == "Crystal structure";
+                             p.etiqueta == "Crystal structure" || sinDato;
         if (nombre && nombreHablado && !crisolan::nombreHablado(r.Numero).empty())
             p.valor = crisolan::nombreHablado(r.Numero);
         else if (palabra)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The command line in every language spoken, asked for by LANGUAGE as a user's desktop sets
 it: the element's card has the labels of the language's catalogue and the element's name
-from its texts file, a name typed in the language (in capitals) finds its element, and the
+from its texts file, carbon's unknown discovery in the language's words and the discoverer
+its texts file gives, a name typed in the language (in capitals) finds its element, and the
 help is not the English one.
     test_linea_idiomas.py <program> <source folder> <code>...
 """
@@ -22,13 +23,18 @@ def traduccion(ts, contexto, fuente):
     raise SystemExit(f"{ts}: no '{fuente}' in context {contexto}")
 
 
-def nombres(dat):
+def columna(dat, k):
+    """Column k of each element's line of a texts file, by atomic number."""
     r = {}
     for linea in Path(dat).read_text(encoding="utf-8").splitlines():
         if linea and not linea.startswith("#"):
             campos = linea.split("\t")
-            r[int(campos[0])] = campos[6]
+            r[int(campos[0])] = campos[k]
     return r
+
+
+def nombres(dat):
+    return columna(dat, 6)
 
 
 def correr(programa, idioma, *args):
@@ -62,6 +68,22 @@ def main():
             fallos.append(f"{idioma}: no line '{etiqueta} ... {propios[26]}' in:\n{salida}")
         if any(l.startswith("Atomic number:") for l in lineas):
             fallos.append(f"{idioma}: the card is in English:\n{salida}")
+        # Carbon: known since antiquity, its discoverer unknown, both said in the language.
+        _, salida, _ = correr(programa, idioma, "--element", "6")
+        for fuente in ("Year of discovery", "Discovered by"):
+            etiqueta = traduccion(ts, "Ficha", fuente) + ":"
+            fila = [l for l in salida.splitlines() if l.startswith(etiqueta)]
+            valor = fila[0][len(etiqueta):].strip() if fila else None
+            if valor is None or valor in ("Ancient", "Unknown"):
+                fallos.append(f"{idioma}: '{etiqueta}' reads {valor!r} for carbon")
+        # An element whose discoverer the texts file gives in the language shows that one.
+        personajes = columna(fuentes / "data" / f"crisolan-{idioma}.dat", 1)
+        dado = next((z for z in sorted(personajes) if personajes[z]), None)
+        if dado:
+            _, salida, _ = correr(programa, idioma, "--element", str(dado))
+            if personajes[dado] not in salida:
+                fallos.append(f"{idioma}: element {dado}'s card lacks its discoverer "
+                              f"'{personajes[dado]}':\n{salida}")
         codigo, salida, errores = correr(programa, idioma, "--element", propios[79].upper())
         if codigo != 0 or propios[79] not in salida:
             fallos.append(f"{idioma}: '{propios[79].upper()}' does not find {propios[79]}: "

@@ -369,6 +369,14 @@ LC_MESSAGES, LANG).</translation>
         <source>Lanthanide</source>
         <translation>Lantánido</translation>
     </message>
+    <message>
+        <source>Ancient</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>

@@ -369,6 +369,14 @@ LC_MESSAGES, LANG).</translation>
         <source>Lanthanide</source>
         <translation>Lanthanide</translation>
     </message>
+    <message>
+        <source>Ancient</source>
+        <translation>Antiquité</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>

@@ -369,6 +369,14 @@ LC_MESSAGES, LANG).</translation>
         <source>Lanthanide</source>
         <translation>Lantanide</translation>
     </message>
+    <message>
+        <source>Ancient</source>
+        <translation>Antichità</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>

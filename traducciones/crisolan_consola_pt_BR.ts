@@ -369,6 +369,14 @@ LC_MESSAGES, LANG).</translation>
         <source>Lanthanide</source>
         <translation>Lantanídeo</translation>
     </message>
+    <message>
+        <source>Ancient</source>
+        <translation>Antiguidade</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>

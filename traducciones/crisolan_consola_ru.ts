@@ -369,6 +369,14 @@ LC_MESSAGES, LANG).</translation>
         <source>Lanthanide</source>
         <translation>Лантаноид</translation>
     </message>
+    <message>
+        <source>Ancient</source>
+        <translation>Древность</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>

@@ -369,6 +369,14 @@ LC_MESSAGES、LANG）。</translation>
         <source>Lanthanide</source>
         <translation>镧系元素</translation>
     </message>
+    <message>
+        <source>Ancient</source>
+        <translation>古代</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
