@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's search: the exact elements each query finds in the shipped data, in English and
-// in Spanish, and the message and place of each query that cannot be read.
+// in the words a window's language gives, and the message and place of each query that cannot
+// be read.
 #include "HablandoIdioma.h"
 
 #include "aplicacion/Busqueda.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 using namespace crisolan;
@@ -25,17 +28,60 @@ const TipoLista& tabla() {
     return t;
 }
 
-ContextoBusqueda contexto(bool espanol = false) {
+// The forms a catalogue might give a few of the search's words, by the entry's first English
+// form; the real catalogues' are checked in the window.
+const std::map<std::string, std::map<std::string, std::string>> kFormas = {
+    {"es",
+     {{"halogen", "hal\u00f3geno|hal\u00f3genos"},
+      {"noble gas", "gas noble|gases nobles"},
+      {"liquid", "l\u00edquido|l\u00edquidos"},
+      {"group", "grupo"},
+      {"period", "periodo|per\u00edodo"},
+      {"p-block", "bloque p"},
+      {"radioactive", "radiactivo|radiactivos|radioactivo|radioactivos"}}},
+    {"fr",
+     {{"halogen", "halog\u00e8ne|halog\u00e8nes"},
+      {"liquid", "liquide|liquides"},
+      {"group", "groupe"},
+      {"period", "p\u00e9riode"},
+      {"p-block", "bloc p"},
+      {"radioactive", "radioactif|radioactifs|radioactive|radioactives"}}},
+    {"de",
+     {{"halogen", "Halogen|Halogene"},
+      {"liquid", "fl\u00fcssig|Fl\u00fcssigkeit"},
+      {"group", "Gruppe"},
+      {"period", "Periode"},
+      {"p-block", "p-Block|p Block|Block p"},
+      {"radioactive", "radioaktiv"}}},
+    {"ru",
+     {{"halogen", "\u0433\u0430\u043b\u043e\u0433\u0435\u043d"},                   // галоген
+      {"solid", "\u0442\u0432\u0451\u0440\u0434\u044b\u0439"},                     // твёрдый
+      {"group", "\u0433\u0440\u0443\u043f\u043f\u0430"},                           // группа
+      {"p-block", "p-\u0431\u043b\u043e\u043a|\u0440-\u0431\u043b\u043e\u043a"}}}, // p-блок, р-блок
+    // A catalogue that keeps a word in English, or has none for it.
+    {"xx", {{"halogen", "halogen|halogens"}, {"liquid", ""}}},
+};
+
+std::function<std::string(const char*)> formasDe(const std::string& idioma) {
+    return [&formas = kFormas.at(idioma)](const char* ingles) {
+        const std::string entrada = ingles;
+        const auto f = formas.find(entrada.substr(0, entrada.find('|')));
+        return f == formas.end() ? std::string() : f->second;
+    };
+}
+
+ContextoBusqueda contexto(const std::string& idioma = "en") {
     ContextoBusqueda c;
     c.porNumero = &tabla();
-    c.espanol = espanol;
+    if (idioma != "en")
+        c.formasPropias = formasDe(idioma);
     c.radiactivo = [](int z) {
         static const TablaIsotopos isotopos = leerIsotopos(CRISOLAN_ISOTOPOS_PATH);
         return sinNuclidoEstable(isotopos, z);
     };
-    if (espanol)
+    if (idioma == "es")
         c.nombreTraducido = [](const ItemBuscador& item) {
-            return std::string(item.texto) == "Melting point" ? "Punto de fusión" : "";
+            return std::string(item.texto) == "Melting point" ? "Punto de fusi\u00f3n" : "";
         };
     return c;
 }
@@ -113,7 +159,7 @@ TEST(Busqueda, StatesFollowTheTemperatureGiven) {
 
 TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
     const fixtures::HablandoIdioma espanol("es");
-    const ContextoBusqueda es = contexto(true);
+    const ContextoBusqueda es = contexto("es");
     EXPECT_EQ(buscar("hierro", es), "Fe");
     // Accents and case do not count: "fosforo" is fósforo.
     EXPECT_EQ(buscar("FOSFORO", es), "P");
@@ -128,6 +174,49 @@ TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
               "error: unit '30x' at 19 does not fit Punto de fusión");
     // Names are the window's language's: "iron" is no Spanish name.
     EXPECT_EQ(buscar("iron", es), "error: unknown word 'iron' at 1");
+}
+
+// The words of a language find what the English ones do, typed with or without accents, in
+// any case, hyphenated or spaced; English is still taken, and a form left empty adds nothing.
+TEST(Busqueda, ALanguagesOwnWordsFindWhatTheEnglishOnesDo) {
+    const struct {
+        const char* idioma;
+        const char* consulta;
+        const char* ingles;
+    } kCasos[] = {
+        {"fr", "halog\u00e8ne", "halogen"},
+        {"fr", "HALOGENES", "halogen"},
+        {"fr", "liquide", "liquid"},
+        {"fr", "groupe 2", "group 2"},
+        {"fr", "p\u00e9riode 4", "period 4"},
+        {"fr", "periode 4 bloc p", "period 4 p-block"},
+        {"fr", "radioactif", "radioactive"},
+        {"fr", "radioactive", "radioactive"},
+        {"de", "Halogene", "halogen"},
+        {"de", "flussig", "liquid"},
+        {"de", "Gruppe 2", "group 2"},
+        {"de", "Periode 4", "period 4"},
+        {"de", "p-Block", "p-block"},
+        {"de", "Block P", "p-block"},
+        {"de", "radioaktiv", "radioactive"},
+        {"ru", "\u0413\u0410\u041b\u041e\u0413\u0415\u041d", "halogen"}, // ГАЛОГЕН
+        {"ru", "\u0442\u0432\u0435\u0440\u0434\u044b\u0439", "solid"},   // твердый
+        {"ru", "\u0433\u0440\u0443\u043f\u043f\u0430 2", "group 2"},     // группа 2
+        {"ru", "p-\u0411\u043b\u043e\u043a", "p-block"},                 // p-Блок
+        {"ru", "\u0440 \u0431\u043b\u043e\u043a", "p-block"},            // р блок
+        {"ru", "liquid period 4", "liquid period 4"},
+        {"xx", "halogens", "halogen"},
+        {"xx", "liquid", "liquid"},
+    };
+    for (const auto& c : kCasos) {
+        const std::string ingles = buscar(c.ingles);
+        ASSERT_FALSE(ingles.empty()) << c.ingles;
+        ASSERT_EQ(ingles.find("error"), std::string::npos) << ingles;
+        EXPECT_EQ(buscar(c.consulta, contexto(c.idioma)), ingles) << c.idioma << ' ' << c.consulta;
+    }
+    // The words are the language's only: a French word in a German window is still unknown.
+    EXPECT_EQ(buscar("liquide", contexto("de")), "error: unknown word 'liquide' at 1");
+    EXPECT_EQ(buscar("Gruppe 2"), "error: unknown word 'Gruppe' at 1");
 }
 
 // A window in a language of another script finds the names it shows, in any case, and a
