@@ -15,10 +15,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -198,6 +200,60 @@ TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSp
         escribir(consulta);
         EXPECT_NE(consulta, QStringLiteral("Density > 5")) << idioma.codigo;
         EXPECT_EQ(brillan(), densos) << idioma.codigo << ' ' << consulta.toStdString();
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+// Each language spoken gives the search's own words forms of its own: the first it gives for
+// "halogen" lights up the tiles the English word does.
+TEST_F(BusquedaVentana, TheWordForHalogenLightsUpTheHalogensInEveryLanguageSpoken) {
+    escribir("halogen");
+    const std::set<int> halogenos = brillan();
+    ASSERT_FALSE(halogenos.empty());
+    ASSERT_LT(halogenos.size(), static_cast<std::size_t>(TipoLista::kElementos));
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        if (std::string(idioma.codigo) == kIdiomaOriginal)
+            continue;
+        hablar(idioma.codigo);
+        const QString formas = QCoreApplication::translate("Busqueda", "halogen|halogens");
+        EXPECT_NE(formas, QStringLiteral("halogen|halogens")) << idioma.codigo;
+        const QString primera = formas.section(QLatin1Char('|'), 0, 0);
+        escribir(primera);
+        EXPECT_EQ(brillan(), halogenos) << idioma.codigo << ' ' << primera.toStdString();
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+// The examples the field's hint quotes are queries the search reads in that language. The
+// test data has no liquid nor nuclides: an example may find nothing, or be unanswerable.
+TEST_F(BusquedaVentana, EveryExampleTheHintQuotesIsReadInItsLanguage) {
+    struct Vuelta {
+        ~Vuelta() { hablar(kIdiomaOriginal); }
+    } vuelta;
+    // The field was made in English: its hint is the source of the translated ones.
+    const QByteArray fuente = campo->toolTip().toUtf8();
+    const QRegularExpression citas(QStringLiteral("[\"\u00ab\u201e]\u00a0?([^\"\u00bb\u201c]+?)"
+                                                  "\u00a0?[\"\u00bb\u201c]"));
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        hablar(idioma.codigo);
+        const QString pista = QCoreApplication::translate("crisolan::TBusquedaTabla", fuente);
+        const QString sinRespuesta =
+            QCoreApplication::translate("Busqueda", "'%1' at %2 cannot be answered: %3")
+                .section(QStringLiteral("%3"), 0, 0);
+        int ejemplos = 0;
+        for (auto cita = citas.globalMatch(pista); cita.hasNext(); ++ejemplos) {
+            const QString ejemplo = cita.next().captured(1);
+            escribir(ejemplo);
+            const bool error = cuenta->palette().color(QPalette::WindowText) != QColor(Qt::white);
+            const QString leido = sinRespuesta.arg(ejemplo, QStringLiteral("1"));
+            EXPECT_TRUE(!error || cuenta->toolTip().startsWith(leido))
+                << idioma.codigo << ' ' << ejemplo.toStdString() << ": "
+                << cuenta->toolTip().toStdString();
+        }
+        EXPECT_GE(ejemplos, 7) << idioma.codigo << ' ' << pista.toStdString();
     }
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
