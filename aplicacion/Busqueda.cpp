@@ -582,6 +582,15 @@ ResultadoBusqueda buscarElementos(std::string_view consulta, const ContextoBusqu
     return r;
 }
 
+std::vector<const char*> palabrasDeLaBusqueda() {
+    std::vector<const char*> r(std::begin(kTipos), std::end(kTipos));
+    r.push_back(kMetal);
+    r.insert(r.end(), std::begin(kBloques), std::end(kBloques));
+    r.insert(r.end(), std::begin(kEstados), std::end(kEstados));
+    r.insert(r.end(), {kGrupo, kPeriodo, kRadiactivo});
+    return r;
+}
+
 bool sinNuclidoEstable(const TablaIsotopos& tabla, int z) {
     const std::vector<const Nuclido*> nuclidos = tabla.de(z);
     return std::none_of(nuclidos.begin(), nuclidos.end(),

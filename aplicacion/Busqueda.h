@@ -41,6 +41,10 @@ struct ContextoBusqueda {
     // A finder property's name in the window's language (UTF-8), taken beside the English
     // one; unset or "" for none.
     std::function<std::string(const ItemBuscador&)> nombreTraducido;
+    // The English entries of the search's own words ("halogen|halogens"), which the catalogues
+    // translate.
+    std::vector<const char*> palabrasDeLaBusqueda();
+
     // Whether element z has no stable nuclide. Unset: "radioactive" cannot be answered. It may
     // throw (a nuclide file that cannot be read): the query then fails with that message.
     std::function<bool(int)> radiactivo;
@@ -57,6 +61,10 @@ struct ResultadoBusqueda {
 
 // `consulta` is UTF-8. Never throws for what is typed.
 ResultadoBusqueda buscarElementos(std::string_view consulta, const ContextoBusqueda& contexto);
+
+// The English entries of the search's own words ("halogen|halogens"), which the catalogues
+// translate.
+std::vector<const char*> palabrasDeLaBusqueda();
 
 // Whether element z has no stable nuclide in the table: technetium, promethium, and bismuth
 // onwards (bismuth-209's half-life is measured).

@@ -6,14 +6,18 @@
 
 #include "aplicacion/Busqueda.h"
 #include "data/Disposicion.h"
+#include "data/Idioma.h"
 #include "data/Isotopos.h"
 #include "data/NombresIdioma.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 using namespace crisolan;
 
@@ -217,6 +221,75 @@ TEST(Busqueda, ALanguagesOwnWordsFindWhatTheEnglishOnesDo) {
     // The words are the language's only: a French word in a German window is still unknown.
     EXPECT_EQ(buscar("liquide", contexto("de")), "error: unknown word 'liquide' at 1");
     EXPECT_EQ(buscar("Gruppe 2"), "error: unknown word 'Gruppe' at 1");
+}
+
+// The translations of the context "Busqueda" in a language's catalogue of the core's texts,
+// by source; enough of the format for the lines tools/traducciones.sh writes.
+std::map<std::string, std::string> palabrasDelCatalogo(const std::string& idioma) {
+    const std::string dat = CRISOLAN_DAT_PATH;
+    std::ifstream ts(dat.substr(0, dat.rfind('/')) + "/../traducciones/crisolan_consola_" + idioma +
+                     ".ts");
+    const auto entre = [](const std::string& linea, const std::string& marca) {
+        const std::size_t desde = linea.find('<' + marca + '>');
+        const std::size_t hasta = linea.find("</" + marca + '>');
+        if (desde == std::string::npos || hasta == std::string::npos)
+            return std::optional<std::string>();
+        std::string t = linea.substr(desde + marca.size() + 2, hasta - desde - marca.size() - 2);
+        for (const auto& [entidad, c] : {std::pair{"&apos;", "'"},
+                                         {"&quot;", "\""},
+                                         {"&lt;", "<"},
+                                         {"&gt;", ">"},
+                                         {"&amp;", "&"}})
+            for (std::size_t i; (i = t.find(entidad)) != std::string::npos;)
+                t.replace(i, std::string(entidad).size(), c);
+        return std::optional<std::string>(t);
+    };
+    std::map<std::string, std::string> r;
+    bool dentro = false;
+    std::string fuente;
+    for (std::string linea; std::getline(ts, linea);) {
+        if (const auto nombre = entre(linea, "name"))
+            dentro = *nombre == "Busqueda";
+        else if (const auto s = entre(linea, "source"); s && dentro)
+            fuente = *s;
+        else if (const auto t = entre(linea, "translation"); t && dentro)
+            r[fuente] = *t;
+    }
+    return r;
+}
+
+// Each form a catalogue gives a word of the search is read in full as that word, not as
+// another word's, a name or a mistake: it finds what the word's first English form does,
+// with a number after it where the word takes one.
+TEST(Busqueda, EveryFormOfEachCatalogueFindsWhatTheEnglishWordDoes) {
+    for (const std::string idioma : kIdiomasDisponibles) {
+        if (idioma == kIdiomaOriginal)
+            continue;
+        const std::map<std::string, std::string> catalogo = palabrasDelCatalogo(idioma);
+        ASSERT_FALSE(catalogo.empty()) << idioma;
+        ContextoBusqueda c = contexto();
+        c.formasPropias = [&catalogo](const char* ingles) {
+            const auto t = catalogo.find(ingles);
+            return t == catalogo.end() ? std::string() : t->second;
+        };
+        for (const char* entrada : palabrasDeLaBusqueda()) {
+            const std::string ingles =
+                std::string(entrada).substr(0, std::string(entrada).find('|'));
+            const std::string cola = buscar(ingles).rfind("error", 0) == 0 ? " 2" : "";
+            const std::string esperado = buscar(ingles + cola);
+            ASSERT_FALSE(esperado.empty()) << ingles;
+            ASSERT_NE(esperado.rfind("error", 0), 0u) << esperado;
+            const auto formas = catalogo.find(entrada);
+            ASSERT_NE(formas, catalogo.end()) << idioma << ' ' << entrada;
+            EXPECT_NE(formas->second, entrada) << idioma;
+            std::string_view resto = formas->second;
+            do {
+                const std::string forma(resto.substr(0, resto.find('|')));
+                resto.remove_prefix(std::min(resto.size(), forma.size() + 1));
+                EXPECT_EQ(buscar(forma + cola, c), esperado) << idioma << ' ' << forma;
+            } while (!resto.empty());
+        }
+    }
 }
 
 // A window in a language of another script finds the names it shows, in any case, and a
