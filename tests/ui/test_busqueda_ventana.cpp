@@ -8,6 +8,7 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Idioma.h"
+#include "data/Isotopos.h"
 #include "ui/Exportar.h"
 #include "ui/IdiomaVentana.h"
 #include "ui/TablaFichas.h"
@@ -204,16 +205,27 @@ TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSp
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
 
+// ... over the shipped data and nuclides, whose halogens, liquids and radioactive elements
+// are known.
+class BusquedaEnDatosReales : public BusquedaVentana {
+protected:
+    void antesDeCrear() override {
+        BusquedaVentana::antesDeCrear();
+        TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
+        fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
+    }
+    void TearDown() override {
+        BusquedaVentana::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+};
+
 // Each language spoken gives the search's own words forms of its own: the first it gives for
-// "halogen" lights up the tiles the English word does.
-TEST_F(BusquedaVentana, TheWordForHalogenLightsUpTheHalogensInEveryLanguageSpoken) {
+// "halogen" lights up group 17.
+TEST_F(BusquedaEnDatosReales, TheWordForHalogenLightsUpTheHalogensInEveryLanguageSpoken) {
+    const std::set<int> halogenos = {9, 17, 35, 53, 85, 117};
     escribir("halogen");
-    const std::set<int> halogenos = brillan();
-    ASSERT_FALSE(halogenos.empty());
-    ASSERT_LT(halogenos.size(), static_cast<std::size_t>(TipoLista::kElementos));
-    struct Vuelta {
-        ~Vuelta() { hablar(kIdiomaOriginal); }
-    } vuelta;
+    ASSERT_EQ(brillan(), halogenos);
     for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
         if (std::string(idioma.codigo) == kIdiomaOriginal)
             continue;
@@ -227,12 +239,9 @@ TEST_F(BusquedaVentana, TheWordForHalogenLightsUpTheHalogensInEveryLanguageSpoke
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
 
-// The examples the field's hint quotes are queries the search reads in that language. The
-// test data has no liquid nor nuclides: an example may find nothing, or be unanswerable.
-TEST_F(BusquedaVentana, EveryExampleTheHintQuotesIsReadInItsLanguage) {
-    struct Vuelta {
-        ~Vuelta() { hablar(kIdiomaOriginal); }
-    } vuelta;
+// The examples the field's hint quotes are queries the search reads in that language, each
+// singling out some elements.
+TEST_F(BusquedaEnDatosReales, EveryExampleTheHintQuotesIsReadInItsLanguage) {
     // The field was made in English: its hint is the source of the translated ones.
     const QByteArray fuente = campo->toolTip().toUtf8();
     const QRegularExpression citas(QStringLiteral("[\"\u00ab\u201e]\u00a0?([^\"\u00bb\u201c]+?)"
@@ -240,18 +249,17 @@ TEST_F(BusquedaVentana, EveryExampleTheHintQuotesIsReadInItsLanguage) {
     for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
         hablar(idioma.codigo);
         const QString pista = QCoreApplication::translate("crisolan::TBusquedaTabla", fuente);
-        const QString sinRespuesta =
-            QCoreApplication::translate("Busqueda", "'%1' at %2 cannot be answered: %3")
-                .section(QStringLiteral("%3"), 0, 0);
         int ejemplos = 0;
         for (auto cita = citas.globalMatch(pista); cita.hasNext(); ++ejemplos) {
             const QString ejemplo = cita.next().captured(1);
             escribir(ejemplo);
-            const bool error = cuenta->palette().color(QPalette::WindowText) != QColor(Qt::white);
-            const QString leido = sinRespuesta.arg(ejemplo, QStringLiteral("1"));
-            EXPECT_TRUE(!error || cuenta->toolTip().startsWith(leido))
+            const std::set<int> encendidas = brillan();
+            EXPECT_EQ(cuenta->palette().color(QPalette::WindowText), QColor(Qt::white))
                 << idioma.codigo << ' ' << ejemplo.toStdString() << ": "
                 << cuenta->toolTip().toStdString();
+            EXPECT_FALSE(encendidas.empty()) << idioma.codigo << ' ' << ejemplo.toStdString();
+            EXPECT_LT(encendidas.size(), static_cast<std::size_t>(TipoLista::kElementos))
+                << idioma.codigo << ' ' << ejemplo.toStdString();
         }
         EXPECT_GE(ejemplos, 7) << idioma.codigo << ' ' << pista.toStdString();
     }
