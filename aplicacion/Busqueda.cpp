@@ -7,6 +7,7 @@
 #include "data/Isotopos.h"
 #include "data/NombresIdioma.h"
 #include "data/NumeroEscrito.h"
+#include "data/Traducible.h"
 #include "data/Utf8.h"
 
 #include <algorithm>
@@ -146,56 +147,59 @@ struct Frase {
     const ItemBuscador* item = nullptr; // for Clase::Propiedad
 };
 
-// The words, each with its other forms after '|', English then Spanish ("" for none).
-struct Palabras {
-    const char* ingles;
-    const char* espanol;
-};
-
-void anadir(std::vector<Frase>& frases, const Palabras& p, bool espanol, Clase clase,
-            const Condicion& condicion = {}) {
-    for (const char* lista : {p.ingles, espanol ? p.espanol : ""}) {
-        std::string_view resto = lista;
-        while (!resto.empty()) {
-            const std::size_t barra = std::min(resto.find('|'), resto.size());
-            frases.push_back({palabrasDe(std::string(resto.substr(0, barra))), clase, condicion});
-            resto.remove_prefix(std::min(barra + 1, resto.size()));
-        }
+void anadirFormas(std::vector<Frase>& frases, std::string_view formas, Clase clase,
+                  const Condicion& condicion) {
+    while (!formas.empty()) {
+        const std::size_t barra = std::min(formas.find('|'), formas.size());
+        frases.push_back({palabrasDe(std::string(formas.substr(0, barra))), clase, condicion});
+        formas.remove_prefix(std::min(barra + 1, formas.size()));
     }
 }
 
-// Kinds of element, in TipoColor order; the plural and the other usual names too.
-const Palabras kTipos[] = {
-    {"alkali metal|alkali metals|alkali", "metal alcalino|metales alcalinos|alcalino|alcalinos"},
-    {"alkaline earth metal|alkaline earth metals|alkaline earth",
-     "metal alcalinotérreo|metales alcalinotérreos|alcalinotérreo|alcalinotérreos"},
-    {"transition metal|transition metals", "metal de transición|metales de transición"},
-    {"lanthanide|lanthanides|lanthanoid|lanthanoids", "lantánido|lantánidos"},
-    {"actinide|actinides|actinoid|actinoids", "actínido|actínidos"},
-    {"other metal|other metals|post-transition metal|post-transition metals",
-     "otro metal|otros metales|metal del bloque p|metales del bloque p"},
-    {"metalloid|metalloids", "metaloide|metaloides|semimetal|semimetales"},
-    {"non-metal|non-metals|nonmetal|nonmetals", "no metal|no metales"},
-    {"halogen|halogens", "halógeno|halógenos"},
-    {"noble gas|noble gases", "gas noble|gases nobles"},
+// The English forms of a word of the search, and those of the window's language, which its
+// catalogue gives for the English entry.
+void anadir(std::vector<Frase>& frases, const char* ingles, const ContextoBusqueda& c, Clase clase,
+            const Condicion& condicion = {}) {
+    anadirFormas(frases, ingles, clase, condicion);
+    if (!c.formasPropias)
+        return;
+    if (const std::string propias = c.formasPropias(ingles); propias != ingles)
+        anadirFormas(frases, propias, clase, condicion);
+}
+
+// Each entry is a word's forms, separated by '|': singular and plural and the other usual
+// names. A translation lists the forms its readers type, in the same way.
+// Kinds of element, in TipoColor order.
+const char* const kTipos[] = {
+    QT_TRANSLATE_NOOP("Busqueda", "alkali metal|alkali metals|alkali"),
+    QT_TRANSLATE_NOOP("Busqueda", "alkaline earth metal|alkaline earth metals|alkaline earth"),
+    QT_TRANSLATE_NOOP("Busqueda", "transition metal|transition metals"),
+    QT_TRANSLATE_NOOP("Busqueda", "lanthanide|lanthanides|lanthanoid|lanthanoids"),
+    QT_TRANSLATE_NOOP("Busqueda", "actinide|actinides|actinoid|actinoids"),
+    QT_TRANSLATE_NOOP("Busqueda",
+                      "other metal|other metals|post-transition metal|post-transition metals"),
+    QT_TRANSLATE_NOOP("Busqueda", "metalloid|metalloids"),
+    QT_TRANSLATE_NOOP("Busqueda", "non-metal|non-metals|nonmetal|nonmetals"),
+    QT_TRANSLATE_NOOP("Busqueda", "halogen|halogens"),
+    QT_TRANSLATE_NOOP("Busqueda", "noble gas|noble gases"),
 };
-const Palabras kMetal = {"metal|metals", "metal|metales"};
+const char* const kMetal = QT_TRANSLATE_NOOP("Busqueda", "metal|metals");
 // In Bloque order.
-const Palabras kBloques[] = {
-    {"s-block|s block|block s", "bloque s"},
-    {"p-block|p block|block p", "bloque p"},
-    {"d-block|d block|block d", "bloque d"},
-    {"f-block|f block|block f", "bloque f"},
+const char* const kBloques[] = {
+    QT_TRANSLATE_NOOP("Busqueda", "s-block|s block|block s"),
+    QT_TRANSLATE_NOOP("Busqueda", "p-block|p block|block p"),
+    QT_TRANSLATE_NOOP("Busqueda", "d-block|d block|block d"),
+    QT_TRANSLATE_NOOP("Busqueda", "f-block|f block|block f"),
 };
 // In EstadoFisico order.
-const Palabras kEstados[] = {
-    {"solid|solids", "sólido|sólidos"},
-    {"liquid|liquids", "líquido|líquidos"},
-    {"gas|gases|gaseous", "gas|gases|gaseoso|gaseosos"},
+const char* const kEstados[] = {
+    QT_TRANSLATE_NOOP("Busqueda", "solid|solids"),
+    QT_TRANSLATE_NOOP("Busqueda", "liquid|liquids"),
+    QT_TRANSLATE_NOOP("Busqueda", "gas|gases|gaseous"),
 };
-const Palabras kGrupo = {"group", "grupo"};
-const Palabras kPeriodo = {"period", "periodo|período"};
-const Palabras kRadiactivo = {"radioactive", "radiactivo|radiactivos|radioactivo|radioactivos"};
+const char* const kGrupo = QT_TRANSLATE_NOOP("Busqueda", "group");
+const char* const kPeriodo = QT_TRANSLATE_NOOP("Busqueda", "period");
+const char* const kRadiactivo = QT_TRANSLATE_NOOP("Busqueda", "radioactive");
 
 // The data file's kind of element; where it knows none, as for tennessine and oganesson, the
 // family its group is named for (alkali metals, alkaline earth metals, halogens, noble gases),
@@ -234,10 +238,10 @@ std::vector<Frase> frasesDe(const ContextoBusqueda& c) {
     for (int k = 0; k < kTiposColor - 1; ++k) {
         const auto tipo = static_cast<TipoColor>(k);
         const Condicion condicion = [&t, tipo](int n) { return tipoDe(t[n], n) == tipo; };
-        anadir(f, kTipos[k], c.espanol, Clase::Clave, condicion);
+        anadir(f, kTipos[k], c, Clase::Clave, condicion);
         anadirTraducida(f, c, ModoColor::Tipo, k, condicion);
     }
-    anadir(f, kMetal, c.espanol, Clase::Clave, [&t](int n) {
+    anadir(f, kMetal, c, Clase::Clave, [&t](int n) {
         const TipoColor tipo = tipoDe(t[n], n);
         return tipo >= TipoColor::Alcalino && tipo <= TipoColor::Metal;
     });
@@ -246,7 +250,7 @@ std::vector<Frase> frasesDe(const ContextoBusqueda& c) {
         const Condicion condicion = [&t, bloque](int n) {
             return bloqueDeConfiguracion(t[n].EstrElect) == bloque;
         };
-        anadir(f, kBloques[k], c.espanol, Clase::Clave, condicion);
+        anadir(f, kBloques[k], c, Clase::Clave, condicion);
         anadirTraducida(f, c, ModoColor::Bloque, k, condicion);
     }
     for (int k = 0; k < 3; ++k) {
@@ -255,12 +259,12 @@ std::vector<Frase> frasesDe(const ContextoBusqueda& c) {
         const Condicion condicion = [&t, estado, kelvin](int n) {
             return estadoA(puntosDeCambio(t[n]), kelvin) == estado;
         };
-        anadir(f, kEstados[k], c.espanol, Clase::Clave, condicion);
+        anadir(f, kEstados[k], c, Clase::Clave, condicion);
         anadirTraducida(f, c, ModoColor::Estado, k, condicion);
     }
-    anadir(f, kGrupo, c.espanol, Clase::Grupo);
-    anadir(f, kPeriodo, c.espanol, Clase::Periodo);
-    anadir(f, kRadiactivo, c.espanol, Clase::Radiactivo);
+    anadir(f, kGrupo, c, Clase::Grupo);
+    anadir(f, kPeriodo, c, Clase::Periodo);
+    anadir(f, kRadiactivo, c, Clase::Radiactivo);
     for (const ItemBuscador& item : kItems) {
         // The name and the symbol are no figures to compare.
         if (item.lista != ReglaLista::Valor && item.lista != ReglaLista::Numero)
@@ -592,6 +596,15 @@ ResultadoBusqueda buscarElementos(std::string_view consulta, const ContextoBusqu
         if (todas)
             r.numeros.push_back(n);
     }
+    return r;
+}
+
+std::vector<const char*> palabrasDeLaBusqueda() {
+    std::vector<const char*> r(std::begin(kTipos), std::end(kTipos));
+    r.push_back(kMetal);
+    r.insert(r.end(), std::begin(kBloques), std::end(kBloques));
+    r.insert(r.end(), std::begin(kEstados), std::end(kEstados));
+    r.insert(r.end(), {kGrupo, kPeriodo, kRadiactivo});
     return r;
 }
 

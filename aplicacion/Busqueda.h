@@ -9,7 +9,8 @@
 //   - a finder property compared with a number, in the unit the finder shows it in ("melting
 //     point < 30 °C", "density > 10", "electronegativity 2..3", both ends within the range);
 //     a number may also be written in another unit of its quantity ("< 300 K", "> 500 kJ/mol").
-// Case and accents do not count. A Spanish window takes the Spanish words as well.
+// Case and accents do not count. The search's own words are taken in English and in the
+// window's language.
 #pragma once
 
 #include "data/Buscador.h"
@@ -31,14 +32,17 @@ class TablaIsotopos;
 struct ContextoBusqueda {
     const TipoLista* porNumero = nullptr; // element n at position n
     double kelvin = 298.15;               // the temperature the states are taken at
-    bool espanol = false;                 // names in Spanish, Spanish words too
     // The units the window shows values in: a number typed without a unit is in these.
     EleccionUnidades unidades = eleccionUnidades();
+    // The forms in the window's language of one of the search's own words, given its English
+    // entry ("halogen|halogens"): the forms separated by '|', as the entry has them. Unset,
+    // "" or the entry itself for none: the English forms are taken in every language.
+    std::function<std::string(const char*)> formasPropias;
     // A finder property's name in the window's language (UTF-8), taken beside the English
     // one; unset or "" for none.
     std::function<std::string(const ItemBuscador&)> nombreTraducido;
     // A legend's name of a kind, block or state (nombreCategoria) in the window's language
-    // (UTF-8), taken beside the English and Spanish words; unset or "" for none.
+    // (UTF-8), taken beside the search's own words; unset or "" for none.
     std::function<std::string(const std::string&)> categoriaTraducida;
     // Whether element z has no stable nuclide. Unset: "radioactive" cannot be answered. It may
     // throw (a nuclide file that cannot be read): the query then fails with that message.
@@ -56,6 +60,10 @@ struct ResultadoBusqueda {
 
 // `consulta` is UTF-8. Never throws for what is typed.
 ResultadoBusqueda buscarElementos(std::string_view consulta, const ContextoBusqueda& contexto);
+
+// The English entries of the search's own words ("halogen|halogens"), which the catalogues
+// translate.
+std::vector<const char*> palabrasDeLaBusqueda();
 
 // Whether element z has no stable nuclide in the table: technetium, promethium, and bismuth
 // onwards (bismuth-209's half-life is measured).

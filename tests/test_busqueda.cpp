@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's search: the exact elements each query finds in the shipped data, in English and
-// in Spanish, and the message and place of each query that cannot be read.
+// in the words a window's language gives, and the message and place of each query that cannot
+// be read.
 #include "HablandoIdioma.h"
 
 #include "aplicacion/Busqueda.h"
 #include "data/Disposicion.h"
+#include "data/Idioma.h"
 #include "data/Isotopos.h"
 #include "data/NombresIdioma.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 using namespace crisolan;
 
@@ -25,17 +32,60 @@ const TipoLista& tabla() {
     return t;
 }
 
-ContextoBusqueda contexto(bool espanol = false) {
+// The forms a catalogue might give a few of the search's words, by the entry's first English
+// form; the real catalogues' are checked in the window.
+const std::map<std::string, std::map<std::string, std::string>> kFormas = {
+    {"es",
+     {{"halogen", "hal\u00f3geno|hal\u00f3genos"},
+      {"noble gas", "gas noble|gases nobles"},
+      {"liquid", "l\u00edquido|l\u00edquidos"},
+      {"group", "grupo"},
+      {"period", "periodo|per\u00edodo"},
+      {"p-block", "bloque p"},
+      {"radioactive", "radiactivo|radiactivos|radioactivo|radioactivos"}}},
+    {"fr",
+     {{"halogen", "halog\u00e8ne|halog\u00e8nes"},
+      {"liquid", "liquide|liquides"},
+      {"group", "groupe"},
+      {"period", "p\u00e9riode"},
+      {"p-block", "bloc p"},
+      {"radioactive", "radioactif|radioactifs|radioactive|radioactives"}}},
+    {"de",
+     {{"halogen", "Halogen|Halogene"},
+      {"liquid", "fl\u00fcssig|Fl\u00fcssigkeit"},
+      {"group", "Gruppe"},
+      {"period", "Periode"},
+      {"p-block", "p-Block|p Block|Block p"},
+      {"radioactive", "radioaktiv"}}},
+    {"ru",
+     {{"halogen", "\u0433\u0430\u043b\u043e\u0433\u0435\u043d"},                   // галоген
+      {"solid", "\u0442\u0432\u0451\u0440\u0434\u044b\u0439"},                     // твёрдый
+      {"group", "\u0433\u0440\u0443\u043f\u043f\u0430"},                           // группа
+      {"p-block", "p-\u0431\u043b\u043e\u043a|\u0440-\u0431\u043b\u043e\u043a"}}}, // p-блок, р-блок
+    // A catalogue that keeps a word in English, or has none for it.
+    {"xx", {{"halogen", "halogen|halogens"}, {"liquid", ""}}},
+};
+
+std::function<std::string(const char*)> formasDe(const std::string& idioma) {
+    return [&formas = kFormas.at(idioma)](const char* ingles) {
+        const std::string entrada = ingles;
+        const auto f = formas.find(entrada.substr(0, entrada.find('|')));
+        return f == formas.end() ? std::string() : f->second;
+    };
+}
+
+ContextoBusqueda contexto(const std::string& idioma = "en") {
     ContextoBusqueda c;
     c.porNumero = &tabla();
-    c.espanol = espanol;
+    if (idioma != "en")
+        c.formasPropias = formasDe(idioma);
     c.radiactivo = [](int z) {
         static const TablaIsotopos isotopos = leerIsotopos(CRISOLAN_ISOTOPOS_PATH);
         return sinNuclidoEstable(isotopos, z);
     };
-    if (espanol)
+    if (idioma == "es")
         c.nombreTraducido = [](const ItemBuscador& item) {
-            return std::string(item.texto) == "Melting point" ? "Punto de fusión" : "";
+            return std::string(item.texto) == "Melting point" ? "Punto de fusi\u00f3n" : "";
         };
     return c;
 }
@@ -133,7 +183,7 @@ TEST(Busqueda, TheLegendsNamesInTheLanguageSpokenAreWordsOfTheSearch) {
 
 TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
     const fixtures::HablandoIdioma espanol("es");
-    const ContextoBusqueda es = contexto(true);
+    const ContextoBusqueda es = contexto("es");
     EXPECT_EQ(buscar("hierro", es), "Fe");
     // Accents and case do not count: "fosforo" is fósforo.
     EXPECT_EQ(buscar("FOSFORO", es), "P");
@@ -148,6 +198,118 @@ TEST(Busqueda, SpanishWindowTakesSpanishNamesAndWordsAndEnglishWords) {
               "error: unit '30x' at 19 does not fit Punto de fusión");
     // Names are the window's language's: "iron" is no Spanish name.
     EXPECT_EQ(buscar("iron", es), "error: unknown word 'iron' at 1");
+}
+
+// The words of a language find what the English ones do, typed with or without accents, in
+// any case, hyphenated or spaced; English is still taken, and a form left empty adds nothing.
+TEST(Busqueda, ALanguagesOwnWordsFindWhatTheEnglishOnesDo) {
+    const struct {
+        const char* idioma;
+        const char* consulta;
+        const char* ingles;
+    } kCasos[] = {
+        {"fr", "halog\u00e8ne", "halogen"},
+        {"fr", "HALOGENES", "halogen"},
+        {"fr", "liquide", "liquid"},
+        {"fr", "groupe 2", "group 2"},
+        {"fr", "p\u00e9riode 4", "period 4"},
+        {"fr", "periode 4 bloc p", "period 4 p-block"},
+        {"fr", "radioactif", "radioactive"},
+        {"fr", "radioactive", "radioactive"},
+        {"de", "Halogene", "halogen"},
+        {"de", "flussig", "liquid"},
+        {"de", "Gruppe 2", "group 2"},
+        {"de", "Periode 4", "period 4"},
+        {"de", "p-Block", "p-block"},
+        {"de", "Block P", "p-block"},
+        {"de", "radioaktiv", "radioactive"},
+        {"ru", "\u0413\u0410\u041b\u041e\u0413\u0415\u041d", "halogen"}, // ГАЛОГЕН
+        {"ru", "\u0442\u0432\u0435\u0440\u0434\u044b\u0439", "solid"},   // твердый
+        {"ru", "\u0433\u0440\u0443\u043f\u043f\u0430 2", "group 2"},     // группа 2
+        {"ru", "p-\u0411\u043b\u043e\u043a", "p-block"},                 // p-Блок
+        {"ru", "\u0440 \u0431\u043b\u043e\u043a", "p-block"},            // р блок
+        {"ru", "liquid period 4", "liquid period 4"},
+        {"xx", "halogens", "halogen"},
+        {"xx", "liquid", "liquid"},
+    };
+    for (const auto& c : kCasos) {
+        const std::string ingles = buscar(c.ingles);
+        ASSERT_FALSE(ingles.empty()) << c.ingles;
+        ASSERT_EQ(ingles.find("error"), std::string::npos) << ingles;
+        EXPECT_EQ(buscar(c.consulta, contexto(c.idioma)), ingles) << c.idioma << ' ' << c.consulta;
+    }
+    // The words are the language's only: a French word in a German window is still unknown.
+    EXPECT_EQ(buscar("liquide", contexto("de")), "error: unknown word 'liquide' at 1");
+    EXPECT_EQ(buscar("Gruppe 2"), "error: unknown word 'Gruppe' at 1");
+}
+
+// The translations of the context "Busqueda" in a language's catalogue of the core's texts,
+// by source; enough of the format for the lines tools/traducciones.sh writes.
+std::map<std::string, std::string> palabrasDelCatalogo(const std::string& idioma) {
+    const std::string dat = CRISOLAN_DAT_PATH;
+    std::ifstream ts(dat.substr(0, dat.rfind('/')) + "/../traducciones/crisolan_consola_" + idioma +
+                     ".ts");
+    const auto entre = [](const std::string& linea, const std::string& marca) {
+        const std::size_t desde = linea.find('<' + marca + '>');
+        const std::size_t hasta = linea.find("</" + marca + '>');
+        if (desde == std::string::npos || hasta == std::string::npos)
+            return std::optional<std::string>();
+        std::string t = linea.substr(desde + marca.size() + 2, hasta - desde - marca.size() - 2);
+        for (const auto& [entidad, c] : {std::pair{"&apos;", "'"},
+                                         {"&quot;", "\""},
+                                         {"&lt;", "<"},
+                                         {"&gt;", ">"},
+                                         {"&amp;", "&"}})
+            for (std::size_t i; (i = t.find(entidad)) != std::string::npos;)
+                t.replace(i, std::string(entidad).size(), c);
+        return std::optional<std::string>(t);
+    };
+    std::map<std::string, std::string> r;
+    bool dentro = false;
+    std::string fuente;
+    for (std::string linea; std::getline(ts, linea);) {
+        if (const auto nombre = entre(linea, "name"))
+            dentro = *nombre == "Busqueda";
+        else if (const auto s = entre(linea, "source"); s && dentro)
+            fuente = *s;
+        else if (const auto t = entre(linea, "translation"); t && dentro)
+            r[fuente] = *t;
+    }
+    return r;
+}
+
+// Each form a catalogue gives a word of the search is read in full as that word, not as
+// another word's, a name or a mistake: it finds what the word's first English form does,
+// with a number after it where the word takes one.
+TEST(Busqueda, EveryFormOfEachCatalogueFindsWhatTheEnglishWordDoes) {
+    for (const std::string idioma : kIdiomasDisponibles) {
+        if (idioma == kIdiomaOriginal)
+            continue;
+        const std::map<std::string, std::string> catalogo = palabrasDelCatalogo(idioma);
+        ASSERT_FALSE(catalogo.empty()) << idioma;
+        ContextoBusqueda c = contexto();
+        c.formasPropias = [&catalogo](const char* ingles) {
+            const auto t = catalogo.find(ingles);
+            return t == catalogo.end() ? std::string() : t->second;
+        };
+        for (const char* entrada : palabrasDeLaBusqueda()) {
+            const std::string ingles =
+                std::string(entrada).substr(0, std::string(entrada).find('|'));
+            const std::string cola = buscar(ingles).rfind("error", 0) == 0 ? " 2" : "";
+            const std::string esperado = buscar(ingles + cola);
+            ASSERT_FALSE(esperado.empty()) << ingles;
+            ASSERT_NE(esperado.rfind("error", 0), 0u) << esperado;
+            const auto formas = catalogo.find(entrada);
+            ASSERT_NE(formas, catalogo.end()) << idioma << ' ' << entrada;
+            EXPECT_NE(formas->second, entrada) << idioma;
+            std::string_view resto = formas->second;
+            do {
+                const std::string forma(resto.substr(0, resto.find('|')));
+                resto.remove_prefix(std::min(resto.size(), forma.size() + 1));
+                EXPECT_EQ(buscar(forma + cola, c), esperado) << idioma << ' ' << forma;
+            } while (!resto.empty());
+        }
+    }
 }
 
 // A window in a language of another script finds the names it shows, in any case, and a

@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>nach „%1“ an Stelle %2 werden „..“ und eine zweite Zahl erwartet</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>Alkalimetall|Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>Erdalkalimetall|Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>Übergangsmetall|Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>Lanthanoid|Lanthanoide|Lanthanid|Lanthanide</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>Actinoid|Actinoide|Actinid|Actinide|Aktinoid|Aktinoide|Aktinid|Aktinide</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>anderes Metall|andere Metalle|Post-Übergangsmetall|Post-Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>Halbmetall|Halbmetalle|Metalloid|Metalloide</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>Nichtmetall|Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>Halogen|Halogene</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>Edelgas|Edelgase</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>Metall|Metalle</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>s-Block|s Block|Block s</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>p-Block|p Block|Block p</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>d-Block|d Block|Block d</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>f-Block|f Block|Block f</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>fest|feste|Feststoff|Feststoffe</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>flüssig|flüssige|Flüssigkeit|Flüssigkeiten</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>Gas|Gase|gasförmig|gasförmige</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>radioaktiv|radioaktive</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

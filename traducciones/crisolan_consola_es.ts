@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>tras &apos;%1&apos; en %2 se esperan &apos;..&apos; y un segundo número</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>metal alcalino|metales alcalinos|alcalino|alcalinos</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>metal alcalinotérreo|metales alcalinotérreos|alcalinotérreo|alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>metal de transición|metales de transición</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>lantánido|lantánidos</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>actínido|actínidos</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>otro metal|otros metales|metal del bloque p|metales del bloque p</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>metaloide|metaloides|semimetal|semimetales</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>no metal|no metales</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>halógeno|halógenos</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>gas noble|gases nobles</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>metal|metales</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>bloque s</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>bloque p</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>bloque d</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>bloque f</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>sólido|sólidos</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>líquido|líquidos</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>gas|gases|gaseoso|gaseosos</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>periodo|período</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>radiactivo|radiactivos|radioactivo|radioactivos</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>&apos;..&apos; et un second nombre sont attendus après &apos;%1&apos; à %2</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>métal alcalin|métaux alcalins|alcalin|alcalins</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>métal alcalino-terreux|métaux alcalino-terreux|alcalino-terreux|alcalinoterreux</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>métal de transition|métaux de transition</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>lanthanide|lanthanides|lanthanoïde|lanthanoïdes</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>actinide|actinides|actinoïde|actinoïdes</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>métal pauvre|métaux pauvres|autre métal|autres métaux|métal post-transition|métaux post-transition</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>métalloïde|métalloïdes|semi-métal|semi-métaux</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>non-métal|non-métaux</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>halogène|halogènes</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>gaz noble|gaz nobles|gaz rare|gaz rares</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>métal|métaux</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>bloc s</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>bloc p</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>bloc d</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>bloc f</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>solide|solides</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>liquide|liquides</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>gaz|gazeux|gazeuse|gazeuses</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>groupe</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>période</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>radioactif|radioactifs|radioactive|radioactives</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>dopo &apos;%1&apos; in %2 sono attesi &apos;..&apos; e un secondo numero</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>metallo alcalino|metalli alcalini|alcalino|alcalini</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>metallo alcalino-terroso|metalli alcalino-terrosi|alcalino-terroso|alcalino-terrosi|alcalinoterroso|alcalinoterrosi</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>metallo di transizione|metalli di transizione</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>lantanide|lantanidi|lantanoide|lantanoidi</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>attinide|attinidi|attinoide|attinoidi</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>altro metallo|altri metalli|metallo post-transizione|metalli post-transizione|metallo del blocco p|metalli del blocco p</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>metalloide|metalloidi|semimetallo|semimetalli</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>non metallo|non metalli|nonmetallo|nonmetalli</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>alogeno|alogeni</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>gas nobile|gas nobili</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>metallo|metalli</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>blocco s</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>blocco p</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>blocco d</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>blocco f</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>solido|solidi</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>liquido|liquidi</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>gas|gassoso|gassosi</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>gruppo</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>periodo</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>radioattivo|radioattivi</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>esperam-se &apos;..&apos; e um segundo número depois de &apos;%1&apos; em %2</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>metal alcalino|metais alcalinos|alcalino|alcalinos</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>metal alcalinoterroso|metais alcalinoterrosos|alcalinoterroso|alcalinoterrosos|metal alcalino-terroso|metais alcalino-terrosos</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>metal de transição|metais de transição</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>lantanídeo|lantanídeos|lantanoide|lantanoides</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>actinídeo|actinídeos|actinoide|actinoides</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>outro metal|outros metais|metal pós-transição|metais pós-transição</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>semimetal|semimetais|metaloide|metaloides</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>não metal|não metais|ametal|ametais</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>halogênio|halogênios</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>gás nobre|gases nobres</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>metal|metais</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>bloco s</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>bloco p</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>bloco d</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>bloco f</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>sólido|sólidos</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>líquido|líquidos</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>gás|gases|gasoso|gasosos</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>período</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>radioativo|radioativos</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

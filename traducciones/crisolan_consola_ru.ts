@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>после &apos;%1&apos; на позиции %2 ожидаются &apos;..&apos; и второе число</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>щелочной металл|щелочные металлы|щелочной|щелочные</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>щёлочноземельный металл|щёлочноземельные металлы|щёлочноземельный|щёлочноземельные</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>переходный металл|переходные металлы</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>лантаноид|лантаноиды|лантанид|лантаниды</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>актиноид|актиноиды|актинид|актиниды</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>постпереходный металл|постпереходные металлы|другой металл|другие металлы</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>металлоид|металлоиды|полуметалл|полуметаллы</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>неметалл|неметаллы</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>галоген|галогены</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>благородный газ|благородные газы|инертный газ|инертные газы</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>металл|металлы</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>s-блок|s блок|блок s|с-блок|блок с</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>p-блок|p блок|блок p|р-блок|блок р</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>d-блок|d блок|блок d</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>f-блок|f блок|блок f</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>твёрдый|твёрдые|твёрдое</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>жидкий|жидкие|жидкое|жидкость</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>газ|газы|газообразный|газообразные|газообразное</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>группа</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>период</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>радиоактивный|радиоактивные|радиоактивное</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

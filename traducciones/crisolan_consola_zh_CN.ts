@@ -39,6 +39,90 @@
         <source>&apos;..&apos; and a second number are expected after &apos;%1&apos; at %2</source>
         <translation>位置 %2 处的“%1”后面应为“..”和第二个数字</translation>
     </message>
+    <message>
+        <source>alkali metal|alkali metals|alkali</source>
+        <translation>碱金属</translation>
+    </message>
+    <message>
+        <source>alkaline earth metal|alkaline earth metals|alkaline earth</source>
+        <translation>碱土金属</translation>
+    </message>
+    <message>
+        <source>transition metal|transition metals</source>
+        <translation>过渡金属</translation>
+    </message>
+    <message>
+        <source>lanthanide|lanthanides|lanthanoid|lanthanoids</source>
+        <translation>镧系元素|镧系</translation>
+    </message>
+    <message>
+        <source>actinide|actinides|actinoid|actinoids</source>
+        <translation>锕系元素|锕系</translation>
+    </message>
+    <message>
+        <source>other metal|other metals|post-transition metal|post-transition metals</source>
+        <translation>其他金属|后过渡金属</translation>
+    </message>
+    <message>
+        <source>metalloid|metalloids</source>
+        <translation>准金属|类金属</translation>
+    </message>
+    <message>
+        <source>non-metal|non-metals|nonmetal|nonmetals</source>
+        <translation>非金属</translation>
+    </message>
+    <message>
+        <source>halogen|halogens</source>
+        <translation>卤素</translation>
+    </message>
+    <message>
+        <source>noble gas|noble gases</source>
+        <translation>稀有气体|惰性气体</translation>
+    </message>
+    <message>
+        <source>metal|metals</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>s-block|s block|block s</source>
+        <translation>s 区|s区</translation>
+    </message>
+    <message>
+        <source>p-block|p block|block p</source>
+        <translation>p 区|p区</translation>
+    </message>
+    <message>
+        <source>d-block|d block|block d</source>
+        <translation>d 区|d区</translation>
+    </message>
+    <message>
+        <source>f-block|f block|block f</source>
+        <translation>f 区|f区</translation>
+    </message>
+    <message>
+        <source>solid|solids</source>
+        <translation>固体|固态</translation>
+    </message>
+    <message>
+        <source>liquid|liquids</source>
+        <translation>液体|液态</translation>
+    </message>
+    <message>
+        <source>gas|gases|gaseous</source>
+        <translation>气体|气态</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>族</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>radioactive</source>
+        <translation>放射性</translation>
+    </message>
 </context>
 <context>
     <name>Consola</name>

@@ -482,7 +482,7 @@
     <message>
         <source>A part of a name or symbol, a kind (&quot;halogen&quot;), block (&quot;p-block&quot;), group or period (&quot;group 2&quot;), a state (&quot;liquid&quot;), &quot;radioactive&quot;, or a condition (&quot;density &gt; 10&quot;, &quot;electronegativity 2..3&quot;); words joined must all hold.
 Enter, Down and Up step through the matches, Esc clears.</source>
-        <translation>Ein Teil eines Namens oder Symbols oder eine Bedingung an eine Eigenschaft („Dichte &gt; 10“, „Elektronegativität 2..3“); mehrere Wörter müssen alle zutreffen.
+        <translation>Ein Teil eines Namens oder Symbols, eine Art („Halogen“), ein Block („p-Block“), eine Gruppe oder Periode („Gruppe 2“), ein Zustand („flüssig“), „radioaktiv“ oder eine Bedingung an eine Eigenschaft („Dichte &gt; 10“, „Elektronegativität 2..3“); mehrere Wörter müssen alle zutreffen.
 Eingabe, Ab und Auf gehen durch die Treffer, Esc leert das Feld.</translation>
     </message>
     <message>

@@ -482,7 +482,7 @@
     <message>
         <source>A part of a name or symbol, a kind (&quot;halogen&quot;), block (&quot;p-block&quot;), group or period (&quot;group 2&quot;), a state (&quot;liquid&quot;), &quot;radioactive&quot;, or a condition (&quot;density &gt; 10&quot;, &quot;electronegativity 2..3&quot;); words joined must all hold.
 Enter, Down and Up step through the matches, Esc clears.</source>
-        <translation>Une partie d’un nom ou d’un symbole, ou une condition sur une propriété («&#xa0;masse volumique &gt; 10&#xa0;», «&#xa0;électronégativité 2..3&#xa0;»)&#xa0;; des mots réunis doivent tous être vérifiés.
+        <translation>Une partie d’un nom ou d’un symbole, un type («&#xa0;halogène&#xa0;»), un bloc («&#xa0;bloc p&#xa0;»), un groupe ou une période («&#xa0;groupe 2&#xa0;»), un état («&#xa0;liquide&#xa0;»), «&#xa0;radioactif&#xa0;», ou une condition sur une propriété («&#xa0;masse volumique &gt; 10&#xa0;», «&#xa0;électronégativité 2..3&#xa0;»)&#xa0;; des mots réunis doivent tous être vérifiés.
 Entrée, Bas et Haut parcourent les résultats, Échap efface.</translation>
     </message>
     <message>

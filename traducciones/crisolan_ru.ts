@@ -482,7 +482,7 @@
     <message>
         <source>A part of a name or symbol, a kind (&quot;halogen&quot;), block (&quot;p-block&quot;), group or period (&quot;group 2&quot;), a state (&quot;liquid&quot;), &quot;radioactive&quot;, or a condition (&quot;density &gt; 10&quot;, &quot;electronegativity 2..3&quot;); words joined must all hold.
 Enter, Down and Up step through the matches, Esc clears.</source>
-        <translation>Часть названия или символа, тип (&quot;halogen&quot;), блок (&quot;p-block&quot;), группа или период (&quot;group 2&quot;), состояние (&quot;liquid&quot;), &quot;radioactive&quot; или условие (&quot;density &gt; 10&quot;, &quot;electronegativity 2..3&quot;); все условия вместе должны выполняться. Слова запроса пишутся по-английски.
+        <translation>Часть названия или символа, тип («галоген»), блок («p-блок»), группа или период («группа 2»), состояние («жидкий»), «радиоактивный» или условие («плотность &gt; 10», «электроотрицательность 2..3»); все условия вместе должны выполняться.
 Enter, стрелки вниз и вверх переходят по найденным, Esc очищает.</translation>
     </message>
     <message>

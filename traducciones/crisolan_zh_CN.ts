@@ -482,7 +482,7 @@
     <message>
         <source>A part of a name or symbol, a kind (&quot;halogen&quot;), block (&quot;p-block&quot;), group or period (&quot;group 2&quot;), a state (&quot;liquid&quot;), &quot;radioactive&quot;, or a condition (&quot;density &gt; 10&quot;, &quot;electronegativity 2..3&quot;); words joined must all hold.
 Enter, Down and Up step through the matches, Esc clears.</source>
-        <translation>名称或符号的一部分、类别（“卤素”）、区（“p 区”）、状态（“液态”），或条件（“密度 &gt; 10”、“电负性 2..3”）；多个词须同时满足。
+        <translation>名称或符号的一部分、类别（“卤素”）、区（“p 区”）、族或周期（“族 2”）、状态（“液态”）、“放射性”，或条件（“密度 &gt; 10”、“电负性 2..3”）；多个词须同时满足。
 Enter、下箭头和上箭头逐个查看匹配项，Esc 清除。</translation>
     </message>
     <message>

@@ -11,6 +11,7 @@
 #include "data/Isotopos.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,13 +56,12 @@ void TBusquedaTabla::actualizar() {
     ContextoBusqueda c;
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
-    // The search's own words are English's and Spanish's; a property is also taken by its
-    // name in any language spoken.
-    c.espanol = hablaEspanol();
-    // A property is taken by the name the card gives it in any language spoken, not only in
-    // Spanish, whose query words the search also knows; a kind, block or state by the name
-    // its legend gives it.
+    // The search's own words and the properties' names are taken in the window's language as
+    // well as in English, from the catalogues spoken.
     if (!hablaIngles()) {
+        c.formasPropias = [](const char* ingles) {
+            return QCoreApplication::translate("Busqueda", ingles).toStdString();
+        };
         c.nombreTraducido = [](const ItemBuscador& item) {
             return traducirDato(item.texto).toStdString();
         };

@@ -42,10 +42,14 @@ const TipoLista& tabla() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
     const std::string consulta = fuzz::entrada(datos, n);
-    for (const bool espanol : {false, true}) {
+    for (const bool traducida : {false, true}) {
         ContextoBusqueda c;
         c.porNumero = &tabla();
-        c.espanol = espanol;
+        // A catalogue's forms with empty ones among them.
+        if (traducida)
+            c.formasPropias = [](const char* ingles) {
+                return std::string(ingles) == "halogen|halogens" ? "hal\u00f3geno||halogeno|" : "|";
+            };
         c.radiactivo = [](int z) {
             if (z == 100)
                 throw std::runtime_error("no nuclides here");

@@ -8,6 +8,7 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Idioma.h"
+#include "data/Isotopos.h"
 #include "ui/Exportar.h"
 #include "ui/IdiomaVentana.h"
 #include "ui/TablaFichas.h"
@@ -15,10 +16,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -198,6 +201,69 @@ TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSp
         escribir(consulta);
         EXPECT_NE(consulta, QStringLiteral("Density > 5")) << idioma.codigo;
         EXPECT_EQ(brillan(), densos) << idioma.codigo << ' ' << consulta.toStdString();
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+// ... over the shipped data and nuclides, whose halogens, liquids and radioactive elements
+// are known.
+class BusquedaEnDatosReales : public BusquedaVentana {
+protected:
+    void antesDeCrear() override {
+        BusquedaVentana::antesDeCrear();
+        TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
+        fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
+    }
+    void TearDown() override {
+        BusquedaVentana::TearDown();
+        hablar(kIdiomaOriginal);
+    }
+};
+
+// Each language spoken gives the search's own words forms of its own: the first it gives for
+// "halogen" lights up group 17.
+TEST_F(BusquedaEnDatosReales, TheWordForHalogenLightsUpTheHalogensInEveryLanguageSpoken) {
+    const std::set<int> halogenos = {9, 17, 35, 53, 85, 117};
+    escribir("halogen");
+    ASSERT_EQ(brillan(), halogenos);
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        if (std::string(idioma.codigo) == kIdiomaOriginal)
+            continue;
+        hablar(idioma.codigo);
+        const QString formas = QCoreApplication::translate("Busqueda", "halogen|halogens");
+        EXPECT_NE(formas, QStringLiteral("halogen|halogens")) << idioma.codigo;
+        const QString primera = formas.section(QLatin1Char('|'), 0, 0);
+        escribir(primera);
+        EXPECT_EQ(brillan(), halogenos) << idioma.codigo << ' ' << primera.toStdString();
+    }
+    EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
+}
+
+// The examples the field's hint quotes are queries the search reads in that language, each
+// singling out some elements.
+TEST_F(BusquedaEnDatosReales, EveryExampleTheHintQuotesIsReadInItsLanguage) {
+    // The field was made in English: its hint is the source of the translated ones.
+    const QByteArray fuente = campo->toolTip().toUtf8();
+    // Straight quotes, guillemets, German and Chinese quotation marks.
+    const QRegularExpression citas(
+        QStringLiteral("[\"\u00ab\u201e\u201c]\u00a0?([^\"\u00bb\u201c\u201d]+?)"
+                       "\u00a0?[\"\u00bb\u201c\u201d]"));
+    for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
+        hablar(idioma.codigo);
+        const QString pista = QCoreApplication::translate("crisolan::TBusquedaTabla", fuente);
+        int ejemplos = 0;
+        for (auto cita = citas.globalMatch(pista); cita.hasNext(); ++ejemplos) {
+            const QString ejemplo = cita.next().captured(1);
+            escribir(ejemplo);
+            const std::set<int> encendidas = brillan();
+            EXPECT_EQ(cuenta->palette().color(QPalette::WindowText), QColor(Qt::white))
+                << idioma.codigo << ' ' << ejemplo.toStdString() << ": "
+                << cuenta->toolTip().toStdString();
+            EXPECT_FALSE(encendidas.empty()) << idioma.codigo << ' ' << ejemplo.toStdString();
+            EXPECT_LT(encendidas.size(), static_cast<std::size_t>(TipoLista::kElementos))
+                << idioma.codigo << ' ' << ejemplo.toStdString();
+        }
+        EXPECT_GE(ejemplos, 7) << idioma.codigo << ' ' << pista.toStdString();
     }
     EXPECT_TRUE(errores.isEmpty()) << errores.join('\n').toStdString();
 }
