@@ -2,11 +2,11 @@
 #include "aplicacion/Busqueda.h"
 
 #include "aplicacion/Coloreado.h"
+#include "aplicacion/NumeroEscrito.h"
 #include "chemistry/Clasificacion.h"
 #include "data/Disposicion.h"
 #include "data/Isotopos.h"
 #include "data/NombresIdioma.h"
-#include "data/NumeroEscrito.h"
 #include "data/Traducible.h"
 #include "data/Utf8.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "aplicacion/Descubrimiento.h"
+#include "aplicacion/Paletas.h"
 #include "data/Buscador.h"
-#include "data/Paletas.h"
 #include "data/PropiedadesExtra.h"
 #include "data/UnitLista.h"
 

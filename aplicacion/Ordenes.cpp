@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Ordenes.h"
 
+#include "aplicacion/ErroresConsola.h"
+#include "aplicacion/Ficha.h"
+#include "aplicacion/Ranking.h"
 #include "chemistry/TextoFormula.h"
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
-#include "data/ErroresConsola.h"
-#include "data/Ficha.h"
 #include "data/Idioma.h"
 #include "data/Isotopos.h"
 #include "data/PropiedadesExtra.h"
-#include "data/Ranking.h"
 #include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"

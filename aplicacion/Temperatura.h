@@ -4,7 +4,7 @@
 // cold end as much room as the thousands of the hot one.
 #pragma once
 
-#include "data/NumeroEscrito.h"
+#include "aplicacion/NumeroEscrito.h"
 #include "data/Unidades.h"
 
 #include <string_view>

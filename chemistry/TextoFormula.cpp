@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextoFormula.h"
 
+#include "aplicacion/ErroresConsola.h"
 #include "data/Conversiones.h"
-#include "data/ErroresConsola.h"
 #include "data/Utf8.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelTitulo.h"
 
-#include "data/Zoom.h"
+#include "aplicacion/Zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>

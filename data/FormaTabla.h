@@ -4,8 +4,8 @@
 // those rows inline between groups 2 and 3. Everything that places a tile asks here.
 #pragma once
 
+#include "aplicacion/Geometria.h"
 #include "data/Disposicion.h"
-#include "data/Geometria.h"
 
 #include <optional>
 #include <string>

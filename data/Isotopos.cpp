@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Isotopos.h"
 
+#include "aplicacion/Ranking.h"
 #include "data/CargaDelPrograma.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
 #include "data/LectorArchivo.h"
-#include "data/Ranking.h"
 
 #include <algorithm>
 #include <cerrno>

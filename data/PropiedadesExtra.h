@@ -8,9 +8,9 @@
 // Its format is written down in tools/data/make_propiedades.py.
 #pragma once
 
-#include "data/Ficha.h"
+#include "aplicacion/Ficha.h"
+#include "aplicacion/Ranking.h"
 #include "data/Propiedades.h"
-#include "data/Ranking.h"
 #include "data/Traducible.h"
 
 #include <array>

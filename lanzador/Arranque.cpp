@@ -3,17 +3,17 @@
 
 #include "EntradaModulo.h"
 #include "Terminal.h"
+#include "aplicacion/ErroresConsola.h"
 #include "aplicacion/Ordenes.h"
 #include "data/Conversiones.h"
-#include "data/ErroresConsola.h"
 #include "data/Idioma.h"
 #include "data/Mensaje.h"
 #include "data/Unidades.h"
 #include "generado/Modulos.h"
-#include "ui/Separador.h"
-#include "ui/TextoError.h"
-#include "ui/Traducciones.h"
-#include "ui/Ventana.h"
+#include "ui/comun/Separador.h"
+#include "ui/comun/TextoError.h"
+#include "ui/comun/Traducciones.h"
+#include "ui/ventana/Ventana.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

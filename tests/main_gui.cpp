@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests share one application object, drawn offscreen unless a display is asked for.
 #include "CarpetaPropia.h"
-#include "ui/EstiloZoom.h"
-#include "ui/Informe.h"
+#include "ui/base/Informe.h"
+#include "ui/zoom/EstiloZoom.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "Fixtures.h"
 #include "HablandoIdioma.h"
 
+#include "aplicacion/ErroresConsola.h"
+#include "aplicacion/Ficha.h"
 #include "aplicacion/Ordenes.h"
 #include "data/Buscador.h"
-#include "data/ErroresConsola.h"
-#include "data/Ficha.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
 

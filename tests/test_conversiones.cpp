@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixtures.h"
 
+#include "aplicacion/NumeroEscrito.h"
 #include "aplicacion/Temperatura.h"
 #include "data/Conversiones.h"
-#include "data/NumeroEscrito.h"
 #include "data/Tipografia.h"
 #include "data/Utf8.h"
 

@@ -9,11 +9,11 @@
 
 #include "aplicacion/Coloreado.h"
 #include "aplicacion/Descubrimiento.h"
+#include "aplicacion/Ficha.h"
 #include "chemistry/Clasificacion.h"
 #include "chemistry/UUtils.h"
 #include "data/Conversiones.h"
 #include "data/Disposicion.h"
-#include "data/Ficha.h"
 #include "data/TextosIdioma.h"
 #include "data/UnitLista.h"
 #include "data/UnitPesos.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking as CSV, one element's sheet, the chart's point text and the terminal commands.
 #include "Fixtures.h"
+#include "aplicacion/EjeGrafico.h"
+#include "aplicacion/Ficha.h"
 #include "aplicacion/Ordenes.h"
+#include "aplicacion/Ranking.h"
 #include "data/Buscador.h"
-#include "data/EjeGrafico.h"
-#include "data/Ficha.h"
 #include "data/PropiedadesExtra.h"
-#include "data/Ranking.h"
 #include "data/Utf8.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/Geometria.h"
+#include "aplicacion/Geometria.h"
 
 #include <gtest/gtest.h>
 

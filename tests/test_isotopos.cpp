@@ -4,9 +4,9 @@
 // and the chart of nuclides' cells and colours.
 #include "Fixtures.h"
 
+#include "aplicacion/CartaNuclidos.h"
 #include "chemistry/Formula.h"
 #include "chemistry/TextoFormula.h"
-#include "data/CartaNuclidos.h"
 #include "data/Conversiones.h"
 #include "data/Isotopos.h"
 #include "data/UnitLista.h"

@@ -4,9 +4,9 @@
 // program sets.
 #include "Fixtures.h"
 
+#include "aplicacion/ErroresConsola.h"
 #include "aplicacion/Ordenes.h"
 #include "chemistry/TextoFormula.h"
-#include "data/ErroresConsola.h"
 #include "data/Isotopos.h"
 #include "data/Mensaje.h"
 

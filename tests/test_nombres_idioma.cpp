@@ -4,7 +4,7 @@
 // either language.
 #include "HablandoIdioma.h"
 
-#include "data/Ficha.h"
+#include "aplicacion/Ficha.h"
 #include "data/Idioma.h"
 #include "data/NombresIdioma.h"
 #include "data/TextosIdioma.h"

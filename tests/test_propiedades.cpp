@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The properties' rows: each has the facts its rules need, names nothing twice, and is what
 // the finder, the card and the command line all say of it.
+#include "aplicacion/Ficha.h"
 #include "data/Buscador.h"
-#include "data/Ficha.h"
 #include "data/Propiedades.h"
 #include "data/Utf8.h"
 

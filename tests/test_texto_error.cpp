@@ -4,7 +4,7 @@
 #include "CarpetaPropia.h"
 #include "Fixtures.h"
 
-#include "ui/Informe.h"
+#include "ui/base/Informe.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -6,10 +6,10 @@
 
 #include "aplicacion/Busqueda.h"
 #include "aplicacion/Coloreado.h"
+#include "aplicacion/Ficha.h"
+#include "aplicacion/Ranking.h"
 #include "aplicacion/Tendencias.h"
-#include "data/Ficha.h"
 #include "data/PropiedadesExtra.h"
-#include "data/Ranking.h"
 #include "data/Unidades.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "aplicacion/Coloreado.h"
 #include "aplicacion/Ordenes.h"
+#include "aplicacion/Ranking.h"
 #include "data/Buscador.h"
-#include "data/Ranking.h"
 #include "data/UnitPesos.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/Zoom.h"
+#include "aplicacion/Zoom.h"
 
 #include <gtest/gtest.h>
 

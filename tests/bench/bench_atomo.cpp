@@ -4,9 +4,9 @@
 #include "chemistry/Capas.h"
 #include "data/Conversiones.h"
 #include "data/UnitLista.h"
-#include "ui/DibujoCapas.h"
-#include "ui/DibujoOrbitales.h"
-#include "ui/PaginaAtomo.h"
+#include "ui/propiedades/DibujoCapas.h"
+#include "ui/propiedades/DibujoOrbitales.h"
+#include "ui/propiedades/PaginaAtomo.h"
 
 #include <QApplication>
 #include <QCheckBox>

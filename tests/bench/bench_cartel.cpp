@@ -2,10 +2,10 @@
 // The poster: the whole "Export table as PDF" command on the real data, the tiles coloured
 // by type, from the name given to the file written, for each page size.
 #include "data/Conversiones.h"
-#include "ui/Exportar.h"
-#include "ui/Informe.h"
-#include "ui/Texto.h"
-#include "ui/VMadre.h"
+#include "ui/base/Exportar.h"
+#include "ui/base/Informe.h"
+#include "ui/base/Texto.h"
+#include "ui/ventana/VMadre.h"
 
 #include <QAction>
 #include <QApplication>

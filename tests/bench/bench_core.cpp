@@ -3,11 +3,11 @@
 // 21 property sorts over the whole table, the finder's list, rows and chart points, and
 // expanding an electron configuration; and the molar mass calculator's work for one
 // keystroke.
+#include "aplicacion/Ranking.h"
 #include "chemistry/Formula.h"
 #include "chemistry/UUtils.h"
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
-#include "data/Ranking.h"
 #include "data/UnitLista.h"
 #include "data/Utf8.h"
 

@@ -2,8 +2,8 @@
 // The nuclides offscreen: reading the file, filling the Isotopes page for one element after
 // another, and repainting the chart of nuclides whole (all 3,557 cells) and zoomed in.
 #include "data/Isotopos.h"
-#include "ui/PaginaIsotopos.h"
-#include "ui/VCartaNuclidos.h"
+#include "ui/herramientas/VCartaNuclidos.h"
+#include "ui/propiedades/PaginaIsotopos.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,13 +5,13 @@
 // way so that the two can be compared as a ratio.
 #include "data/Buscador.h"
 #include "data/Conversiones.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/ColoresTabla.h"
-#include "ui/GraficoBuscador.h"
-#include "ui/Informe.h"
-#include "ui/Texto.h"
-#include "ui/VMadre.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/base/Informe.h"
+#include "ui/base/Texto.h"
+#include "ui/buscador/GraficoBuscador.h"
+#include "ui/tabla/ColoresTabla.h"
+#include "ui/ventana/VMadre.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // property, or of the subset, redrawn and painted.
 #include "data/Conversiones.h"
 #include "data/PropiedadesExtra.h"
-#include "ui/Informe.h"
-#include "ui/Texto.h"
-#include "ui/VTendencias.h"
+#include "ui/base/Informe.h"
+#include "ui/base/Texto.h"
+#include "ui/herramientas/VTendencias.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -6,8 +6,8 @@
 
 #include "data/Idioma.h"
 #include "data/UnitLista.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/Informe.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/base/Informe.h"
 
 #include <QCoreApplication>
 #include <QDir>

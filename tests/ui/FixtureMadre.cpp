@@ -7,8 +7,8 @@
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Conversiones.h"
-#include "ui/Ajustes.h"
-#include "ui/PaginaInicio.h"
+#include "ui/base/Ajustes.h"
+#include "ui/ventana/PaginaInicio.h"
 
 #include <QAbstractButton>
 #include <QAction>

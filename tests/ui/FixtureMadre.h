@@ -3,9 +3,9 @@
 // recorder and the finder's pause shortened.
 #pragma once
 
-#include "ui/Informe.h"
-#include "ui/TablaFichas.h"
-#include "ui/VMadre.h"
+#include "ui/base/Informe.h"
+#include "ui/tabla/TablaFichas.h"
+#include "ui/ventana/VMadre.h"
 
 #include <QLineEdit>
 #include <QList>

@@ -3,7 +3,7 @@
 // keyboard, every hint names its key, and commands that need an element wait for one.
 #include "FixtureMadre.h"
 
-#include "ui/Exportar.h"
+#include "ui/base/Exportar.h"
 
 #include <QAction>
 #include <QApplication>

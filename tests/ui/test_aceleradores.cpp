@@ -5,7 +5,7 @@
 #include "FixtureMadre.h"
 
 #include "data/Idioma.h"
-#include "ui/IdiomaVentana.h"
+#include "ui/base/IdiomaVentana.h"
 
 #include <QAction>
 #include <QKeySequence>

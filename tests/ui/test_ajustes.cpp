@@ -3,8 +3,8 @@
 // file as it was; once there is room again, saving works.
 #include "DiscoLleno.h"
 
-#include "ui/Ajustes.h"
-#include "ui/Informe.h"
+#include "ui/base/Ajustes.h"
+#include "ui/base/Informe.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "SinPrivilegios.h"
 
 #include "controls/Panel.h"
-#include "ui/Texto.h"
+#include "ui/base/Texto.h"
 
 #include <QComboBox>
 #include <QListWidget>

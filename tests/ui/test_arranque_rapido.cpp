@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does to start sooner must leave what it shows as it was: the fonts asked
 // for by their classic names are the same faces, and the warm-up is invisible.
-#include "ui/Jpeg.h"
-#include "ui/Precarga.h"
-#include "ui/Texto.h"
+#include "ui/base/Jpeg.h"
+#include "ui/base/Texto.h"
+#include "ui/ventana/Precarga.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "FixtureMadre.h"
 
 #include "chemistry/Capas.h"
-#include "ui/DibujoCapas.h"
-#include "ui/DibujoOrbitales.h"
-#include "ui/Exportar.h"
-#include "ui/PaginaAtomo.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/Exportar.h"
+#include "ui/propiedades/DibujoCapas.h"
+#include "ui/propiedades/DibujoOrbitales.h"
+#include "ui/propiedades/PaginaAtomo.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,10 +9,10 @@
 #include "controls/PanelTitulo.h"
 #include "data/Idioma.h"
 #include "data/Isotopos.h"
-#include "ui/Exportar.h"
-#include "ui/IdiomaVentana.h"
-#include "ui/TablaFichas.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/Exportar.h"
+#include "ui/base/IdiomaVentana.h"
+#include "ui/tabla/TablaFichas.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "FixtureMadre.h"
 
 #include "data/Isotopos.h"
-#include "ui/PaginaIsotopos.h"
-#include "ui/VCartaNuclidos.h"
-#include "ui/ZoomVentana.h"
+#include "ui/herramientas/VCartaNuclidos.h"
+#include "ui/propiedades/PaginaIsotopos.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QApplication>

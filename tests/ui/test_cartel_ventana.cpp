@@ -5,9 +5,9 @@
 #include "FixtureMadre.h"
 
 #include "data/Idioma.h"
-#include "ui/Cartel.h"
-#include "ui/Exportar.h"
-#include "ui/IdiomaVentana.h"
+#include "ui/base/Exportar.h"
+#include "ui/base/IdiomaVentana.h"
+#include "ui/tabla/Cartel.h"
 
 #include <QAction>
 #include <QFile>

@@ -5,13 +5,13 @@
 #include "FixtureMadre.h"
 #include "VigiaModal.h"
 
+#include "aplicacion/Zoom.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
-#include "data/Zoom.h"
-#include "ui/Ajustes.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/PaginaInicio.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/Ajustes.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/ventana/PaginaInicio.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QApplication>
 #include <QLabel>

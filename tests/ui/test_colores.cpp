@@ -4,12 +4,12 @@
 // caption contrast and the remembered choice.
 #include "FixtureMadre.h"
 
+#include "aplicacion/Paletas.h"
 #include "aplicacion/Temperatura.h"
 #include "controls/Panel.h"
-#include "data/Paletas.h"
-#include "ui/ColoresTabla.h"
-#include "ui/LeyendaColores.h"
-#include "ui/Texto.h"
+#include "ui/base/Texto.h"
+#include "ui/tabla/ColoresTabla.h"
+#include "ui/tabla/LeyendaColores.h"
 
 #include <QAction>
 #include <QApplication>

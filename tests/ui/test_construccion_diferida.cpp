@@ -6,8 +6,8 @@
 
 #include "controls/Panel.h"
 #include "data/Idioma.h"
-#include "ui/IdiomaVentana.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/IdiomaVentana.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QApplication>

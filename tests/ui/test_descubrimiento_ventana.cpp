@@ -6,8 +6,8 @@
 
 #include "aplicacion/Coloreado.h"
 #include "controls/Panel.h"
-#include "ui/LeyendaColores.h"
-#include "ui/TiraDescubrimiento.h"
+#include "ui/tabla/LeyendaColores.h"
+#include "ui/tabla/TiraDescubrimiento.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,12 +6,12 @@
 #include "FixtureMadre.h"
 
 #include "data/TipoArchivo.h"
-#include "ui/Ajustes.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/Exportar.h"
-#include "ui/PaginaIsotopos.h"
-#include "ui/VCartaNuclidos.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/Ajustes.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/base/Exportar.h"
+#include "ui/herramientas/VCartaNuclidos.h"
+#include "ui/propiedades/PaginaIsotopos.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include "data/Isotopos.h"
 

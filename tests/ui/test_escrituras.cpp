@@ -3,7 +3,7 @@
 // every character of the element names of the Cyrillic and the Chinese lists, the names of
 // elements 113 to 118 as China adopted them in 2017 among them, has a glyph in the faces
 // the window's fonts fall back to, at every size the zoom gives them.
-#include "ui/Texto.h"
+#include "ui/base/Texto.h"
 
 #include <QFont>
 #include <QGlyphRun>

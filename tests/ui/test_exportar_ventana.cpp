@@ -7,11 +7,11 @@
 
 #include "controls/Panel.h"
 #include "data/Conversiones.h"
-#include "ui/Colores.h"
-#include "ui/Exportar.h"
-#include "ui/LeyendaColores.h"
-#include "ui/PanelTabla.h"
-#include "ui/TablaFichas.h"
+#include "ui/base/Colores.h"
+#include "ui/base/Exportar.h"
+#include "ui/tabla/LeyendaColores.h"
+#include "ui/tabla/PanelTabla.h"
+#include "ui/tabla/TablaFichas.h"
 
 #include <QAction>
 #include <QApplication>

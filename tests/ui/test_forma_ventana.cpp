@@ -5,10 +5,10 @@
 #include "FixtureMadre.h"
 
 #include "controls/PanelTitulo.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/PanelTabla.h"
-#include "ui/TablaFichas.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/tabla/PanelTabla.h"
+#include "ui/tabla/TablaFichas.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QApplication>

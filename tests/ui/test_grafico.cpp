@@ -3,7 +3,7 @@
 // a whole repaint on every choice.
 #include "FixtureMadre.h"
 
-#include "ui/GraficoBuscador.h"
+#include "ui/buscador/GraficoBuscador.h"
 
 #include <QApplication>
 #include <QComboBox>

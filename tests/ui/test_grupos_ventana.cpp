@@ -5,8 +5,8 @@
 
 #include "controls/Panel.h"
 #include "data/Grupos.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QImage>

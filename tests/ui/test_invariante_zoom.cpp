@@ -5,7 +5,7 @@
 // chart draws its marker and line at the zoom like its letters.
 #include "FixtureMadre.h"
 
-#include "ui/ZoomVentana.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

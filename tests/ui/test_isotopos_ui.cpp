@@ -2,12 +2,12 @@
 // The Isotopes page and the chart of nuclides as a user meets them: the page's rows, order,
 // sorting and copy; the chart's click, zoom, pan, hint and picture export; and both saying
 // so when the nuclide file is damaged.
-#include "ui/PaginaIsotopos.h"
-#include "ui/VCartaNuclidos.h"
+#include "ui/herramientas/VCartaNuclidos.h"
+#include "ui/propiedades/PaginaIsotopos.h"
 
 #include "data/Conversiones.h"
 #include "data/Isotopos.h"
-#include "ui/Exportar.h"
+#include "ui/base/Exportar.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Jpeg.h"
+#include "ui/base/Jpeg.h"
 
 #include <QFile>
 #include <QImageReader>

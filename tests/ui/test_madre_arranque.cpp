@@ -3,9 +3,9 @@
 #include "VigiaModal.h"
 
 #include "controls/Panel.h"
-#include "ui/Informe.h"
-#include "ui/Texto.h"
-#include "ui/VPresentacion.h"
+#include "ui/base/Informe.h"
+#include "ui/base/Texto.h"
+#include "ui/ventana/VPresentacion.h"
 
 #include <QComboBox>
 #include <QFileInfo>

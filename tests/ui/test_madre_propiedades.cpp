@@ -2,8 +2,8 @@
 #include "FixtureMadre.h"
 
 #include "controls/Panel.h"
-#include "ui/TablaFichas.h"
-#include "ui/Texto.h"
+#include "ui/base/Texto.h"
+#include "ui/tabla/TablaFichas.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
-#include "ui/TablaFichas.h"
+#include "ui/tabla/TablaFichas.h"
 
 #include <QApplication>
 #include <QComboBox>

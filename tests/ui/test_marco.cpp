@@ -4,8 +4,8 @@
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
-#include "ui/PaginaInicio.h"
-#include "ui/VAcercaDe.h"
+#include "ui/herramientas/VAcercaDe.h"
+#include "ui/ventana/PaginaInicio.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "FixtureMadre.h"
 
 #include "data/Isotopos.h"
-#include "ui/VMasaMolar.h"
+#include "ui/herramientas/VMasaMolar.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "FixtureMadre.h"
 #include "HablandoIdioma.h"
 
-#include "ui/IdiomaVentana.h"
+#include "ui/base/IdiomaVentana.h"
 
 #include <QStringList>
 

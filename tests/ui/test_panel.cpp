@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Panel.h"
-#include "ui/Texto.h"
+#include "ui/base/Texto.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 // the window off.
 #include "FixtureMadre.h"
 
+#include "aplicacion/Zoom.h"
 #include "controls/PanelTitulo.h"
-#include "data/Zoom.h"
-#include "ui/Ajustes.h"
-#include "ui/AjustesUsuario.h"
-#include "ui/LeyendaColores.h"
-#include "ui/VMadre.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/Ajustes.h"
+#include "ui/base/AjustesUsuario.h"
+#include "ui/tabla/LeyendaColores.h"
+#include "ui/ventana/VMadre.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QAction>
 #include <QApplication>

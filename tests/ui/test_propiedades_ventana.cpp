@@ -7,15 +7,15 @@
 
 #include "data/Idioma.h"
 #include "data/PropiedadesExtra.h"
-#include "ui/PaginaPropiedades.h"
-#include "ui/PanelPropiedades.h"
-#include "ui/ZoomVentana.h"
+#include "ui/propiedades/PaginaPropiedades.h"
+#include "ui/propiedades/PanelPropiedades.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include "controls/ALabel.h"
-#include "ui/Exportar.h"
-#include "ui/IdiomaVentana.h"
-#include "ui/LeyendaColores.h"
-#include "ui/TablaFichas.h"
+#include "ui/base/Exportar.h"
+#include "ui/base/IdiomaVentana.h"
+#include "ui/tabla/LeyendaColores.h"
+#include "ui/tabla/TablaFichas.h"
 
 #include <QAction>
 #include <QChart>

@@ -3,13 +3,13 @@
 // until the user changes something, and settings that cannot be used give the start-up state.
 #include "FixtureMadre.h"
 
-#include "data/Zoom.h"
-#include "ui/ZoomVentana.h"
+#include "aplicacion/Zoom.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
-#include "ui/Ajustes.h"
-#include "ui/AjustesUsuario.h"
+#include "ui/base/Ajustes.h"
+#include "ui/base/AjustesUsuario.h"
 
 #include <QAction>
 #include <QApplication>

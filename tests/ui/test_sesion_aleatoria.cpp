@@ -9,11 +9,11 @@
 // both with the step and the action, so the session can be replayed up to that point.
 #include "FixtureMadre.h"
 
+#include "aplicacion/Ficha.h"
 #include "controls/Panel.h"
 #include "controls/PanelTitulo.h"
 #include "data/Buscador.h"
-#include "data/Ficha.h"
-#include "ui/Texto.h"
+#include "ui/base/Texto.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "FixtureMadre.h"
 
 #include "Fixtures.h"
-#include "ui/Exportar.h"
-#include "ui/VTendencias.h"
+#include "ui/base/Exportar.h"
+#include "ui/herramientas/VTendencias.h"
 
 #include <QAction>
 #include <QApplication>

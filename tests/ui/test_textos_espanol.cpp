@@ -7,7 +7,7 @@
 #include "HablandoIdioma.h"
 
 #include "data/TextosIdioma.h"
-#include "ui/ZoomVentana.h"
+#include "ui/zoom/ZoomVentana.h"
 #include <QCoreApplication>
 
 #include <QLabel>

@@ -4,12 +4,12 @@
 // in it.
 #include "FixtureMadre.h"
 
-#include "ui/PanelPropiedades.h"
+#include "ui/propiedades/PanelPropiedades.h"
 
 #include "controls/ALabel.h"
 #include "data/Unidades.h"
-#include "ui/LeyendaColores.h"
-#include "ui/VTendencias.h"
+#include "ui/herramientas/VTendencias.h"
+#include "ui/tabla/LeyendaColores.h"
 
 #include <QAbstractAxis>
 #include <QAction>

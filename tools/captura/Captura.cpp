@@ -5,10 +5,10 @@
 // Run it with QT_QPA_PLATFORM=offscreen and XDG_CONFIG_HOME naming an empty folder, so that
 // neither a display nor anyone's settings reach the picture.
 #include "data/Isotopos.h"
-#include "ui/IdiomaVentana.h"
-#include "ui/Texto.h"
-#include "ui/VMadre.h"
-#include "ui/ZoomVentana.h"
+#include "ui/base/IdiomaVentana.h"
+#include "ui/base/Texto.h"
+#include "ui/ventana/VMadre.h"
+#include "ui/zoom/ZoomVentana.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window module's one entry, loaded by the program when it opens its window.
 #include "generado/Modulos.h"
-#include "ui/Ventana.h"
+#include "ui/ventana/Ventana.h"
 
 #include <QtGlobal>
 
