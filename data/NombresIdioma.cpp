@@ -68,24 +68,8 @@ std::string plegarNombre(std::string_view texto) {
     while (hasta > desde && blanco(letras[hasta - 1]))
         --hasta;
     std::string r;
-    for (std::size_t i = desde; i < hasta; ++i) {
-        const char32_t c = letras[i];
-        if (c < 0x80) {
-            r += static_cast<char>(c);
-        } else if (c < 0x800) {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            r += static_cast<char>(0xE0 | (c >> 12));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            r += static_cast<char>(0xF0 | (c >> 18));
-            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (std::size_t i = desde; i < hasta; ++i)
+        anadirUtf8(r, letras[i]);
     return r;
 }
 

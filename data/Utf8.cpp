@@ -8,9 +8,7 @@
 
 namespace crisolan {
 
-namespace {
-
-void anadir(std::string& r, char32_t c) {
+void anadirUtf8(std::string& r, char32_t c) {
     if (c < 0x80) {
         r += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -28,7 +26,7 @@ void anadir(std::string& r, char32_t c) {
     }
 }
 
-} // namespace
+namespace {} // namespace
 
 std::string utf16AUtf8(std::u16string_view texto) {
     std::string r;
@@ -42,7 +40,7 @@ std::string utf16AUtf8(std::u16string_view texto) {
         } else if (c >= 0xD800 && c < 0xE000) {
             c = 0xFFFD; // a lone half of a pair
         }
-        anadir(r, c);
+        anadirUtf8(r, c);
     }
     return r;
 }

@@ -20,6 +20,8 @@ std::string utf8AAnsi(std::string_view texto);
 // and 1 for a byte that starts no well-formed sequence (overlong forms, surrogates and values
 // past U+10FFFF included).
 std::pair<char32_t, std::size_t> caracterUtf8(std::string_view texto, std::size_t i);
+// Appends code point `c` to `r` in UTF-8.
+void anadirUtf8(std::string& r, char32_t c);
 
 // The columns a terminal gives the text: two for each East Asian wide or full-width
 // character (the CJK ideographs, kana, Hangul, full-width forms), one for every other.

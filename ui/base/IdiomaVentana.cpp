@@ -88,10 +88,6 @@ const std::string& idiomaHablado() {
     return idiomaActual();
 }
 
-bool hablaEspanol() {
-    return idiomaActual() == "es";
-}
-
 bool hablaIngles() {
     return idiomaActual() == kIdiomaOriginal;
 }

@@ -28,10 +28,9 @@ void hablar(const std::string& idioma);
 // when the language has no such file. Throws what leerArchivoIdioma throws.
 std::optional<TextosIdioma> leerIdiomaHablado(const std::string& archivoDatos);
 
-// The language spoken ("en" until hablar is called), and whether it is Spanish (whose search
-// words the finder knows) or English.
+// The language spoken ("en" until hablar is called), and whether it is English, which needs
+// no catalogue.
 const std::string& idiomaHablado();
-bool hablaEspanol();
 bool hablaIngles();
 
 // The name of record `r` as the window shows it: in the language spoken where its texts file
