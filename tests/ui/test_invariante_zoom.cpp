@@ -2,7 +2,7 @@
 // What holds of the whole window at every zoom, on every page of the card, on a screen large
 // enough for the window at 300 %: each named control that lies within its parent as designed
 // still does, each list's and table's rows are as tall as their letters, and the finder's
-// chart draws its marker and line at the zoom like its letters.
+// chart draws its marker, line and margins at the zoom like its letters.
 #include "FixtureMadre.h"
 
 #include "ui/zoom/ZoomVentana.h"
@@ -116,7 +116,7 @@ TEST_P(InvarianteZoom, EveryListsRowsAreAsTallAsTheirLetters) {
     });
 }
 
-TEST_P(InvarianteZoom, TheFindersChartDrawsItsMarkerAndLineAtTheZoom) {
+TEST_P(InvarianteZoom, TheFindersChartDrawsItsMarkerLineAndMarginsAtTheZoom) {
     const double zoom = GetParam() / 100.0;
     auto* vista = control<QChartView>("Chart2");
     ASSERT_NE(vista, nullptr);
@@ -128,10 +128,14 @@ TEST_P(InvarianteZoom, TheFindersChartDrawsItsMarkerAndLineAtTheZoom) {
     ASSERT_NE(marcador, nullptr);
     zoomDe(madre.get())->fijarZoom(1.0);
     const qreal tamano = marcador->markerSize();
+    const QMargins margenes = vista->chart()->margins();
     zoomDe(madre.get())->fijarZoom(zoom);
     // The chart follows its letters, whose sizes are whole pixels: 6 px at half of 11.
     const double letra = std::round(11 * zoom) / 11;
     EXPECT_NEAR(marcador->markerSize(), tamano * letra, 0.01);
+    // The margins that hold the title and the axes' letters grow with them.
+    EXPECT_EQ(vista->chart()->margins().top(), std::lround(margenes.top() * letra));
+    EXPECT_EQ(vista->chart()->margins().left(), std::lround(margenes.left() * letra));
     for (QAbstractSeries* s : vista->chart()->series())
         if (auto* linea = qobject_cast<QLineSeries*>(s);
             linea && linea->pen().style() != Qt::NoPen) {

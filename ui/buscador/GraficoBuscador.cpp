@@ -25,7 +25,7 @@ constexpr double kMarcador = 9.0; // the marker's width as designed
 
 TGraficoBuscador::TGraficoBuscador(QChart* grafico, QLineSeries* serie, QWidget* padre)
     : QChartView(grafico, padre), serie_(serie), marcador_(new QScatterSeries),
-      letraDisenada_(std::max(1, font().pixelSize())) {
+      letraDisenada_(std::max(1, font().pixelSize())), margenesDisenados_(grafico->margins()) {
     // A new title, axis or range changes parts of the scene the view would not know to
     // repaint; repainting the whole view is cheap at this size and leaves nothing behind.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -56,6 +56,12 @@ void TGraficoBuscador::changeEvent(QEvent* evento) {
 }
 
 void TGraficoBuscador::escalarTrazos() {
+    // The margins hold the title and the axes' letters, which grow with the zoom.
+    const double e = escala();
+    const auto aZoom = [e](int v) { return static_cast<int>(std::lround(v * e)); };
+    chart()->setMargins(QMargins(aZoom(margenesDisenados_.left()), aZoom(margenesDisenados_.top()),
+                                 aZoom(margenesDisenados_.right()),
+                                 aZoom(margenesDisenados_.bottom())));
     marcador_->setMarkerSize(kMarcador * escala());
     QPen pluma = pluma_;
     pluma.setWidthF(pluma_.widthF() * escala());

@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QList>
+#include <QMargins>
 #include <QPen>
 #include <QPointF>
 #include <QStringList>
@@ -73,6 +74,7 @@ private:
     QString pista_;
     QPen pluma_; // as designed
     int letraDisenada_;
+    QMargins margenesDisenados_;
 };
 
 } // namespace crisolan
