@@ -225,10 +225,10 @@ TipoColor tipoDe(const TElemento& r, int n) {
 // The legend's name of category k of `modo` in the window's language, as one more phrase.
 void anadirTraducida(std::vector<Frase>& f, const ContextoBusqueda& c, ModoColor modo, int k,
                      const Condicion& condicion) {
-    if (!c.categoriaTraducida)
+    if (!c.nombreEnIdioma)
         return;
     const std::string ingles = nombreCategoria(modo, static_cast<std::size_t>(k));
-    if (const std::string propia = c.categoriaTraducida(ingles); !propia.empty())
+    if (const std::string propia = c.nombreEnIdioma(ingles); !propia.empty())
         f.push_back({palabrasDe(propia), Clase::Clave, condicion});
 }
 
@@ -270,8 +270,8 @@ std::vector<Frase> frasesDe(const ContextoBusqueda& c) {
         if (item.lista != ReglaLista::Valor && item.lista != ReglaLista::Numero)
             continue;
         f.push_back({palabrasDe(ansiAUtf8(item.texto)), Clase::Propiedad, {}, &item});
-        if (c.nombreTraducido)
-            if (const std::string propio = c.nombreTraducido(item); !propio.empty())
+        if (c.nombreEnIdioma)
+            if (const std::string propio = c.nombreEnIdioma(item.texto); !propio.empty())
                 f.push_back({palabrasDe(propio), Clase::Propiedad, {}, &item});
     }
     return f;
@@ -481,7 +481,8 @@ private:
 
     // The property as the window names it.
     Mensaje nombreMostrado(const ItemBuscador& item) const {
-        const std::string propio = c_.nombreTraducido ? c_.nombreTraducido(item) : std::string();
+        const std::string propio =
+            c_.nombreEnIdioma ? c_.nombreEnIdioma(item.texto) : std::string();
         return propio.empty() ? Mensaje(item.texto) : Mensaje::utf8(propio);
     }
 

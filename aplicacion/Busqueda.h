@@ -38,12 +38,11 @@ struct ContextoBusqueda {
     // entry ("halogen|halogens"): the forms separated by '|', as the entry has them. Unset,
     // "" or the entry itself for none: the English forms are taken in every language.
     std::function<std::string(const char*)> formasPropias;
-    // A finder property's name in the window's language (UTF-8), taken beside the English
-    // one; unset or "" for none.
-    std::function<std::string(const ItemBuscador&)> nombreTraducido;
-    // A legend's name of a kind, block or state (nombreCategoria) in the window's language
-    // (UTF-8), taken beside the search's own words; unset or "" for none.
-    std::function<std::string(const std::string&)> categoriaTraducida;
+    // A name the core's tables give in English (Windows-1252), in the window's language
+    // (UTF-8): a finder property's (ItemBuscador::texto), taken beside the English one, and a
+    // legend's kind, block or state (nombreCategoria), taken beside the search's own words;
+    // unset or "" for none.
+    std::function<std::string(const std::string&)> nombreEnIdioma;
     // Whether element z has no stable nuclide. Unset: "radioactive" cannot be answered. It may
     // throw (a nuclide file that cannot be read): the query then fails with that message.
     std::function<bool(int)> radiactivo;

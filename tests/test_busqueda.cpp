@@ -84,8 +84,8 @@ ContextoBusqueda contexto(const std::string& idioma = "en") {
         return sinNuclidoEstable(isotopos, z);
     };
     if (idioma == "es")
-        c.nombreTraducido = [](const ItemBuscador& item) {
-            return std::string(item.texto) == "Melting point" ? "Punto de fusi\u00f3n" : "";
+        c.nombreEnIdioma = [](const std::string& ingles) {
+            return ingles == "Melting point" ? "Punto de fusi\u00f3n" : "";
         };
     return c;
 }
@@ -165,7 +165,7 @@ TEST(Busqueda, StatesFollowTheTemperatureGiven) {
 // it: each is a word of the search, alone or with others, beside the English ones.
 TEST(Busqueda, TheLegendsNamesInTheLanguageSpokenAreWordsOfTheSearch) {
     ContextoBusqueda c = contexto();
-    c.categoriaTraducida = [](const std::string& ingles) -> std::string {
+    c.nombreEnIdioma = [](const std::string& ingles) -> std::string {
         if (ingles == "Halogen")
             return "\u5364\u7d20";
         if (ingles == "p block")

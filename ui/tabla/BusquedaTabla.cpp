@@ -56,17 +56,14 @@ void TBusquedaTabla::actualizar() {
     ContextoBusqueda c;
     c.porNumero = piezas_.porNumero;
     c.kelvin = piezas_.kelvin ? piezas_.kelvin() : 298.15;
-    // The search's own words and the properties' names are taken in the window's language as
-    // well as in English, from the catalogues spoken.
+    // The search's own words, the properties' names and the legends' kinds, blocks and states
+    // are taken in the window's language as well as in English, from the catalogues spoken.
     if (!hablaIngles()) {
         c.formasPropias = [](const char* ingles) {
             return QCoreApplication::translate("Busqueda", ingles).toStdString();
         };
-        c.nombreTraducido = [](const ItemBuscador& item) {
-            return traducirDato(item.texto).toStdString();
-        };
-        c.categoriaTraducida = [](const std::string& nombre) {
-            return traducirDato(nombre).toStdString();
+        c.nombreEnIdioma = [](const std::string& ingles) {
+            return traducirDato(ingles).toStdString();
         };
     }
     // Only a query that asks for it reads the nuclides, once.
