@@ -109,11 +109,19 @@ QString conUnidad(const char* texto, std::string TElemento::*campo,
                                                         : rotulo;
 }
 
+// The caption beneath box c: its property row's, else its own; nullptr for none.
+const char* rotuloDe(const CajaValor& c) {
+    const ItemBuscador* fila = itemDeCampo(c.campo);
+    return fila ? fila->rotulo : c.rotulo;
+}
+
 // The box's name for screen readers: its row's where the row has one, else its caption.
-QString nombreCaja(const ItemBuscador* fila, const char* rotulo, std::string TElemento::*campo) {
+QString nombreCaja(const CajaValor& c) {
+    const ItemBuscador* fila = itemDeCampo(c.campo);
     if (fila && fila->lector)
-        return conUnidad(fila->lector, campo, "crisolan::TMadre");
-    return rotulo ? conUnidad(rotulo, campo).replace('\n', ' ') : QString();
+        return conUnidad(fila->lector, c.campo, "crisolan::TMadre");
+    const char* rotulo = rotuloDe(c);
+    return rotulo ? conUnidad(rotulo, c.campo).replace('\n', ' ') : QString();
 }
 
 TPanel* caja(QWidget* padre, const QString& nombre, const QRect& donde) {
@@ -375,12 +383,10 @@ void TPanelPropiedades::crearCajas(int k) {
             continue;
         QWidget* pagina = paginas_[c.pagina];
         TPanel* p = caja(pagina, QString::fromLatin1(c.nombre), {c.x, c.y, c.ancho, 18});
-        const ItemBuscador* fila = itemDeCampo(c.campo);
-        const char* texto = fila ? fila->rotulo : c.rotulo;
-        if (const QString nombre = nombreCaja(fila, texto, c.campo); !nombre.isEmpty())
+        if (const QString nombre = nombreCaja(c); !nombre.isEmpty())
             p->setAccessibleName(nombre);
-        cajasValor_.push_back({p, c.campo, c.pagina});
-        if (texto)
+        cajasValor_.push_back({p, static_cast<std::size_t>(&c - kCajas)});
+        if (const char* texto = rotuloDe(c))
             rotuloConUnidad(pagina, texto, c.campo,
                             {c.x - 3, c.y + 19, c.ancho + 6, c.pagina == Fisica ? 40 : 26});
     }
@@ -399,12 +405,8 @@ void TPanelPropiedades::mostrarUnidades() {
     for (const RotuloUnidad& r : rotulosUnidad_)
         r.rotulo->setText(conUnidad(r.texto, r.campo));
     // The boxes' names carry the unit too, and their descriptions the names.
-    // The boxes are made page by page, as each page is first shown: each is found by its field.
     for (const CajaMostrada& m : cajasValor_) {
-        const CajaValor& c = *std::find_if(std::begin(kCajas), std::end(kCajas),
-                                           [&](const CajaValor& k) { return k.campo == m.campo; });
-        const ItemBuscador* fila = itemDeCampo(c.campo);
-        const QString nombre = nombreCaja(fila, fila ? fila->rotulo : c.rotulo, c.campo);
+        const QString nombre = nombreCaja(kCajas[m.fila]);
         TPanel* p = m.caja;
         if (nombre.isEmpty() || nombre == p->accessibleName())
             continue;
@@ -535,10 +537,10 @@ void TPanelPropiedades::mostrar(const TElemento& r, int n) {
 
 void TPanelPropiedades::llenarPagina(int k) {
     const TElemento& r = mostrado_;
-    for (const CajaMostrada& c : cajasValor_)
-        if (c.pagina == k) {
+    for (const CajaMostrada& m : cajasValor_)
+        if (const CajaValor& c = kCajas[m.fila]; c.pagina == k) {
             const ItemBuscador* medida = medidaDeCampo(c.campo);
-            c.caja->SetCaption(traducirValor(medida ? valorItem(*medida, r.*c.campo) : r.*c.campo));
+            m.caja->SetCaption(traducirValor(medida ? valorItem(*medida, r.*c.campo) : r.*c.campo));
         }
     // Setting a memo's text empties it first; emptying it apart would lay it out once more.
     const auto llenarMemo = [](QTextEdit* m, const std::u16string& texto) {

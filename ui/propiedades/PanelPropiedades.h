@@ -132,11 +132,11 @@ private:
     QWidget* Panel1 = nullptr; // holds the crystal pictures
     TPanel* PPeriodo = nullptr;
     TPanel* PGrupo = nullptr;
-    // The value boxes that show one field of the record as stored, with their page.
+    // The value boxes made so far (a page makes its own when first shown), each with its row
+    // of the boxes' table, which gives its field and page.
     struct CajaMostrada {
         TPanel* caja;
-        std::string TElemento::*campo;
-        int pagina;
+        std::size_t fila;
     };
     std::vector<CajaMostrada> cajasValor_;
     // The captions that name a unit, with the text they were made from.
