@@ -53,6 +53,11 @@ protected:
         fichas = tabla->findChild<TTablaFichas*>("Fichas");
         ASSERT_NE(fichas, nullptr);
     }
+    // A test may speak another language: the next one starts in English again.
+    void TearDown() override {
+        ConPaneles::TearDown();
+        hablar(kIdiomaOriginal);
+    }
 
     void escribir(const QString& texto) const {
         campo->clear();
@@ -190,9 +195,6 @@ TEST_F(BusquedaVentana, APropertyIsTakenByTheNameItsCardGivesItInEveryLanguageSp
     const std::set<int> densos = brillan();
     ASSERT_FALSE(densos.empty());
     ASSERT_LT(densos.size(), static_cast<std::size_t>(TipoLista::kElementos));
-    struct Vuelta {
-        ~Vuelta() { hablar(kIdiomaOriginal); }
-    } vuelta;
     for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
         if (std::string(idioma.codigo) == kIdiomaOriginal)
             continue;
@@ -213,10 +215,6 @@ protected:
         BusquedaVentana::antesDeCrear();
         TMadre::fijarArchivoDatos(CRISOLAN_DAT_PATH);
         fijarArchivoIsotopos(CRISOLAN_ISOTOPOS_PATH);
-    }
-    void TearDown() override {
-        BusquedaVentana::TearDown();
-        hablar(kIdiomaOriginal);
     }
 };
 
@@ -280,9 +278,6 @@ TEST_F(BusquedaVentana, KindsAreTakenByTheNamesTheLegendGivesThemInEveryLanguage
         ASSERT_FALSE(enIngles.back().empty()) << ingles;
         ASSERT_LT(enIngles.back().size(), static_cast<std::size_t>(TipoLista::kElementos));
     }
-    struct Vuelta {
-        ~Vuelta() { hablar(kIdiomaOriginal); }
-    } vuelta;
     for (const IdiomaDelPrograma& idioma : kIdiomasDelPrograma) {
         if (std::string(idioma.codigo) == kIdiomaOriginal)
             continue;
