@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/buscador/GraficoBuscador.h"
 
+#include "aplicacion/Zoom.h"
 #include "ui/base/Texto.h"
 
 #include <QHelpEvent>
@@ -11,7 +12,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace crisolan {
 
@@ -58,13 +58,12 @@ void TGraficoBuscador::changeEvent(QEvent* evento) {
 void TGraficoBuscador::escalarTrazos() {
     // The margins hold the title and the axes' letters, which grow with the zoom.
     const double e = escala();
-    const auto aZoom = [e](int v) { return static_cast<int>(std::lround(v * e)); };
-    chart()->setMargins(QMargins(aZoom(margenesDisenados_.left()), aZoom(margenesDisenados_.top()),
-                                 aZoom(margenesDisenados_.right()),
-                                 aZoom(margenesDisenados_.bottom())));
-    marcador_->setMarkerSize(kMarcador * escala());
+    const QMargins& m = margenesDisenados_;
+    chart()->setMargins(QMargins(zoom::escalar(m.left(), e), zoom::escalar(m.top(), e),
+                                 zoom::escalar(m.right(), e), zoom::escalar(m.bottom(), e)));
+    marcador_->setMarkerSize(kMarcador * e);
     QPen pluma = pluma_;
-    pluma.setWidthF(pluma_.widthF() * escala());
+    pluma.setWidthF(pluma_.widthF() * e);
     for (QLineSeries* tramo : tramos_) {
         tramo->setPen(pluma);
         tramo->setMarkerSize(std::max(3.0, pluma.widthF() * 3));

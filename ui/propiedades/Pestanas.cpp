@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/propiedades/Pestanas.h"
 
+#include "aplicacion/Zoom.h"
 #include "ui/zoom/EstiloZoom.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QResizeEvent>
 #include <QStyleOptionTab>
 #include <algorithm>
-#include <cmath>
 
 namespace crisolan {
 
@@ -29,8 +29,7 @@ public:
         // The space above and below a label follows the zoom as the letters do: at half
         // size the pages would otherwise lose to the bar the room their boxes were made for.
         if (metrica == PM_TabBarTabVSpace)
-            return std::max(
-                1, static_cast<int>(std::lround(propio * TEstiloZoom::zoomAlDibujar(widget))));
+            return std::max(1, zoom::escalar(propio, TEstiloZoom::zoomAlDibujar(widget)));
         const auto* barra = dynamic_cast<const TBarraPestanas*>(widget);
         if (metrica != PM_TabBarTabHSpace || !barra)
             return propio;

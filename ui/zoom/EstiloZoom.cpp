@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/zoom/EstiloZoom.h"
 
+#include "aplicacion/Zoom.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QStyleOption>
@@ -15,10 +17,6 @@ namespace {
 constexpr char kPropiedadZoom[] = "crisolanZoom";
 // Zooms this close to 1 draw as the system does.
 constexpr double kHolgura = 0.001;
-
-int aZoom(int pixeles, double zoom) {
-    return static_cast<int>(std::lround(pixeles * zoom));
-}
 
 // The style sizes some drawings (an arrow's glyph and button, a frame's corners) by the
 // screen's resolution, which it reads from the option's font metrics: metrics at a
@@ -70,7 +68,7 @@ int TEstiloZoom::pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
     case PM_SliderControlThickness:
     case PM_SliderLength:
     case PM_SliderTickmarkOffset:
-        return std::max(1, aZoom(propio, zoom));
+        return std::max(1, zoom::escalar(propio, zoom));
     default:
         return propio;
     }
@@ -87,7 +85,7 @@ QRect TEstiloZoom::subControlRect(ComplexControl control, const QStyleOptionComp
         return propio;
     // The arrow's button grows with the zoom, within half the selector; the text has the rest.
     const QRect flecha = QProxyStyle::subControlRect(control, opcion, SC_ComboBoxArrow, widget);
-    const int ancho = std::min(aZoom(flecha.width(), zoom), opcion->rect.width() / 2);
+    const int ancho = std::min(zoom::escalar(flecha.width(), zoom), opcion->rect.width() / 2);
     const int cambio = ancho - flecha.width();
     const bool derecha = opcion->direction != Qt::RightToLeft;
     QRect r = propio;
@@ -112,7 +110,7 @@ QRect TEstiloZoom::rectCampoNumero(const QStyleOptionComplex* opcion, SubControl
     const QRect arriba = QProxyStyle::subControlRect(CC_SpinBox, opcion, SC_SpinBoxUp, widget);
     if (arriba.isEmpty() || opcion->direction == Qt::RightToLeft)
         return propio;
-    const int ancho = std::min(aZoom(arriba.width(), zoom), opcion->rect.width() / 3);
+    const int ancho = std::min(zoom::escalar(arriba.width(), zoom), opcion->rect.width() / 3);
     const int cambio = ancho - arriba.width();
     QRect r = propio;
     if (parte == SC_SpinBoxUp || parte == SC_SpinBoxDown)
