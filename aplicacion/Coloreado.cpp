@@ -279,7 +279,7 @@ Coloreado colorearOxidacion(const TablaPropiedades& propiedades) {
         for (const EstadoOxidacion& e : propiedades.de(n).oxidacion) {
             if (!e.comun)
                 continue;
-            const std::string carga = (e.carga > 0 ? "+" : "") + std::to_string(e.carga);
+            const std::string carga = conSigno(e.carga);
             enFicha += (hay ? " " : "") + carga;
             enPista += (hay ? ", " : "") + carga;
             mayor = hay ? std::max(mayor, e.carga) : e.carga;

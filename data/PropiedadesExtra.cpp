@@ -190,11 +190,11 @@ std::string claveNombre(std::string_view texto) {
     return r;
 }
 
+} // namespace
+
 std::string conSigno(int carga) {
     return (carga > 0 ? "+" : "") + std::to_string(carga);
 }
-
-} // namespace
 
 std::string archivoPropiedades(const std::string& archivoDatos) {
     const std::size_t barra = archivoDatos.find_last_of('/');

@@ -76,6 +76,9 @@ TablaPropiedades leerPropiedadesDeTexto(const std::string& texto, const std::str
 void fijarArchivoPropiedades(std::string archivo);
 const TablaPropiedades& propiedadesDelPrograma();
 
+// An oxidation state as the terminal writes it: signed but for 0 ("-4", "0", "+3").
+std::string conSigno(int carga);
+
 // The states for a terminal or a clipboard: ascending, comma-separated, signed but for 0,
 // the common ones in square brackets ("-4, -2, -1, 0, +1, [+2], [+3], +4"); "--" for none.
 std::string textoOxidacion(const std::vector<EstadoOxidacion>& estados);
